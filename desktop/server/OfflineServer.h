@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "desktop/server/Message.h"
+#include "desktop/server/ServerSettings.h"
+
+namespace desktop::server {
+
+enum class SocialNetwork { Facebook, Yahoo, Twitter };
+
+/// The game server on this machine, for one player at a time. Nothing calls back: answers wait in `takeMessages`.
+class OfflineServer {
+public:
+    explicit OfflineServer(ServerSettings settings);
+    ~OfflineServer();
+
+    // Each login is answered by the loading steps and then its result key, which also carries a refusal.
+
+    /// The device's guest, made on first use.
+    void loginAsGuest();
+    void loginWithAccount(std::string_view account, std::string_view password);
+    /// The device's player on that network, made on first use.
+    void loginWithSocial(SocialNetwork network);
+    /// Takes the registration form's request as the game wrote it.
+    void registerAccount(std::string_view request);
+    /// Logs the last player in again, from the start; false, and no answer, when there was none.
+    bool reLogin();
+
+    /// Takes the last player's session up again after `disconnect`, at the table if he was at one; false when there
+    /// is none. The host reports "reconnect" or "reconnect_disconnect" itself.
+    bool reconnect();
+    /// The line is down: commands are ignored and messages lost until the next login or `reconnect`.
+    void disconnect();
+    bool isConnected() const;
+
+    void receive(std::string_view commandLine);
+    /// Lets the game's clock run.
+    void advance(double seconds);
+    /// The messages that are due, oldest first.
+    std::vector<Message> takeMessages();
+
+    /// The answer to the host's poll of the online count.
+    Message onlineCount();
+    /// Credits a pretend purchase and tells the game that it went through.
+    void purchase(std::int64_t coins);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace desktop::server
