@@ -1,1 +1,1 @@
-#include "engine/Engine.h"
+#include "core/Prelude.h"

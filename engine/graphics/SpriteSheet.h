@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/graphics/Texture.h"
+
+namespace engine {
+
+/// A named part of a texture.
+struct SpriteFrame : Object {
+    std::string name;
+    Ref<Texture> texture;
+    /// In points, from the texture's upper left corner.
+    Rect rect;
+};
+
+/// Null when no loaded sheet has the frame.
+Ref<SpriteFrame> findSpriteFrame(std::string_view name);
+
+/// Keeps a sheet's frames loaded for as long as it lives. Loads are counted, and sprites outlive an unloading.
+/// A screen keeps its sheets as members: `SpriteSheet sheet_{"lobby/lobby.plist"};`
+class SpriteSheet {
+public:
+    SpriteSheet() = default;
+
+    /// The picture is the ".png" beside the property list.
+    explicit SpriteSheet(std::string_view plist);
+    SpriteSheet(SpriteSheet&& other) noexcept;
+    SpriteSheet& operator=(SpriteSheet&& other) noexcept;
+    ~SpriteSheet();
+
+    /// Loads a sheet for as long as the engine runs.
+    static void keepLoaded(std::string_view plist);
+
+private:
+    std::string plist_;
+};
+
+}  // namespace engine
