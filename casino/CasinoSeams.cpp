@@ -1,0 +1,20 @@
+#include "core/app/Seams.h"
+
+namespace morvo {
+
+Ref<Scene> seams::createBonusScene() {
+    // PENDING(BonusScene): create it
+    return nullptr;
+}
+
+Ref<Layer> seams::createVegasLobbyLayer() {
+    // PENDING(VegasLobbyLayer): create it
+    return nullptr;
+}
+
+Ref<Layer> seams::createBlackJackLayer() {
+    // PENDING(BlackJackLayer): create it
+    return nullptr;
+}
+
+}  // namespace morvo
