@@ -7,14 +7,23 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Object.h"
+#include "engine/graphics/Graphics.h"
 
 namespace engine {
 
 /// A picture that can be drawn.
 class Texture : public Object {
 public:
+    /// A picture made in memory, such as a page of glyphs; no cache holds it. `pixelsPerPoint` is its own scale.
+    static Ref<Texture> createFromPixels(std::string_view name, Bitmap pixels, float pixelsPerPoint);
+
+    /// Replaces a block of the pixels, `x` and `y` counting from the upper left corner.
+    void updatePixels(int x, int y, const Bitmap& block);
+
     /// In points: the pixels divided by the content scale.
     Size getContentSize() const;
+    int getPixelWidth() const;
+    int getPixelHeight() const;
 
     /// The file or key that it was loaded under.
     const std::string& getName() const;
