@@ -183,11 +183,14 @@ std::optional<GlyphImage> FontFace::renderColour(GlyphIndex glyph, float pixelSi
         logWarning("Cannot load the colour glyph {} of {}", glyph, file_);
         return std::nullopt;
     }
-    const float scale = std::min(1.0f, pixelSize / strikeSize_);
+    // Pictures are only ever shrunk; a larger glyph is drawn magnified.
+    const float scale = pixelSize / strikeSize_;
+    const float shrink = std::min(1.0f, scale);
     const FT_GlyphSlot slot = face_->glyph;
-    return GlyphImage{shrinkColour(slot->bitmap, scale),
+    return GlyphImage{shrinkColour(slot->bitmap, shrink),
                       static_cast<int>(std::lround(static_cast<float>(slot->bitmap_left) * scale)),
-                      static_cast<int>(std::lround(static_cast<float>(slot->bitmap_top) * scale)), true};
+                      static_cast<int>(std::lround(static_cast<float>(slot->bitmap_top) * scale)), true,
+                      scale / shrink};
 }
 
 }  // namespace engine

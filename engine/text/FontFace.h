@@ -22,6 +22,8 @@ struct GlyphImage {
     int top = 0;
     /// Colour glyphs carry their own colours and are not tinted with the text's.
     bool coloured = false;
+    /// How much larger than its pixels the picture is drawn: above 1 for colour glyphs larger than their one size.
+    float magnification = 1;
 };
 
 /// One face of one font file. Metrics are in ems, so that laying text out needs neither a size nor a rasteriser.

@@ -22,6 +22,8 @@ struct AtlasGlyph {
     int width = 0;
     int height = 0;
     bool coloured = false;
+    /// How much larger than its pixels the picture is drawn.
+    float magnification = 1;
 
     /// Blanks, and glyphs that could not be drawn, have no picture.
     bool isEmpty() const { return page == nullptr; }
@@ -39,6 +41,8 @@ public:
     const AtlasGlyph& find(FontFace& face, GlyphIndex glyph, float pixelSize, float strokePixels);
 
     int getPageCount() const { return static_cast<int>(pages_.size()); }
+    /// How many glyphs have been rasterised.
+    int getGlyphCount() const { return static_cast<int>(glyphs_.size()); }
 
 private:
     struct Key {

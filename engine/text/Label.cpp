@@ -11,6 +11,9 @@
 namespace engine {
 namespace {
 
+/// Below this many pixels to the em nothing legible can be drawn.
+constexpr float kSmallestPixelSize = 1;
+
 Size grownBy(Size size, float stroke) {
     return size.isEmpty() ? size : size + Size{2 * stroke, 2 * stroke};
 }
@@ -112,8 +115,8 @@ void Label::layOut() {
 }
 
 void Label::draw(Renderer& renderer, const DrawState& state) {
-    if (block_.glyphs.empty()) return;
     const float pixelsPerPoint = director().getPixelsPerPoint();
+    if (block_.glyphs.empty() || fontSize_ * pixelsPerPoint < kSmallestPixelSize) return;
     if (spritesPixelsPerPoint_ != pixelsPerPoint) buildSprites(pixelsPerPoint);
 
     const Point snap = pixelSnap(state.transform, pixelsPerPoint);
@@ -148,7 +151,7 @@ void Label::addSprites(float pixelsPerPoint, float strokePixels) {
         const Point pen = origin + placed.pen;
         const float left = std::round(pen.x * pixelsPerPoint) + static_cast<float>(image.left);
         const float top = std::round(pen.y * pixelsPerPoint) + static_cast<float>(image.top);
-        const Size size{static_cast<float>(image.width), static_cast<float>(image.height)};
+        const Size size = Size{image.width, image.height} * image.magnification;
         sprites_.push_back(
             {&image, Rect{Point{left, top - size.height} / pixelsPerPoint, size / pixelsPerPoint}, strokePixels > 0});
     }
