@@ -1,6 +1,8 @@
 #include "core/toolbox/StringTables.h"
 
 #include <array>
+#include <optional>
+#include <utility>
 
 namespace morvo {
 namespace {

@@ -1,5 +1,6 @@
 #include "core/toolbox/TextTools.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace morvo::CodeUtility {
