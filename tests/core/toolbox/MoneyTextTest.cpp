@@ -13,11 +13,13 @@ constexpr Money kTrillion = 1'000'000'000'000;
 constexpr Money kLargest = std::numeric_limits<Money>::max();
 constexpr Money kSmallest = std::numeric_limits<Money>::min();
 
+struct MoneyCase {
+    Money value;
+    std::string text;
+};
+
 TEST(MoneyText, CurrencyGroupsThreeDigitsFromTheRight) {
-    const struct {
-        Money value;
-        std::string text;
-    } cases[] = {
+    const MoneyCase cases[] = {
         {0, "0"},
         {999, "999"},
         {1000, "1,000"},
@@ -40,10 +42,7 @@ TEST(MoneyText, ZerosCountDigitsLessOne) {
 }
 
 TEST(MoneyText, ShortTextCutsToOneDecimalOfItsUnit) {
-    const struct {
-        Money value;
-        std::string text;
-    } cases[] = {
+    const MoneyCase cases[] = {
         {0, "0"},
         {999, "999"},
         {1000, "1K"},
