@@ -1,0 +1,107 @@
+#include "engine/nodes/NineSlice.h"
+
+#include "tests/support/EngineTest.h"
+#include "tests/support/RecordingRenderer.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Point kAt{200, 100};
+
+class NineSliceTest : public support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        support::writePicture(folder.path() / "package/panel.png", {30, 30});
+    }
+
+    const std::vector<support::RecordingRenderer::DrawnQuad>& drawn(Node& node) {
+        renderer.record(node);
+        return renderer.quads;
+    }
+
+    support::RecordingRenderer renderer;
+};
+
+Rect unite(const std::vector<support::RecordingRenderer::DrawnQuad>& quads) {
+    Rect all = support::bounds(quads.front().quad);
+    for (const auto& drawn : quads) {
+        const Rect box = support::bounds(drawn.quad);
+        const float left = std::min(all.left(), box.left()), bottom = std::min(all.bottom(), box.bottom());
+        all = {left, bottom, std::max(all.right(), box.right()) - left, std::max(all.top(), box.top()) - bottom};
+    }
+    return all;
+}
+
+TEST_F(NineSliceTest, DrawsItsPartsAsQuadsOfThePicture) {
+    NineSlice* slice = scene().addChild(NineSlice::create("panel.png", {100, 50}, {10, 10, 10, 10}), kAt);
+    const auto& quads = drawn(*slice);
+    ASSERT_EQ(quads.size(), 9u);
+    EXPECT_EQ(quads[0].material.texture, textures().find("panel.png").get());
+    EXPECT_EQ(support::bounds(quads[0].quad), Rect(150, 75, 10, 10));
+    EXPECT_EQ(support::bounds(quads[4].quad), Rect(160, 85, 80, 30));
+    EXPECT_EQ(support::bounds(quads[8].quad), Rect(240, 115, 10, 10));
+    // The lower left corner shows the picture's lower left third; rows count from the top.
+    EXPECT_FLOAT_EQ(quads[0].quad[0].u, 0);
+    EXPECT_FLOAT_EQ(quads[0].quad[0].v, 1);
+    EXPECT_FLOAT_EQ(quads[0].quad[3].u, 1.0f / 3);
+    EXPECT_FLOAT_EQ(quads[0].quad[3].v, 2.0f / 3);
+}
+
+TEST_F(NineSliceTest, TakesANewSizeInEveryFrameDownToSixBySix) {
+    NineSlice* slice = scene().addChild(NineSlice::create("panel.png", {}, {10, 10, 10, 10}), kAt);
+    struct Case {
+        Size size;
+        std::size_t parts;
+    };
+    for (const Case& test : {Case{{30, 30}, 9}, Case{{300, 12}, 6}, Case{{6, 6}, 4}, Case{{6, 80}, 6}}) {
+        slice->setContentSize(test.size);
+        const auto& quads = drawn(*slice);
+        ASSERT_EQ(quads.size(), test.parts) << test.size.width << " x " << test.size.height;
+        EXPECT_EQ(unite(quads), Rect::around(kAt, test.size));
+    }
+}
+
+TEST_F(NineSliceTest, StretchesTheMiddleThirdByDefault) {
+    const Ref<NineSlice> slice = NineSlice::create("panel.png");
+    EXPECT_EQ(slice->getContentSize(), Size(30, 30));
+    slice->setContentSize({60, 90});
+    const auto& quads = drawn(*slice);
+    ASSERT_EQ(quads.size(), 9u);
+    EXPECT_EQ(support::bounds(quads[0].quad).size, Size(10, 10));
+
+    support::writePicture(folder.path() / "package/wide.png", {90, 30});
+    slice->setPicture("wide.png");
+    EXPECT_EQ(slice->getContentSize(), Size(60, 90));
+    EXPECT_EQ(support::bounds(drawn(*slice)[0].quad).size, Size(30, 10));
+}
+
+TEST_F(NineSliceTest, ShowsAFrameOfASheet) {
+    folder.write("package/ui.plist", R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict><key>pages</key><array><dict>
+  <key>texture</key><string>ui.png</string>
+  <key>frames</key><dict><key>bubble.png</key><string>32 0 12 12</string></dict>
+</dict></array></dict></plist>)");
+    support::writePicture(folder.path() / "package/ui.png", {64, 32});
+    const SpriteSheet sheet("ui.plist");
+
+    const Ref<NineSlice> slice = NineSlice::create("bubble.png", {40, 40}, {4, 4, 4, 4});
+    const auto& quads = drawn(*slice);
+    ASSERT_EQ(quads.size(), 9u);
+    // The upper left corner of the frame, 4 of its 12 points.
+    EXPECT_FLOAT_EQ(quads[6].quad[2].u, 32.0f / 64);
+    EXPECT_FLOAT_EQ(quads[6].quad[2].v, 0);
+    EXPECT_FLOAT_EQ(quads[6].quad[3].u, 36.0f / 64);
+}
+
+TEST_F(NineSliceTest, AMissingPictureIsReportedAndDrawsNothing) {
+    const Ref<NineSlice> slice = NineSlice::create("none.png", {40, 20});
+    ASSERT_TRUE(slice);
+    EXPECT_EQ(slice->getName(), "none.png");
+    EXPECT_EQ(slice->getContentSize(), Size(40, 20));
+    EXPECT_TRUE(drawn(*slice).empty());
+    EXPECT_THAT(platform.missing, testing::ElementsAre("none.png"));
+}
+
+}  // namespace
