@@ -57,11 +57,11 @@ bool readPage(const pugi::xml_node& page, std::string_view plist, Animation& ani
             problem = fmt::format("sheet {} has a bad rectangle for {}", plist, key.text().get());
             return false;
         }
-        Ref<SpriteFrame> frame = make<SpriteFrame>();
+        Ref<SpriteFrame>& frame = frames[key.text().get()];
+        frame = make<SpriteFrame>();
         frame->name = key.text().get();
         frame->texture = texture;
         frame->rect = {pixels->origin * pointsPerPixel, pixels->size * pointsPerPixel};
-        frames[frame->name] = std::move(frame);
     }
     animation.pages.push_back(std::move(texture));
     return true;

@@ -1,8 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "tests/engine/animation/MoodAnimation.h"
-
 #include "engine/animation/Animation.h"
+#include "tests/engine/animation/MoodAnimation.h"
 
 using namespace engine;
 

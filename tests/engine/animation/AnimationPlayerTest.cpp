@@ -1,8 +1,7 @@
 #include "engine/animation/AnimationPlayer.h"
-
 #include "engine/graphics/SpriteSheet.h"
 #include "tests/engine/animation/MoodAnimation.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GraphicsTest.h"
 #include "tests/support/RecordingRenderer.h"
 
 using namespace engine;
@@ -34,7 +33,12 @@ protected:
         EngineTest::SetUp();
         writeAnimation(support::kMoodAnimation);
         folder.write("package/SuperAnim/mood/mood_03.plist", kSheet);
-        support::writePicture(folder.path() / "package/SuperAnim/mood/mood_03.png", {32, 32});
+        writePicture("package/SuperAnim/mood/mood_03.png", 32, 32);
+    }
+
+    /// A white picture in the package.
+    void writePicture(std::string_view path, int width, int height) {
+        folder.write(path, support::encodePng(support::filledBitmap(width, height, {255, 255, 255, 255})));
     }
 
     void writeAnimation(std::string_view text) { folder.write(std::filesystem::path("package") / kPath, text); }
@@ -136,7 +140,7 @@ TEST_F(AnimationPlayerTest, ItsFramesAreItsOwn) {
   <key>texture</key><string>other.png</string>
   <key>frames</key><dict><key>mood_03/0</key><string>0 0 8 8</string></dict>
 </dict></array></dict></plist>)");
-    support::writePicture(folder.path() / "package/other.png", {16, 16});
+    writePicture("package/other.png", 16, 16);
     const SpriteSheet other("other.plist");
 
     AnimationPlayer* player = addPlayer();
@@ -160,7 +164,8 @@ TEST_F(AnimationPlayerTest, ABadFileGivesNullAndALineNamingWhatIsWrong) {
         {"sam 1\nfps 30\nsize 50 50\nsize 50 50\n", "line 4: size is given twice"},
         {"sam 1\nfps 30\nsize 50 50\nsheet none.plist\nsection a 5\nlayer mood_03/0 normal\nkey 0 0 0 1 1 0 1 1 1 1\n",
          "sheet SuperAnim/mood/none.plist is missing"},
-        {"sam 1\nfps 30\nsize 50 50\nsheet mood_03.plist\nsection a 5\nlayer mood_03/9 normal\nkey 0 0 0 1 1 0 1 1 1 1\n",
+        {"sam 1\nfps 30\nsize 50 50\nsheet mood_03.plist\nsection a 5\nlayer mood_03/9 normal\nkey 0 0 0 1 1 0 1 1 1 "
+         "1\n",
          "the sheet lacks frame mood_03/9"},
     };
     for (const Case& test : cases) {
@@ -220,7 +225,8 @@ TEST_F(AnimationPlayerTest, UnloadingInTheEndHandlerLeavesThePlayerWorking) {
         player->play("play");
     });
     player->play("blink");
-    wait(0.5f);
+    // "blink" takes 0.2 s; 0.4 s of "play" reach both its layers.
+    wait(0.6f);
     EXPECT_FALSE(AnimationPlayer::isFileLoaded(kPath));
     EXPECT_TRUE(player->isPlaying());
     EXPECT_EQ(drawn(*player).size(), 2u);

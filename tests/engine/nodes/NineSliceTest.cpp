@@ -1,6 +1,5 @@
 #include "engine/nodes/NineSlice.h"
-
-#include "tests/support/EngineTest.h"
+#include "tests/support/GraphicsTest.h"
 #include "tests/support/RecordingRenderer.h"
 
 using namespace engine;
@@ -13,7 +12,12 @@ class NineSliceTest : public support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        support::writePicture(folder.path() / "package/panel.png", {30, 30});
+        writePicture("package/panel.png", 30, 30);
+    }
+
+    /// A white picture in the package.
+    void writePicture(std::string_view path, int width, int height) {
+        folder.write(path, support::encodePng(support::filledBitmap(width, height, {255, 255, 255, 255})));
     }
 
     const std::vector<support::RecordingRenderer::DrawnQuad>& drawn(Node& node) {
@@ -71,7 +75,7 @@ TEST_F(NineSliceTest, StretchesTheMiddleThirdByDefault) {
     ASSERT_EQ(quads.size(), 9u);
     EXPECT_EQ(support::bounds(quads[0].quad).size, Size(10, 10));
 
-    support::writePicture(folder.path() / "package/wide.png", {90, 30});
+    writePicture("package/wide.png", 90, 30);
     slice->setPicture("wide.png");
     EXPECT_EQ(slice->getContentSize(), Size(60, 90));
     EXPECT_EQ(support::bounds(drawn(*slice)[0].quad).size, Size(30, 10));
@@ -83,7 +87,7 @@ TEST_F(NineSliceTest, ShowsAFrameOfASheet) {
   <key>texture</key><string>ui.png</string>
   <key>frames</key><dict><key>bubble.png</key><string>32 0 12 12</string></dict>
 </dict></array></dict></plist>)");
-    support::writePicture(folder.path() / "package/ui.png", {64, 32});
+    writePicture("package/ui.png", 64, 32);
     const SpriteSheet sheet("ui.plist");
 
     const Ref<NineSlice> slice = NineSlice::create("bubble.png", {40, 40}, {4, 4, 4, 4});

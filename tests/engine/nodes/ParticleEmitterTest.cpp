@@ -1,6 +1,5 @@
 #include "engine/nodes/ParticleEmitter.h"
-
-#include "tests/support/EngineTest.h"
+#include "tests/support/GraphicsTest.h"
 #include "tests/support/RecordingRenderer.h"
 
 using namespace engine;
@@ -33,6 +32,11 @@ ParticleEmitterSettings steadySettings() {
 
 class ParticleEmitterTest : public support::EngineTest {
 protected:
+    /// A white picture in the package.
+    void writePicture(std::string_view path, int width, int height) {
+        folder.write(path, support::encodePng(support::filledBitmap(width, height, {255, 255, 255, 255})));
+    }
+
     ParticleEmitter* addEmitter(ParticleEmitterSettings settings) {
         return scene().addChild(ParticleEmitter::create(std::move(settings), nullptr), Point{100, 100});
     }
@@ -145,7 +149,7 @@ TEST_F(ParticleEmitterTest, RepeatsExactlyUnderTheSameSeed) {
 
 TEST_F(ParticleEmitterTest, LoadsAnEffectAndItsPictureFromThePackage) {
     folder.write("package/lobby/dailyStar.plist", kStarPlist);
-    textures().load("lobby/star.png", support::onePixelPng());
+    writePicture("package/lobby/star.png", 4, 4);
     const Ref<ParticleEmitter> emitter = ParticleEmitter::create("lobby/dailyStar.plist");
     ASSERT_TRUE(emitter);
     EXPECT_EQ(emitter->getSettings().maxParticles, 12);

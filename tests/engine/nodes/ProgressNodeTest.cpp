@@ -1,7 +1,6 @@
-#include "engine/nodes/ProgressNode.h"
-
 #include "engine/actions/Actions.h"
-#include "tests/support/EngineTest.h"
+#include "engine/nodes/ProgressNode.h"
+#include "tests/support/GraphicsTest.h"
 #include "tests/support/RecordingRenderer.h"
 
 using namespace engine;
@@ -14,8 +13,13 @@ class ProgressNodeTest : public support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        support::writePicture(folder.path() / "package/bar.png", {40, 20});
-        support::writePicture(folder.path() / "package/clock.png", {20, 20});
+        writePicture("package/bar.png", 40, 20);
+        writePicture("package/clock.png", 20, 20);
+    }
+
+    /// A white picture in the package.
+    void writePicture(std::string_view path, int width, int height) {
+        folder.write(path, support::encodePng(support::filledBitmap(width, height, {255, 255, 255, 255})));
     }
 
     ProgressNode* add(std::string_view picture, ProgressNode::Direction direction, float percentage) {
