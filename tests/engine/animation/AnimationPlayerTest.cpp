@@ -163,7 +163,7 @@ TEST_F(AnimationPlayerTest, ABadFileGivesNullAndALineNamingWhatIsWrong) {
     const Case cases[] = {
         {"sam 1\nfps 30\nsize 50 50\nsize 50 50\n", "line 4: size is given twice"},
         {"sam 1\nfps 30\nsize 50 50\nsheet none.plist\nsection a 5\nlayer mood_03/0 normal\nkey 0 0 0 1 1 0 1 1 1 1\n",
-         "sheet SuperAnim/mood/none.plist is missing"},
+         "its sheet SuperAnim/mood/none.plist is missing"},
         {"sam 1\nfps 30\nsize 50 50\nsheet mood_03.plist\nsection a 5\nlayer mood_03/9 normal\nkey 0 0 0 1 1 0 1 1 1 "
          "1\n",
          "the sheet lacks frame mood_03/9"},

@@ -109,3 +109,44 @@ TEST_F(NineSliceTest, AMissingPictureIsReportedAndDrawsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr support::Pixel kCorner{255, 0, 0, 255};
+constexpr support::Pixel kEdge{0, 255, 0, 255};
+constexpr support::Pixel kMiddle{0, 0, 255, 255};
+
+/// Draws a 30 x 30 panel with red corners, green edges and a blue middle, each a third of a side.
+class NineSlicePixelTest : public support::GraphicsTest {
+protected:
+    void SetUp() override {
+        GraphicsTest::SetUp();
+        engine::Bitmap panel = support::filledBitmap(30, 30, kEdge);
+        for (const int x : {0, 20}) {
+            for (const int y : {0, 20}) support::fillRect(panel, x, y, 10, 10, kCorner);
+        }
+        support::fillRect(panel, 10, 10, 10, 10, kMiddle);
+        folder.write("package/panel.png", support::encodePng(panel));
+    }
+};
+
+TEST_F(NineSlicePixelTest, KeepsTheCornersSharpAtEverySize) {
+    NineSlice* slice = scene().addChild(NineSlice::create("panel.png", {120, 60}, {10, 10, 10, 10}), kAt);
+    render();
+    EXPECT_TRUE(pixelAt({145, 75}).isNear(kCorner)) << pixelAt({145, 75});
+    EXPECT_TRUE(pixelAt({255, 125}).isNear(kCorner)) << pixelAt({255, 125});
+    EXPECT_TRUE(pixelAt({200, 75}).isNear(kEdge)) << pixelAt({200, 75});
+    EXPECT_TRUE(pixelAt({145, 100}).isNear(kEdge)) << pixelAt({145, 100});
+    EXPECT_TRUE(pixelAt({200, 100}).isNear(kMiddle)) << pixelAt({200, 100});
+    EXPECT_TRUE(pixelAt({265, 100}).isNear(support::kBlackPixel)) << "nothing outside";
+
+    // At 6 x 6 the four corners, shrunk to 3 x 3, are all there is.
+    slice->setContentSize({6, 6});
+    render();
+    for (const Point at : {Point{198.5f, 98.5f}, Point{201.5f, 101.5f}}) {
+        EXPECT_TRUE(pixelAt(at).isNear(kCorner, 40)) << pixelAt(at);
+    }
+    EXPECT_TRUE(pixelAt({204, 100}).isNear(support::kBlackPixel)) << pixelAt({204, 100});
+}
+
+}  // namespace

@@ -102,3 +102,26 @@ TEST_F(ProgressNodeTest, KeepsThePercentageWithinRange) {
 }
 
 }  // namespace
+
+namespace {
+
+class ProgressPixelTest : public support::GraphicsTest {};
+
+TEST_F(ProgressPixelTest, ASectorShowsOnlyItsShareOfTheClock) {
+    folder.write("package/clock.png", support::encodePng(support::filledBitmap(40, 40, {255, 255, 255, 255})));
+    ProgressNode* progress =
+        scene().addChild(ProgressNode::create("clock.png", ProgressNode::Direction::Clockwise), kAt);
+    progress->setPercentage(25);
+    render();
+    const support::Pixel white{255, 255, 255, 255};
+    EXPECT_TRUE(pixelAt({210, 110}).isNear(white)) << pixelAt({210, 110});
+    for (const Point dark : {Point{190, 110}, Point{210, 90}, Point{190, 90}}) {
+        EXPECT_TRUE(pixelAt(dark).isNear(support::kBlackPixel)) << pixelAt(dark);
+    }
+    progress->setPercentage(75);
+    render();
+    EXPECT_TRUE(pixelAt({190, 90}).isNear(white)) << pixelAt({190, 90});
+    EXPECT_TRUE(pixelAt({190, 110}).isNear(support::kBlackPixel)) << pixelAt({190, 110});
+}
+
+}  // namespace
