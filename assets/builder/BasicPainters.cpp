@@ -196,7 +196,11 @@ bool paintWord(Canvas& canvas, const Options& options) {
     const Font font = canvas.fit(text, heavy(h), w - 2 * stroke - 2, h - 2 * stroke - 2);
     const double cx = w / 2, cy = h / 2;
     cairo_t* cr = canvas.cr();
-    canvas.shadow([&] { canvas.textPath(text, font, cx, cy); }, 0, stroke * 0.6, stroke, kShadow);
+    const double shadow = options.number("shadow", 1);
+    if (shadow > 0) {
+        canvas.shadow([&] { canvas.textPath(text, font, cx, cy); }, 0, stroke * 0.6, stroke,
+                      kShadow.withAlpha(shadow * kShadow.a));
+    }
     canvas.textPath(text, font, cx, cy);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_width(cr, 2 * stroke);

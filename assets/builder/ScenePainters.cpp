@@ -57,8 +57,8 @@ bool paintTable(Canvas& canvas, const Options& options) {
     cairo_translate(cr, w / 2, fy + fh * 0.45);
     cairo_scale(cr, fw / fh, 1);
     canvas.setRadial(0, 0, fh * 0.75, felt.lighter(0.22), felt.darker(0.35));
+    cairo_fill(cr);  // within the saved state, which holds the stretched gradient
     cairo_restore(cr);
-    cairo_fill(cr);
     // The betting line, where chips stop before they go to the pot.
     const double line = fh * 0.16;
     canvas.roundedRect(fx + line, fy + line, fw - 2 * line, fh - 2 * line, (fh - 2 * line) / 2);
