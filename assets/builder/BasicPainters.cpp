@@ -227,7 +227,7 @@ bool paintEmoji(Canvas& canvas, const Options& options) {
     const double w = canvas.width(), h = canvas.height();
     if (options.has("disc")) {
         const Color disc = options.color("disc", kNavy);
-        const double radius = std::min(w, h) / 2 - 0.5;
+        const double radius = std::min(w, h) / 2 - 1;
         cairo_arc(canvas.cr(), w / 2, h / 2, radius, 0, 2 * M_PI);
         canvas.setRadial(w / 2, h * 0.35, radius * 1.2, disc.lighter(0.3), disc.darker(0.3));
         cairo_fill_preserve(canvas.cr());

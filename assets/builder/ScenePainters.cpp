@@ -74,35 +74,49 @@ bool paintTable(Canvas& canvas, const Options& options) {
     return true;
 }
 
-// A chair from above with its back at the top; the table turns it towards each seat.
+// An armchair from above with its back at the top; the table turns it towards each seat.
 bool paintChair(Canvas& canvas, const Options& options) {
     cairo_t* cr = canvas.cr();
     const Color face = options.color("face", kNavyLight);
     const Color trim = options.color("trim", kGold);
     const double w = canvas.width(), h = canvas.height();
-    const auto seat = [&] { canvas.roundedRect(w * 0.16, h * 0.28, w * 0.68, h * 0.64, kCornerRadius); };
-    const auto back = [&] { canvas.roundedRect(w * 0.06, h * 0.04, w * 0.88, h * 0.34, kCornerRadius); };
+    const auto back = [&] {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, w / 2, h * 0.62, w * 0.46, M_PI * 1.08, M_PI * 1.92);
+        cairo_arc_negative(cr, w / 2, h * 0.62, w * 0.28, M_PI * 1.92, M_PI * 1.08);
+        cairo_close_path(cr);
+    };
+    const auto seat = [&] { canvas.roundedRect(w * 0.2, h * 0.3, w * 0.6, h * 0.58, kCornerRadius); };
+    const auto arms = [&] {
+        canvas.roundedRect(w * 0.08, h * 0.36, w * 0.16, h * 0.5, w * 0.08);
+        canvas.roundedRect(w * 0.76, h * 0.36, w * 0.16, h * 0.5, w * 0.08);
+    };
     canvas.shadow(
         [&] {
-            seat();
             back();
+            seat();
+            arms();
         },
         0, 1.5, 2, kShadow);
     seat();
-    canvas.setVertical(h * 0.28, face.lighter(0.2), h * 0.92, face.darker(0.25));
+    canvas.setRadial(w / 2, h * 0.5, w * 0.45, face.lighter(0.25), face.darker(0.25));
     cairo_fill_preserve(cr);
     canvas.setColor(face.darker(0.55));
     cairo_set_line_width(cr, 0.8);
     cairo_stroke(cr);
+    arms();
+    canvas.setVertical(h * 0.36, face.lighter(0.1), h * 0.86, face.darker(0.35));
+    cairo_fill(cr);
     back();
-    canvas.setVertical(h * 0.04, face.lighter(0.35), h * 0.38, face.darker(0.15));
+    canvas.setVertical(h * 0.16, face.lighter(0.35), h * 0.4, face.darker(0.2));
     cairo_fill_preserve(cr);
     canvas.setColor(trim);
-    cairo_set_line_width(cr, 1.2);
+    cairo_set_line_width(cr, 1.1);
     cairo_stroke(cr);
-    // Buttons of the padding.
-    for (int i = 0; i < 3; ++i) {
-        cairo_arc(cr, w * (0.3 + 0.2 * i), h * 0.21, w * 0.035, 0, 2 * M_PI);
+    // Studs along the back's padding.
+    for (int i = 0; i < 5; ++i) {
+        const double angle = M_PI * (1.2 + 0.15 * i);
+        cairo_arc(cr, w / 2 + std::cos(angle) * w * 0.37, h * 0.62 + std::sin(angle) * w * 0.37, w * 0.03, 0, 2 * M_PI);
         canvas.setColor(trim);
         cairo_fill(cr);
     }
@@ -115,7 +129,7 @@ bool paintDealer(Canvas& canvas, const Options& options) {
     const Color vest = options.color("vest", kNavy);
     const std::string_view face = options.text("face", "👩");
     const double w = canvas.width(), h = canvas.height();
-    const double shoulders = h * 0.58;
+    const double shoulders = h * 0.62;
     const auto body = [&] {
         cairo_move_to(cr, w * 0.04, h);
         cairo_curve_to(cr, w * 0.04, shoulders, w * 0.2, shoulders - h * 0.04, w * 0.5, shoulders - h * 0.05);
@@ -151,8 +165,9 @@ bool paintDealer(Canvas& canvas, const Options& options) {
     canvas.roundedRect(w * 0.66, shoulders + h * 0.12, w * 0.2, h * 0.05, 1);
     canvas.setColor(kGold);
     cairo_fill(cr);
-    const Font font = canvas.fit(face, Font{Font::kEmoji, h * 0.55, 400}, w * 0.62, h * 0.5);
-    canvas.text(face, font, w / 2, h * 0.3, kIvory);
+    // The table hides the lower half, and a wide screen cuts the top fifth, so the face sits just above the middle.
+    const Font font = canvas.fit(face, Font{Font::kEmoji, h * 0.5, 400}, w * 0.56, h * 0.42);
+    canvas.text(face, font, w / 2, h * 0.4, kIvory);
     return true;
 }
 
@@ -193,26 +208,46 @@ bool paintSpinner(Canvas& canvas, const Options& options) {
     return true;
 }
 
-// A gold band with a suit in a diamond at its middle, the crest above a dialog's title.
+// The crest over a dialog's title: a gem with a spade above a dark band, edged in gold, that fades out to both
+// sides. The title sits on the band, in the lower half of the picture.
 bool paintOrnament(Canvas& canvas, const Options&) {
     cairo_t* cr = canvas.cr();
     const double w = canvas.width(), h = canvas.height();
-    const double cy = h / 2, gem = h * 0.42;
-    for (const double side : {-1.0, 1.0}) {
-        cairo_move_to(cr, w / 2 + side * gem, cy - h * 0.09);
-        cairo_line_to(cr, w / 2 + side * (w / 2 - 1), cy);
-        cairo_line_to(cr, w / 2 + side * gem, cy + h * 0.09);
-        cairo_close_path(cr);
-    }
-    canvas.setVertical(cy - 2, kGoldLight, cy + 2, kGoldDeep);
+    const auto fadeAcross = [&](Color color, double alpha) {
+        cairo_pattern_t* gradient = cairo_pattern_create_linear(0, 0, w, 0);
+        cairo_pattern_add_color_stop_rgba(gradient, 0, color.r, color.g, color.b, 0);
+        cairo_pattern_add_color_stop_rgba(gradient, 0.3, color.r, color.g, color.b, alpha);
+        cairo_pattern_add_color_stop_rgba(gradient, 0.7, color.r, color.g, color.b, alpha);
+        cairo_pattern_add_color_stop_rgba(gradient, 1, color.r, color.g, color.b, 0);
+        cairo_set_source(cr, gradient);
+        cairo_pattern_destroy(gradient);
+    };
+    const double top = h * 0.5, bottom = h - 1;
+    cairo_rectangle(cr, 0, top, w, bottom - top);
+    fadeAcross(kNavyDeep, 0.7);
     cairo_fill(cr);
+    for (const double y : {top, bottom}) {
+        cairo_rectangle(cr, 0, y - 0.5, w, 1);
+        fadeAcross(kGold, 1);
+        cairo_fill(cr);
+    }
+    const double cy = h * 0.28, gem = h * 0.22;
     const auto diamond = [&] {
         cairo_move_to(cr, w / 2, cy - gem);
-        cairo_line_to(cr, w / 2 + gem, cy);
+        cairo_line_to(cr, w / 2 + gem * 1.25, cy);
         cairo_line_to(cr, w / 2, cy + gem);
-        cairo_line_to(cr, w / 2 - gem, cy);
+        cairo_line_to(cr, w / 2 - gem * 1.25, cy);
         cairo_close_path(cr);
     };
+    // Wings of gold from the gem along the top of the band.
+    for (const double side : {-1.0, 1.0}) {
+        cairo_move_to(cr, w / 2 + side * gem, cy - h * 0.04);
+        cairo_line_to(cr, w / 2 + side * w * 0.3, cy);
+        cairo_line_to(cr, w / 2 + side * gem, cy + h * 0.04);
+        cairo_close_path(cr);
+    }
+    canvas.setVertical(cy - 2, kGoldLight, cy + 2, kGold);
+    cairo_fill(cr);
     canvas.shadow(diamond, 0, 1, 2, kShadow);
     diamond();
     canvas.setVertical(cy - gem, kGoldLight, cy + gem, kGoldDeep);
@@ -243,10 +278,10 @@ bool paintPortrait(Canvas& canvas, const Options& options) {
 }
 
 constexpr Painter kPainters[] = {
-    {"backdrop", paintBackdrop, {512, 324}}, {"table", paintTable, {384, 208}},
+    {"backdrop", paintBackdrop, {512, 324}}, {"table", paintTable, {384, 196}},
     {"chair", paintChair, {40, 40}},         {"dealer", paintDealer, {90, 110}},
     {"cone", paintCone, {50, 20}},           {"spinner", paintSpinner, {40, 40}},
-    {"ornament", paintOrnament, {260, 24}},  {"portrait", paintPortrait, {110, 150}},
+    {"ornament", paintOrnament, {240, 48}},  {"portrait", paintPortrait, {110, 150}},
 };
 
 }  // namespace
