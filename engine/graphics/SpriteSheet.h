@@ -24,7 +24,7 @@ class SpriteSheet {
 public:
     SpriteSheet() = default;
 
-    /// The picture is the ".png" beside the property list.
+    /// The pictures of its pages lie beside the property list. A missing sheet is reported, a damaged one logged.
     explicit SpriteSheet(std::string_view plist);
     SpriteSheet(SpriteSheet&& other) noexcept;
     SpriteSheet& operator=(SpriteSheet&& other) noexcept;
