@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
 namespace package {
@@ -172,6 +173,12 @@ Font Canvas::fit(std::string_view text, Font font, double maxWidth, double maxHe
     const double shrink = std::min({1.0, maxWidth / width, maxHeight / height});
     font.size *= shrink;
     return font;
+}
+
+void releaseFonts() {
+    pango_cairo_font_map_set_default(nullptr);
+    cairo_debug_reset_static_data();
+    FcFini();
 }
 
 void blurSurface(cairo_surface_t* surface, int radius) {

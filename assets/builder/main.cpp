@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "assets/builder/Build.h"
+#include "assets/builder/Canvas.h"
 
 namespace {
 
@@ -31,5 +32,6 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "{}", kUsage);
         return 2;
     }
+    package::releaseFonts();
     return built ? 0 : 1;
 }

@@ -251,5 +251,7 @@ int main(int argc, char** argv) {
     drawDialog(canvas, atlas);
     cairo_restore(canvas.cr());
     Surface surface = canvas.takeSurface();
-    return writePng(surface.get(), argv[2]) ? 0 : 1;
+    const bool written = writePng(surface.get(), argv[2]);
+    releaseFonts();
+    return written ? 0 : 1;
 }
