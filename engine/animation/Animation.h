@@ -51,8 +51,8 @@ struct Animation : Object {
     /// The sheet's file name, beside the animation's file.
     std::string sheet;
     std::vector<AnimationSection> sections;
-    /// The textures of the sheet's pages, by the names they were loaded under.
-    std::vector<Ref<Texture>> pages;
+    /// The sheet's frames, which no one else sees.
+    std::vector<Ref<SpriteFrame>> frames;
 
     const AnimationSection* findSection(std::string_view name) const;
 };

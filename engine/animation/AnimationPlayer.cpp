@@ -78,7 +78,7 @@ void AnimationPlayer::unloadFile(std::string_view path) {
     const auto found = loaded().find(std::string(path));
     if (found == loaded().end()) return;
     // The players that show it hold the animation and its frames, which hold the textures.
-    for (const Ref<Texture>& page : found->second->pages) textures().remove(page->getName());
+    for (const Ref<SpriteFrame>& frame : found->second->frames) textures().remove(frame->texture->getName());
     loaded().erase(found);
 }
 

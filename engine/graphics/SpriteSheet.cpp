@@ -148,6 +148,12 @@ Ref<SpriteFrame> findSpriteFrame(std::string_view name) {
     return found != sheets().frames.end() ? found->second : nullptr;
 }
 
+std::vector<Ref<SpriteFrame>> readSpriteFrames(std::string_view plist) {
+    Sheet sheet;
+    read(plist, sheet);
+    return std::move(sheet.frames);
+}
+
 SpriteSheet::SpriteSheet(std::string_view plist) : plist_(plist) {
     acquire(plist_);
 }

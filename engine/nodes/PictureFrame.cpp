@@ -1,6 +1,7 @@
 #include "engine/nodes/PictureFrame.h"
 
 #include "engine/platform/Platform.h"
+#include "engine/services/Files.h"
 
 namespace engine {
 
@@ -13,7 +14,8 @@ Ref<SpriteFrame> findPicture(std::string_view name) {
         whole->texture = std::move(texture);
         return whole;
     }
-    platform().noteMissing(name);
+    // A picture that is there but damaged has been logged already.
+    if (!files().exists(name)) platform().noteMissing(name);
     return nullptr;
 }
 

@@ -111,7 +111,13 @@ void AudioDevice::preload(std::vector<std::string> files) {
         const std::scoped_lock lock(mutex_);
         std::ranges::move(files, std::back_inserter(toPreload_));
     }
-    if (!preloader_.joinable()) preloader_ = std::thread([this] { preloadAll(); });
+    if (!preloader_) {
+        const auto run = [](void* device) {
+            static_cast<AudioDevice*>(device)->preloadAll();
+            return 0;
+        };
+        preloader_ = SDL_CreateThread(run, "preload sounds", this);
+    }
     preloadWanted_.notify_one();
 }
 
@@ -133,14 +139,14 @@ void AudioDevice::preloadAll() {
 }
 
 void AudioDevice::stopPreloading() {
-    if (!preloader_.joinable()) return;
+    if (!preloader_) return;
     {
         const std::scoped_lock lock(mutex_);
         stopping_ = true;
     }
     preloadWanted_.notify_one();
     // At most the one file being decoded is waited for.
-    preloader_.join();
+    SDL_WaitThread(std::exchange(preloader_, nullptr), nullptr);
 }
 
 }  // namespace engine

@@ -6,10 +6,10 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <SDL_mixer.h>
+#include <SDL_thread.h>
 
 #include "engine/services/Audio.h"
 
@@ -57,7 +57,8 @@ private:
     std::deque<std::string> toPreload_;
     std::condition_variable preloadWanted_;
     bool stopping_ = false;
-    std::thread preloader_;
+    /// An SDL thread, so that the error texts that SDL keeps per thread are freed when it ends.
+    SDL_Thread* preloader_ = nullptr;
 };
 
 }  // namespace engine

@@ -8,6 +8,15 @@
 #include "engine/base/Service.h"
 #include "engine/text/Label.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// Fontconfig loses a few blocks while it reads its configuration files, once a process, beyond anyone's reach, and
+// the leak checker would fail every sanitized program that shows text. What this file makes of Fontconfig's is owned
+// by smart pointers, so the rule hides nothing of ours.
+extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+#endif
+
 namespace engine {
 
 void FontLibrary::FontSetDeleter::operator()(FcFontSet* set) const {

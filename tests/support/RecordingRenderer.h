@@ -40,6 +40,12 @@ public:
         triangles.push_back({material, {vertices.begin(), vertices.end()}, {indices.begin(), indices.end()}});
     }
 
+    /// Clips and render targets change nothing that is recorded.
+    void beginClip(engine::ClipOptions) override {}
+    void endClipShape() override {}
+    void endClip() override {}
+    void prepare(engine::RenderTarget&) override {}
+
     /// Forgets what was drawn, then draws the branch as the root of a scene would, in world points.
     void record(engine::Node& node) {
         quads.clear();

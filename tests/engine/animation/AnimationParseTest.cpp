@@ -1,27 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/animation/Animation.h"
+#include "tests/engine/animation/MoodAnimation.h"
 
 using namespace engine;
 
 namespace {
-
-constexpr std::string_view kMood = R"(sam 1
-# a smile that rises into place
-fps 30
-size 50 50
-sheet mood_03.plist
-
-section play 45
-layer mood_03/0 normal
-key 0   0 -4  0.2 0.2  0  0    255 255 255
-key 8   0  0  1   1    0  255  255 255 255
-key 45  0  0  1   1    15 255  255 255 255
-layer mood_03/1 add
-key 10  12 14 1   1    0  255  255 220 120
-key 30  20 22 0.5 0.5  90 0    255 220 120
-section idle 1
-)";
 
 Ref<Animation> parse(std::string_view text) {
     std::string problem;
@@ -31,7 +15,7 @@ Ref<Animation> parse(std::string_view text) {
 }
 
 TEST(AnimationParse, ReadsSectionsLayersAndKeys) {
-    const Ref<Animation> animation = parse(kMood);
+    const Ref<Animation> animation = parse(support::kMoodAnimation);
     ASSERT_TRUE(animation);
     EXPECT_EQ(animation->fps, 30);
     EXPECT_EQ(animation->size, Size(50, 50));
@@ -54,7 +38,7 @@ TEST(AnimationParse, ReadsSectionsLayersAndKeys) {
     EXPECT_EQ(key.opacity, 0);
     EXPECT_EQ(key.blue, 120);
 
-    EXPECT_TRUE(animation->findSection("idle")->layers.empty());
+    EXPECT_TRUE(animation->findSection("blink")->layers.empty());
     EXPECT_FALSE(animation->findSection("missing"));
 }
 
@@ -113,7 +97,7 @@ TEST(AnimationParse, NamesWhatIsWrongWithABrokenFile) {
 }
 
 TEST(AnimationParse, BlendsPosesBetweenKeysAndShowsALayerOnlyWithinThem) {
-    const Ref<Animation> animation = parse(kMood);
+    const Ref<Animation> animation = parse(support::kMoodAnimation);
     ASSERT_TRUE(animation);
     const AnimationLayer& rising = animation->findSection("play")->layers[0];
     const AnimationLayer& glow = animation->findSection("play")->layers[1];
