@@ -19,7 +19,6 @@ TEST_F(ScrollViewDrawingTest, ClipsToItsWindowUnderAMovedAndScaledParent) {
     const Rect window = view->getViewRect();
     ASSERT_EQ(window, Rect(140, 65, 120, 60));
     render();
-    savePicture("scroll-view-clipping.png");
     const support::Pixel red{220, 40, 40, 255};
     for (const Point inside :
          {window.origin + Point{1, 1}, window.center(), Point{window.right() - 1, window.top() - 1}}) {

@@ -11,7 +11,7 @@ constexpr Point kListAt{104, 60};
 constexpr Size kListSize{140, 120};
 constexpr float kRowHeight = 32;
 
-/// A form of every widget over the package's own pictures, for a person to look at and for the clipping of its list.
+/// A form of every widget over the package's own pictures.
 class WidgetDrawingTest : public support::GraphicsTest, TableViewDataSource {
 protected:
     engine::StartOptions startOptions() override {
@@ -88,7 +88,6 @@ TEST_F(WidgetDrawingTest, DrawsAFormOfWidgetsAndClipsItsList) {
     // Half a row stands out past the window's lower edge.
     list->setContentOffset({0, list->getContentOffset().y + 16});
     render();
-    savePicture("widgets.png");
     EXPECT_TRUE(platform.missing.empty()) << platform.missing.front();
 
     // The rows go on past the list's window, but nothing of them shows there.
