@@ -1,0 +1,59 @@
+// The game that the host runs until the core has its own launch scene.
+
+#include "core/toolbox/Screen.h"
+#include "desktop/host/GameCore.h"
+#include "engine/Engine.h"
+
+using namespace engine;
+
+namespace desktop::host {
+namespace {
+
+constexpr Color kNavy{18, 30, 58};
+constexpr Color kFelt{22, 92, 64};
+constexpr Color kGold{233, 190, 94};
+constexpr Color kDarkGold{176, 136, 56};
+constexpr Size kButton{120, 34};
+constexpr float kTitleSize = 36;
+constexpr float kButtonTextSize = 15;
+constexpr std::string_view kTitle = "Morvo";
+constexpr std::string_view kButtonText = "Start";
+
+Ref<Node> buttonFace(Color color) {
+    Ref<Node> face = ColorLayer::create(color, kOpaque, kButton);
+    face->addChild(Label::create(kButtonText, {.size = kButtonTextSize, .font = kBoldFont, .color = kNavy}),
+                   kButton.center());
+    return face;
+}
+
+Ref<Scene> createTitleScene() {
+    Ref<Scene> scene = Scene::create();
+    const Rect visible = director().getVisibleRect();
+    scene->addChild(GradientLayer::create({kNavy}, {kFelt}, winSize()));
+    scene->addChild(Label::create(kTitle, {.size = kTitleSize, .font = kBoldFont, .color = kGold}),
+                    visible.origin + Point{visible.size.width / 2, visible.size.height * 0.62f});
+
+    Ref<Menu> menu = Menu::create();
+    menu->addChild(MenuButton::create({.normal = buttonFace(kGold), .pressed = buttonFace(kDarkGold)},
+                                      [] { logLine("the start button was tapped"); }),
+                   visible.origin + Point{visible.size.width / 2, visible.size.height * 0.35f});
+    scene->addChild(menu);
+    return scene;
+}
+
+class StandInGame : public Application {
+    void applicationDidFinishLaunching() override {
+        director().setDesignSize(morvo::kBaseSize);
+        director().replaceScene(createTitleScene());
+    }
+    void applicationDidEnterBackground() override { director().stopAnimation(); }
+    void applicationWillEnterForeground() override { director().startAnimation(); }
+};
+
+}  // namespace
+
+Game createGame(CoreListener&) {
+    return {.application = std::make_unique<StandInGame>()};
+}
+
+}  // namespace desktop::host
