@@ -23,6 +23,13 @@ std::optional<engine::Size> parseSize(std::string_view text) {
     return engine::Size{width, height};
 }
 
+std::optional<std::uint64_t> parseSeed(std::string_view text) {
+    std::uint64_t seed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return seed;
+}
+
 }  // namespace
 
 ParsedOptions parseOptions(int argc, const char* const* argv) {
@@ -41,9 +48,12 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
                    "The folder of the player's files (default: the user's data folder; for a script, a fresh "
                    "temporary folder)")
         ->type_name("DIR");
-    std::uint64_t seed = 0;
-    CLI::Option* seedOption =
-        app.add_option("--seed", seed, "Seeds every source of chance, so that a run repeats")->type_name("N");
+    std::string seed;
+    app.add_option("--seed", seed, "Seeds every source of chance, so that a run repeats")
+        ->type_name("N")
+        ->check([](const std::string& text) {
+            return parseSeed(text) ? std::string() : fmt::format("'{}' is not a whole number from 0", text);
+        });
     std::string server = "offline";
     app.add_option("--server", server,
                    "Who answers the game: 'offline', the server on this machine, or 'none' (a script plays it)")
@@ -61,7 +71,7 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
     }
     options.size = *parseSize(size);
     options.server = server == "none" ? ServerChoice::None : ServerChoice::Offline;
-    if (seedOption->count() > 0) options.seed = seed;
+    if (!seed.empty()) options.seed = parseSeed(seed);
     return options;
 }
 

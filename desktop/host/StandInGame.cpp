@@ -26,8 +26,15 @@ Ref<Node> buttonFace(Color color) {
     return face;
 }
 
+/// Logs the back key, so that a host's test can tell that it arrived.
+class TitleScene : public Scene {
+public:
+    void keyBackClicked() override { logLine("the back key was pressed"); }
+};
+
 Ref<Scene> createTitleScene() {
-    Ref<Scene> scene = Scene::create();
+    Ref<Scene> scene = make<TitleScene>();
+    scene->setBackKeyEnabled(true);
     const Rect visible = director().getVisibleRect();
     scene->addChild(GradientLayer::create({kNavy}, {kFelt}, winSize()));
     scene->addChild(Label::create(kTitle, {.size = kTitleSize, .font = kBoldFont, .color = kGold}),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include <SDL.h>
 
@@ -23,6 +24,12 @@ void askForContext() {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 }
 
+/// Without a display SDL falls back to a driver that shows nothing, which a window must not settle for.
+bool hasDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return driver != "offscreen" && driver != "dummy";
+}
+
 }  // namespace
 
 engine::Size clampAspect(engine::Size size) {
@@ -34,6 +41,11 @@ std::unique_ptr<Surface> Surface::open(SurfaceKind kind, engine::Size size, std:
     if (kind == SurfaceKind::Headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = fmt::format("no display to open a window on ({})", SDL_GetError());
+        return nullptr;
+    }
+    if (kind == SurfaceKind::Window && !hasDisplay()) {
+        error = "no display to open a window on";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     askForContext();
