@@ -15,8 +15,8 @@ set(MORVO_PACKAGE_DIR ${PROJECT_BINARY_DIR}/package)
 
 include_directories(${PROJECT_SOURCE_DIR})
 add_compile_options(-fPIC -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
-# GCC 12 sees overlapping copies in plain std::string concatenation.
-add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+# GCC 12 sees overlapping copies and out-of-bounds reads in plain std::string concatenation when it inlines them.
+add_compile_options("$<$<CXX_COMPILER_ID:GNU>:-Wno-restrict;-Wno-array-bounds;-Wno-stringop-overflow;-Wno-stringop-overread>")
 
 if(MORVO_SANITIZE)
     set(MORVO_SANITIZER_FLAGS -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)

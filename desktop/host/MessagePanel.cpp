@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "engine/nodes/ColorLayer.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 
@@ -31,8 +31,15 @@ constexpr Size kButton{96, 28};
 constexpr float kButtonTextSize = 13;
 constexpr std::string_view kDefaultButton = "OK";
 
+Ref<Sprite> solid(Color color, Size size, Opacity opacity = kOpaque) {
+    Ref<Sprite> sprite = Sprite::createSolid(size);
+    sprite->setColor(color);
+    sprite->setOpacity(opacity);
+    return sprite;
+}
+
 Ref<Node> buttonFace(Color color, std::string_view text) {
-    Ref<Node> face = ColorLayer::create(color, kOpaque, kButton);
+    Ref<Node> face = solid(color, kButton);
     face->addChild(Label::create(text, {.size = kButtonTextSize, .font = kBoldFont, .color = kNavy}), kButton.center());
     return face;
 }
@@ -49,7 +56,7 @@ bool MessagePanel::init(std::string_view message, std::string_view title, std::s
     setPosition(visible.origin);
     setContentSize(visible.size);
     enableTouches(kTouchPriority);
-    addChild(ColorLayer::create(kBlack, kDimming, visible.size));
+    addChild(solid(kBlack, visible.size, kDimming), visible.size.center());
 
     const float width = std::min(kWidestPanel, visible.size.width * kPanelShare);
     const std::vector<Ref<Label>> texts = makeTexts(message, title, width - 2 * kPadding);
@@ -60,9 +67,8 @@ bool MessagePanel::init(std::string_view message, std::string_view title, std::s
     panel_ = Node::create();
     panel_->setContentSize(size);
     panel_->setAnchorPoint(anchor::Center);
-    panel_->addChild(ColorLayer::create(kGold, kOpaque, size + Size{2 * kBorder, 2 * kBorder}),
-                     Point{-kBorder, -kBorder});
-    panel_->addChild(ColorLayer::create(kNavy, kOpaque, size));
+    panel_->addChild(solid(kGold, size + Size{2 * kBorder, 2 * kBorder}), size.center());
+    panel_->addChild(solid(kNavy, size), size.center());
     float top = size.height - kPadding;
     for (const Ref<Label>& text : texts) {
         panel_->addChild(text, {width / 2, top}, anchor::Top);

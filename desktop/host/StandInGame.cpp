@@ -19,8 +19,14 @@ constexpr float kButtonTextSize = 15;
 constexpr std::string_view kTitle = "Morvo";
 constexpr std::string_view kButtonText = "Start";
 
+Ref<Sprite> solid(Color color, Size size) {
+    Ref<Sprite> sprite = Sprite::createSolid(size);
+    sprite->setColor(color);
+    return sprite;
+}
+
 Ref<Node> buttonFace(Color color) {
-    Ref<Node> face = ColorLayer::create(color, kOpaque, kButton);
+    Ref<Node> face = solid(color, kButton);
     face->addChild(Label::create(kButtonText, {.size = kButtonTextSize, .font = kBoldFont, .color = kNavy}),
                    kButton.center());
     return face;
@@ -36,7 +42,10 @@ Ref<Scene> createTitleScene() {
     Ref<Scene> scene = make<TitleScene>();
     scene->setBackKeyEnabled(true);
     const Rect visible = director().getVisibleRect();
-    scene->addChild(GradientLayer::create({kNavy}, {kFelt}, winSize()));
+    // A felt table under a navy sky.
+    scene->addChild(solid(kNavy, visible.size), visible.center());
+    scene->addChild(solid(kFelt, {visible.size.width, visible.size.height / 2}),
+                    visible.origin + Point{visible.size.width / 2, visible.size.height / 4});
     scene->addChild(Label::create(kTitle, {.size = kTitleSize, .font = kBoldFont, .color = kGold}),
                     visible.origin + Point{visible.size.width / 2, visible.size.height * 0.62f});
 

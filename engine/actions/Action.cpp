@@ -5,6 +5,7 @@ namespace engine {
 void Action::start(Node& target) {
     target_ = &target;
     stopped_ = false;
+    ++starts_;
     elapsed_ = 0;
     onStart();
 }

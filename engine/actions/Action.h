@@ -34,6 +34,9 @@ protected:
     Node& target() const { return *target_; }
     bool isStopped() const { return stopped_; }
 
+    /// Counts the starts, so that a step can tell that the action was started again from inside it.
+    std::uint64_t getStarts() const { return starts_; }
+
     double elapsed_ = 0;
 
 private:
@@ -44,6 +47,7 @@ private:
     bool stopped_ = false;
     int tag_ = 0;
     std::uint64_t startTick_ = 0;
+    std::uint64_t starts_ = 0;
 };
 
 }  // namespace engine

@@ -68,11 +68,14 @@ private:
             if (!std::exchange(stepStarted_, true)) step.start(target());
             if (!over && !hasEnded(step, time - stepBegan_)) return seekPart(step, time - stepBegan_);
 
-            // The step may fast-forward the game and so come back here: it is marked done before it runs.
+            // The step may fast-forward the game and so come back here: it is marked done before it runs. It may also
+            // start this sequence again, which then waits for the next frame.
             ++stepsDone_;
             stepBegan_ += step.getDuration();
             stepStarted_ = false;
+            const std::uint64_t starts = getStarts();
             step.update(1);
+            if (getStarts() != starts) return;
             if (rounds_ == kEndless && !skipMissedRounds(step.getDuration(), time)) return;
         }
     }

@@ -12,6 +12,7 @@ namespace engine {
 
 class Texture;
 class ShaderProgram;
+class RenderTarget;
 struct DrawState;
 
 /// A colour with its alpha multiplied in, as the device blends it.
@@ -51,6 +52,14 @@ using Quad = std::array<Vertex, 4>;
 /// the node's own space, placed and tinted by `state`. An empty `textureRect` spans the whole texture.
 Quad makeQuad(const DrawState& state, Rect local, const Texture* texture, Rect textureRect = {});
 
+/// How a clip treats the shape that `beginClip` and `endClipShape` enclose.
+struct ClipOptions {
+    /// Below 1, only the shape's pixels whose alpha is above it count; at 1 its whole triangles count.
+    float alphaThreshold = 1;
+    /// Shows what follows outside the shape instead of inside.
+    bool inverted = false;
+};
+
 /// Collects what the nodes draw, and sends each run of one material to the device in a single call.
 class Renderer {
 public:
@@ -61,6 +70,15 @@ public:
     /// Indices count from the first of `vertices`.
     virtual void drawTriangles(const Material& material, std::span<const Vertex> vertices,
                                std::span<const std::uint16_t> indices) = 0;
+
+    /// What is drawn between `beginClip` and `endClipShape` is not shown: it is the shape that clips what is drawn from
+    /// then on until the matching `endClip`. Clips nest, each inside the one around it.
+    virtual void beginClip(ClipOptions options) = 0;
+    virtual void endClipShape() = 0;
+    virtual void endClip() = 0;
+
+    /// Brings a render target's picture up to date with what was painted into it, before it is drawn.
+    virtual void prepare(RenderTarget& target) = 0;
 };
 
 }  // namespace engine

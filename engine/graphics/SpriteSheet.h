@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/graphics/Texture.h"
 
@@ -18,13 +19,17 @@ struct SpriteFrame : Object {
 /// Null when no loaded sheet has the frame.
 Ref<SpriteFrame> findSpriteFrame(std::string_view name);
 
+/// Reads a sheet's frames for a user that keeps them to itself: `findSpriteFrame` never sees them. Empty when the sheet
+/// is missing (reported) or damaged (logged).
+std::vector<Ref<SpriteFrame>> readSpriteFrames(std::string_view plist);
+
 /// Keeps a sheet's frames loaded for as long as it lives. Loads are counted, and sprites outlive an unloading.
 /// A screen keeps its sheets as members: `SpriteSheet sheet_{"lobby/lobby.plist"};`
 class SpriteSheet {
 public:
     SpriteSheet() = default;
 
-    /// The picture is the ".png" beside the property list.
+    /// The pictures of its pages lie beside the property list. A missing sheet is reported, a damaged one logged.
     explicit SpriteSheet(std::string_view plist);
     SpriteSheet(SpriteSheet&& other) noexcept;
     SpriteSheet& operator=(SpriteSheet&& other) noexcept;

@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Object.h"
@@ -11,22 +13,62 @@
 
 namespace engine {
 
-/// A picture that can be drawn.
+/// A picture that can be drawn. It reaches the device when it is first drawn, and again after a lost context.
 class Texture : public Object {
 public:
     /// A picture made in memory, such as a page of glyphs; no cache holds it. `pixelsPerPoint` is its own scale.
     static Ref<Texture> createFromPixels(std::string_view name, Bitmap pixels, float pixelsPerPoint);
 
-    /// Replaces a block of the pixels, `x` and `y` counting from the upper left corner.
+    /// Replaces a block of the pixels, `x` and `y` counting from the upper left corner. A block that does not fit is
+    /// logged and skipped.
     void updatePixels(int x, int y, const Bitmap& block);
 
     /// In points: the pixels divided by the content scale.
     Size getContentSize() const;
-    int getPixelWidth() const;
-    int getPixelHeight() const;
+    int getPixelWidth() const { return width_; }
+    int getPixelHeight() const { return height_; }
+    float getPixelsPerPoint() const { return pixelsPerPoint_; }
 
     /// The file or key that it was loaded under.
-    const std::string& getName() const;
+    const std::string& getName() const { return name_; }
+
+    /// Binds it to the current texture unit, first sending it to the device if this context has not seen it.
+    void bind() const;
+
+    /// Where the pixels come from again after a lost context.
+    enum class Source {
+        /// Read from the file once more.
+        File,
+        /// Decoded from the kept bytes.
+        Memory,
+        /// Kept as they are, since they change.
+        Pixels,
+        /// Drawn by a render target, which paints them again.
+        Target,
+    };
+
+    /// Use the cache, `createFromPixels` or a render target.
+    Texture(Source source, std::string_view name, Bitmap pixels, float pixelsPerPoint);
+    ~Texture() override;
+
+private:
+    friend class TextureCache;
+    friend class RenderTarget;
+
+    /// The pixels to send now; empty for a render target.
+    Bitmap pixelsToSend() const;
+    void send() const;
+
+    Source source_;
+    std::string name_;
+    int width_ = 0;
+    int height_ = 0;
+    float pixelsPerPoint_ = 1;
+    /// Pixels that have not reached the device yet, or, for the source `Pixels`, always.
+    mutable Bitmap pixels_;
+    std::vector<std::uint8_t> encoded_;
+    mutable unsigned deviceName_ = 0;
+    mutable std::uint64_t generation_ = 0;
 };
 
 /// Shares textures by name. PNG and JPEG are told by their content.
@@ -43,6 +85,9 @@ public:
     /// Sprites that show the texture keep it.
     void remove(std::string_view pathOrKey);
     void removeUnused();
+
+private:
+    std::unordered_map<std::string, Ref<Texture>> textures_;
 };
 
 TextureCache& textures();

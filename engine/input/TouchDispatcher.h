@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/platform/Runtime.h"
@@ -27,6 +28,8 @@ private:
     struct Finger {
         Touch touch;
         std::vector<Layer*> takers;
+        /// Its end is being reported; a handler may meanwhile cancel every touch or put the same finger down again.
+        bool over = false;
     };
 
     void begin(int id, Point location);
@@ -34,7 +37,7 @@ private:
     bool isRegistered(const Layer* layer) const;
 
     std::vector<Layer*> layers_;
-    std::map<int, Finger> fingers_;
+    std::map<int, std::shared_ptr<Finger>> fingers_;
 };
 
 TouchDispatcher& touchDispatcher();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/graphics/SpriteSheet.h"
+#include "engine/nodes/NineSliceLayout.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -13,13 +14,28 @@ public:
     NineSlice();
 
     /// The name is looked up as by `Sprite::create`. An empty size is the picture's own. `center` is the part that
-    /// stretches, in points from the picture's upper left corner; by default the middle third.
+    /// stretches, in points from the picture's upper left corner; without one, the middle third.
     static Ref<NineSlice> create(std::string_view name, Size size = {}, Rect center = {});
 
     /// Keeps the content size, unless there is none yet.
     void setPicture(std::string_view name, Rect center = {});
 
-    const std::string& getName() const;
+    const std::string& getName() const { return name_; }
+
+    void setContentSize(Size size) override;
+
+protected:
+    void draw(Renderer& renderer, const DrawState& state) override;
+
+private:
+    const NineSliceLayout& layout() const;
+
+    std::string name_;
+    /// Null when the package lacks the picture; then nothing is drawn.
+    Ref<SpriteFrame> picture_;
+    Rect center_;
+    mutable NineSliceLayout layout_;
+    mutable bool layoutStale_ = true;
 };
 
 }  // namespace engine

@@ -35,21 +35,45 @@ public:
     /// Shows only a part of the picture, given in points from its upper left corner, and takes on that size.
     void setTextureRect(Rect rect);
 
-    /// The frame or file that it shows now.
-    const std::string& getName() const;
-    SpriteFrame* getSpriteFrame() const;
+    /// The frame or file that it shows now; empty when it shows nothing.
+    const std::string& getName() const { return name_; }
+    SpriteFrame* getSpriteFrame() const { return frame_; }
+    Texture* getTexture() const { return texture_; }
 
-    void setFlipX(bool flipped);
-    void setFlipY(bool flipped);
-    void setBlendFunction(BlendFunction blend);
+    void setFlipX(bool flipped) { flipX_ = flipped; }
+    void setFlipY(bool flipped) { flipY_ = flipped; }
+    bool isFlippedX() const { return flipX_; }
+    bool isFlippedY() const { return flipY_; }
+    void setBlendFunction(BlendFunction blend) { blend_ = blend; }
+    BlendFunction getBlendFunction() const { return blend_; }
+
+protected:
+    void draw(Renderer& renderer, const DrawState& state) override;
+
+private:
+    void show(std::string_view name, Ref<Texture> texture, Rect rect);
+
+    std::string name_;
+    Ref<SpriteFrame> frame_;
+    Ref<Texture> texture_;
+    /// The part of the texture shown, in points from its upper left corner.
+    Rect rect_;
+    bool solid_ = false;
+    bool flipX_ = false;
+    bool flipY_ = false;
+    BlendFunction blend_ = kBlendNormal;
 };
 
 /// Groups the sprites of one sheet and keeps its picture loaded. The renderer joins neighbouring quads of one texture
 /// by itself, so any node may be a child.
 class SpriteBatchNode : public Node {
 public:
+    /// A missing picture is reported; the node still groups its children.
     static Ref<SpriteBatchNode> create(std::string_view texturePath);
     void setTexture(std::string_view texturePath);
+
+private:
+    Ref<Texture> texture_;
 };
 
 namespace act {

@@ -151,7 +151,8 @@ void Node::runAction(Ref<Action> action, int tag) {
     action->tag_ = tag;
     action->startTick_ = scheduler().tick_;
     action->start(*this);
-    actions_.add(std::move(action));
+    // An action that already runs here starts again, as a pulse does that replays itself from its last step.
+    if (!actions_.find([&](const Action* running) { return running == action.get(); })) actions_.add(std::move(action));
     if (!std::exchange(isActor_, true)) scheduler().actors_.add(this);
 }
 
@@ -177,7 +178,10 @@ void Node::stepActions(float seconds, std::uint64_t tick) {
     const Ref<Node> self = this;
     actions_.forEach([&](Action* action) {
         if (timersPaused_ || action->startTick_ >= tick) return;
-        if (action->step(seconds)) actions_.remove(action);
+        const std::uint64_t starts = action->getStarts();
+        if (!action->step(seconds)) return;
+        // One that its own last step started again here plays once more.
+        if (action->getStarts() == starts || action->target_ != this) actions_.remove(action);
     });
 }
 

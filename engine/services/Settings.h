@@ -1,11 +1,16 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <variant>
 
 namespace engine {
 
-/// Values that outlive the process, under any key. Every change is written at once.
+/// Values that outlive the process, under any key. Every change is written at once, to "settings.xml" in the writable
+/// folder. A number reads as any kind of number; a text only as a text. A value of another kind reads as the fallback.
 class Settings {
 public:
     bool getBool(std::string_view key, bool fallback = false) const;
@@ -17,6 +22,18 @@ public:
     void setInt(std::string_view key, int value);
     void setDouble(std::string_view key, double value);
     void setText(std::string_view key, std::string_view value);
+
+    using Value = std::variant<bool, int, double, std::string>;
+
+private:
+    const Value* find(std::string_view key) const;
+    template <class T>
+    T getNumber(std::string_view key, T fallback) const;
+    void set(std::string_view key, Value value);
+    void load() const;
+    void save() const;
+
+    mutable std::optional<std::map<std::string, Value, std::less<>>> values_;
 };
 
 Settings& settings();

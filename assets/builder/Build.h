@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace package {
+
+// Each reads one recipe and writes what it describes into the package folder. False when any line failed; the lines
+// that worked are written all the same, and each failure has its log line.
+
+/// A sheet: `NAME PAINTER options` a line; written as SD/SHEET.plist and HD/SHEET.plist with their pages.
+bool buildSheet(const std::filesystem::path& recipe, std::string_view sheet, const std::filesystem::path& packageDir);
+
+/// Loose pictures: `FILE PAINTER options` a line, FILE a path under SD/ and HD/ ending in .png or .jpg.
+bool buildPictures(const std::filesystem::path& recipe, const std::filesystem::path& packageDir);
+
+/// Sounds: `FILE effect sox="..."`, `FILE voice text="..." language=cmn` or `FILE music notes="..."`.
+bool buildSounds(const std::filesystem::path& recipe, const std::filesystem::path& packageDir);
+
+/// An animation: ".sam" statements, `picture FRAME PAINTER options` lines for its sheet, and `ease=` on keys.
+/// Written as SD/NAME.sam and HD/NAME.sam, each with its sheet beside it.
+bool buildAnimation(const std::filesystem::path& recipe, std::string_view name,
+                    const std::filesystem::path& packageDir);
+
+}  // namespace package

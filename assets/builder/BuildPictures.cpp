@@ -1,0 +1,57 @@
+#include <fmt/format.h>
+
+#include "assets/builder/Build.h"
+#include "assets/builder/ImageFiles.h"
+#include "assets/builder/Sheet.h"
+#include "engine/base/Log.h"
+
+namespace package {
+
+bool buildSheet(const std::filesystem::path& recipe, std::string_view sheet, const std::filesystem::path& packageDir) {
+    const auto lines = readRecipe(recipe);
+    if (!lines) return false;
+    bool complete = true;
+    std::vector<Picture> pictures;
+    for (const RecipeLine& line : *lines) {
+        auto picture = paintPicture(line, recipe.filename().string());
+        if (!picture) {
+            complete = false;
+        } else if (std::any_of(pictures.begin(), pictures.end(),
+                               [&](const Picture& p) { return p.name == line.name; })) {
+            engine::logWarning("{}:{}: {} is painted twice", recipe.filename().string(), line.number, line.name);
+            complete = false;
+        } else {
+            pictures.push_back(std::move(*picture));
+        }
+    }
+    return writeSheet(pictures, packageDir, sheet) && complete;
+}
+
+bool buildPictures(const std::filesystem::path& recipe, const std::filesystem::path& packageDir) {
+    const auto lines = readRecipe(recipe);
+    if (!lines) return false;
+    bool complete = true;
+    for (const RecipeLine& line : *lines) {
+        const auto extension = std::filesystem::path(line.name).extension();
+        const bool jpeg = extension == ".jpg";
+        if (!jpeg && extension != ".png") {
+            engine::logWarning("{}:{}: {} is neither .png nor .jpg", recipe.filename().string(), line.number,
+                               line.name);
+            complete = false;
+            continue;
+        }
+        const auto picture = paintPicture(line, recipe.filename().string());
+        if (!picture) {
+            complete = false;
+            continue;
+        }
+        for (const PictureSet& set : kPictureSets) {
+            const auto file = packageDir / set.folder / line.name;
+            const bool written = jpeg ? writeJpeg(picture->forSet(set), file) : writePng(picture->forSet(set), file);
+            complete = complete && written;
+        }
+    }
+    return complete;
+}
+
+}  // namespace package

@@ -1,0 +1,137 @@
+// Sounds are made by the command-line tools, sox for synthesis and conversion and espeak-ng for speech.
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include "assets/builder/Build.h"
+#include "assets/builder/Recipe.h"
+#include "engine/base/Log.h"
+
+extern char** environ;
+
+namespace package {
+namespace {
+
+constexpr std::string_view kSampleRate = "44100";
+constexpr double kDefaultBeat = 0.25;
+
+// Runs a program without a shell, so that no recipe text is ever interpreted as a command.
+bool run(const std::vector<std::string>& command) {
+    std::vector<char*> argv;
+    for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    if (posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+        engine::logWarning("cannot start {}", command[0]);
+        return false;
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        engine::logWarning("{} failed", fmt::join(command, " "));
+        return false;
+    }
+    return true;
+}
+
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "morvo-sound-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+bool makeEffect(const RecipeLine& line, const std::filesystem::path& file) {
+    std::vector<std::string> command{"sox", "-n", "-r", std::string(kSampleRate), "-c", "1", file.string()};
+    const auto effects = splitWords(line.options.text("sox"));
+    if (effects.empty()) {
+        engine::logWarning("line {}: an effect needs sox=\"synth ...\"", line.number);
+        return false;
+    }
+    command.insert(command.end(), effects.begin(), effects.end());
+    return run(command);
+}
+
+bool makeVoice(const RecipeLine& line, const std::filesystem::path& file) {
+    const std::string text(line.options.text("text"));
+    if (text.empty()) {
+        engine::logWarning("line {}: a voice needs text=", line.number);
+        return false;
+    }
+    const TemporaryFolder folder;
+    const auto spoken = folder.path() / "voice.wav";
+    const std::string voice =
+        fmt::format("{}+{}", line.options.text("language", "cmn"), line.options.text("variant", "f3"));
+    const std::string speed = fmt::format("{}", line.options.number("speed", 150));
+    return !folder.path().empty() && run({"espeak-ng", "-v", voice, "-s", speed, "-w", spoken.string(), "--", text}) &&
+           run({"sox", spoken.string(), "-r", std::string(kSampleRate), file.string(), "gain", "-n", "-2"});
+}
+
+// A tune of one voice: `notes` are note names (C4, F#5) or "-" for a rest, each a beat long.
+bool makeMusic(const RecipeLine& line, const std::filesystem::path& file) {
+    const auto notes = splitWords(line.options.text("notes"));
+    if (notes.empty()) {
+        engine::logWarning("line {}: music needs notes=", line.number);
+        return false;
+    }
+    const TemporaryFolder folder;
+    const std::string beat = fmt::format("{}", line.options.number("beat", kDefaultBeat));
+    const std::string instrument(line.options.text("instrument", "pluck"));
+    std::vector<std::string> join{"sox"};
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        const std::string part = (folder.path() / fmt::format("{:04}.wav", i)).string();
+        std::vector<std::string> note{"sox", "-n", "-r", std::string(kSampleRate), "-c", "1", part, "synth", beat};
+        if (notes[i] == "-") {
+            note.insert(note.end(), {"sine", "0", "gain", "-100"});
+        } else {
+            note.insert(note.end(), {instrument, notes[i], "fade", "0", beat, "0.05"});
+        }
+        if (!run(note)) return false;
+        join.push_back(part);
+    }
+    join.insert(join.end(), {file.string(), "reverb", "40", "gain", "-n", "-3"});
+    return run(join);
+}
+
+}  // namespace
+
+bool buildSounds(const std::filesystem::path& recipe, const std::filesystem::path& packageDir) {
+    const auto lines = readRecipe(recipe);
+    if (!lines) return false;
+    bool complete = true;
+    for (const RecipeLine& line : *lines) {
+        const auto file = packageDir / line.name;
+        std::error_code error;
+        std::filesystem::create_directories(file.parent_path(), error);
+        bool made = false;
+        if (line.verb == "effect") {
+            made = makeEffect(line, file);
+        } else if (line.verb == "voice") {
+            made = makeVoice(line, file);
+        } else if (line.verb == "music") {
+            made = makeMusic(line, file);
+        } else {
+            engine::logWarning("{}:{}: no sound maker called \"{}\"", recipe.filename().string(), line.number,
+                               line.verb);
+        }
+        complete = complete && made;
+    }
+    return complete;
+}
+
+}  // namespace package

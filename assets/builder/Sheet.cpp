@@ -1,0 +1,129 @@
+#include "assets/builder/Sheet.h"
+
+#include <fstream>
+
+#include <fmt/format.h>
+
+#include "assets/builder/ImageFiles.h"
+#include "assets/builder/Painters.h"
+#include "assets/builder/SheetPacker.h"
+#include "engine/base/Log.h"
+
+namespace package {
+namespace {
+
+std::string escapeXml(std::string_view text) {
+    std::string escaped;
+    for (const char c : text) {
+        switch (c) {
+        case '&': escaped += "&amp;"; break;
+        case '<': escaped += "&lt;"; break;
+        case '>': escaped += "&gt;"; break;
+        case '"': escaped += "&quot;"; break;
+        case '\'': escaped += "&apos;"; break;
+        default: escaped += c;
+        }
+    }
+    return escaped;
+}
+
+std::string pageFile(std::string_view stem, std::size_t page) {
+    return page == 0 ? fmt::format("{}.png", stem) : fmt::format("{}-{}.png", stem, page + 1);
+}
+
+}  // namespace
+
+std::optional<Picture> paintPicture(const RecipeLine& line, std::string_view recipeName) {
+    const Painter* painter = findPainter(line.verb);
+    if (!painter) {
+        engine::logWarning("{}:{}: no painter called \"{}\"", recipeName, line.number, line.verb);
+        return std::nullopt;
+    }
+    PointSize size = painter->defaultSize;
+    if (line.options.has("size")) {
+        const auto given = line.options.size("size");
+        if (!given) {
+            engine::logWarning("{}:{}: size must read WIDTHxHEIGHT", recipeName, line.number);
+            return std::nullopt;
+        }
+        size = *given;
+    }
+    if (size.width <= 0 || size.height <= 0) {
+        engine::logWarning("{}:{}: {} needs a size", recipeName, line.number, line.verb);
+        return std::nullopt;
+    }
+    Picture picture{line.name, size, {}, {}};
+    for (const PictureSet& set : kPictureSets) {
+        Canvas canvas(size, set.pixelsPerPoint);
+        if (!painter->paint(canvas, line.options)) {
+            engine::logWarning("{}:{}: cannot paint {}", recipeName, line.number, line.name);
+            return std::nullopt;
+        }
+        (set.pixelsPerPoint == 1 ? picture.sd : picture.hd) = canvas.takeSurface();
+    }
+    return picture;
+}
+
+std::string sheetPropertyList(const std::vector<SheetPage>& pages) {
+    std::string xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n  <key>pages</key>\n  <array>\n";
+    for (const SheetPage& page : pages) {
+        xml += fmt::format(
+            "    <dict>\n      <key>texture</key><string>{}</string>\n      <key>frames</key>\n      <dict>\n",
+            escapeXml(page.texture));
+        for (const auto& frame : page.frames) {
+            xml += fmt::format("        <key>{}</key><string>{} {} {} {}</string>\n", escapeXml(frame.name), frame.x,
+                               frame.y, frame.width, frame.height);
+        }
+        xml += "      </dict>\n    </dict>\n";
+    }
+    xml += "  </array>\n</dict>\n</plist>\n";
+    return xml;
+}
+
+bool writeSheet(const std::vector<Picture>& pictures, const std::filesystem::path& packageDir, std::string_view name) {
+    std::vector<PointSize> sizes;
+    for (const Picture& picture : pictures) sizes.push_back(picture.size);
+    const auto packing = packFrames(sizes);
+    if (!packing) {
+        engine::logWarning("the pictures of {} do not fit pages of {} points", name, kMaxPageSide);
+        return false;
+    }
+    for (const PictureSet& set : kPictureSets) {
+        const std::filesystem::path plist = packageDir / set.folder / fmt::format("{}.plist", name);
+        const std::string stem = plist.stem().string();
+        const int s = set.pixelsPerPoint;
+        std::vector<SheetPage> pages(packing->pages.size());
+        for (std::size_t page = 0; page < pages.size(); ++page) {
+            pages[page].texture = pageFile(stem, page);
+            const PointSize pageSize = packing->pages[page];
+            Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pageSize.width * s, pageSize.height * s));
+            cairo_t* cr = cairo_create(surface.get());
+            cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+            std::vector<cairo_rectangle_int_t> rects;
+            for (std::size_t i = 0; i < pictures.size(); ++i) {
+                const Placement& place = packing->places[i];
+                if (place.page != static_cast<int>(page)) continue;
+                const cairo_rectangle_int_t rect{place.x * s, place.y * s, pictures[i].size.width * s,
+                                                 pictures[i].size.height * s};
+                cairo_set_source_surface(cr, pictures[i].forSet(set), rect.x, rect.y);
+                cairo_rectangle(cr, rect.x, rect.y, rect.width, rect.height);
+                cairo_fill(cr);
+                rects.push_back(rect);
+                pages[page].frames.push_back({pictures[i].name, rect.x, rect.y, rect.width, rect.height});
+            }
+            cairo_destroy(cr);
+            repeatEdges(surface.get(), rects, kBorder * s);
+            if (!writePng(surface.get(), plist.parent_path() / pages[page].texture)) return false;
+        }
+        std::ofstream out(plist, std::ios::binary);
+        out << sheetPropertyList(pages);
+        if (!out) {
+            engine::logWarning("cannot write {}", plist.string());
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace package

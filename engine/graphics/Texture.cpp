@@ -1,0 +1,108 @@
+#include "engine/graphics/Texture.h"
+
+#include "engine/base/Log.h"
+#include "engine/graphics/Gl.h"
+#include "engine/graphics/Picture.h"
+#include "engine/services/Files.h"
+
+namespace engine {
+namespace {
+
+constexpr int kBytesPerPixel = 4;
+
+bool isWhole(const Bitmap& bitmap) {
+    return bitmap.width > 0 && bitmap.height > 0 &&
+           bitmap.pixels.size() == static_cast<std::size_t>(bitmap.width) * bitmap.height * kBytesPerPixel;
+}
+
+}  // namespace
+
+Texture::Texture(Source source, std::string_view name, Bitmap pixels, float pixelsPerPoint)
+    : source_(source),
+      name_(name),
+      width_(pixels.width),
+      height_(pixels.height),
+      pixelsPerPoint_(pixelsPerPoint > 0 ? pixelsPerPoint : 1),
+      pixels_(std::move(pixels)) {}
+
+Texture::~Texture() {
+    if (deviceName_ && generation_ == gl::generation()) glDeleteTextures(1, &deviceName_);
+}
+
+Ref<Texture> Texture::createFromPixels(std::string_view name, Bitmap pixels, float pixelsPerPoint) {
+    if (!isWhole(pixels)) {
+        logWarning("the picture {} of {} x {} pixels has {} bytes", name, pixels.width, pixels.height,
+                   pixels.pixels.size());
+        return nullptr;
+    }
+    return make<Texture>(Source::Pixels, name, std::move(pixels), pixelsPerPoint);
+}
+
+void Texture::updatePixels(int x, int y, const Bitmap& block) {
+    const bool fits = source_ == Source::Pixels && isWhole(block) && x >= 0 && y >= 0 && x + block.width <= width_ &&
+                      y + block.height <= height_;
+    if (!fits) {
+        logWarning("a block of {} x {} pixels at {}, {} does not fit the picture {}", block.width, block.height, x, y,
+                   name_);
+        return;
+    }
+    const std::size_t rowBytes = static_cast<std::size_t>(block.width) * kBytesPerPixel;
+    for (int row = 0; row < block.height; ++row) {
+        const auto from = block.pixels.begin() + static_cast<std::ptrdiff_t>(row * rowBytes);
+        const auto to = pixels_.pixels.begin() + static_cast<std::ptrdiff_t>(((y + row) * width_ + x) * kBytesPerPixel);
+        std::copy_n(from, rowBytes, to);
+    }
+    if (deviceName_ && generation_ == gl::generation()) {
+        glBindTexture(GL_TEXTURE_2D, deviceName_);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, block.width, block.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        block.pixels.data());
+    }
+}
+
+Size Texture::getContentSize() const {
+    return Size{width_, height_} / pixelsPerPoint_;
+}
+
+void Texture::bind() const {
+    if (!deviceName_ || generation_ != gl::generation()) send();
+    glBindTexture(GL_TEXTURE_2D, deviceName_);
+}
+
+Bitmap Texture::pixelsToSend() const {
+    switch (source_) {
+    case Source::Pixels: return pixels_;
+    case Source::Target: return {};
+    case Source::File:
+    case Source::Memory: break;
+    }
+    if (!pixels_.pixels.empty()) return std::exchange(pixels_, {});
+
+    // The context was lost since the pixels were first sent.
+    std::optional<Bitmap> again;
+    if (source_ == Source::Memory) {
+        again = decodePicture(encoded_, name_);
+    } else if (const auto bytes = files().readBytes(name_)) {
+        again = decodePicture(*bytes, name_);
+    }
+    if (again && again->width == width_ && again->height == height_) return std::move(*again);
+    logWarning("the picture {} could not be sent to the device again", name_);
+    return {};
+}
+
+void Texture::send() const {
+    const Bitmap pixels = pixelsToSend();
+    glGenTextures(1, &deviceName_);
+    generation_ = gl::generation();
+    glBindTexture(GL_TEXTURE_2D, deviceName_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // Row 0 is the top row, which texture coordinate v = 0 reads.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.pixels.empty() ? nullptr : pixels.pixels.data());
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#include "engine/base/Log.h"
+#include "engine/base/Service.h"
+#include "engine/graphics/Picture.h"
+#include "engine/graphics/Texture.h"
+#include "engine/scene/Director.h"
+#include "engine/services/Files.h"
+
+namespace engine {
+
+Ref<Texture> TextureCache::load(std::string_view path) {
+    if (Ref<Texture> known = find(path)) return known;
+    const std::optional<Bytes> bytes = files().readBytes(path);
+    if (!bytes) return nullptr;
+    std::optional<Bitmap> pixels = decodePicture(*bytes, path);
+    if (!pixels) return nullptr;
+
+    Ref<Texture> texture = make<Texture>(Texture::Source::File, path, std::move(*pixels), director().getContentScale());
+    textures_.emplace(path, texture);
+    return texture;
+}
+
+Ref<Texture> TextureCache::load(std::string_view key, std::span<const std::uint8_t> bytes) {
+    std::optional<Bitmap> pixels = decodePicture(bytes, key);
+    if (!pixels) return nullptr;
+
+    Ref<Texture> texture =
+        make<Texture>(Texture::Source::Memory, key, std::move(*pixels), director().getContentScale());
+    texture->encoded_.assign(bytes.begin(), bytes.end());
+    textures_.insert_or_assign(std::string(key), texture);
+    return texture;
+}
+
+Ref<Texture> TextureCache::find(std::string_view pathOrKey) const {
+    const auto found = textures_.find(std::string(pathOrKey));
+    return found != textures_.end() ? found->second : nullptr;
+}
+
+void TextureCache::remove(std::string_view pathOrKey) {
+    textures_.erase(std::string(pathOrKey));
+}
+
+void TextureCache::removeUnused() {
+    std::erase_if(textures_, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
+}
+
+TextureCache& textures() {
+    return service<TextureCache>();
+}
+
+}  // namespace engine

@@ -1,0 +1,233 @@
+#include "tests/support/GraphicsTest.h"
+
+using namespace engine;
+using namespace support;
+
+namespace {
+
+constexpr Pixel kRed{255, 0, 0, 255};
+constexpr Pixel kBlue{0, 0, 255, 255};
+constexpr Pixel kGreen{0, 255, 0, 255};
+
+constexpr std::string_view kTwoPageSheet = R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0">
+<dict>
+  <key>pages</key>
+  <array>
+    <dict>
+      <key>texture</key><string>cards.png</string>
+      <key>frames</key>
+      <dict>
+        <key>red.png</key><string>0 0 8 8</string>
+        <key>blue.png</key><string>8 0 8 8</string>
+      </dict>
+    </dict>
+    <dict>
+      <key>texture</key><string>cards-1.png</string>
+      <key>frames</key>
+      <dict>
+        <key>green.png</key><string>0 0 4 6</string>
+      </dict>
+    </dict>
+  </array>
+</dict>
+</plist>
+)";
+
+class SpriteDrawingTest : public GraphicsTest {
+protected:
+    void SetUp() override {
+        GraphicsTest::SetUp();
+        Bitmap page = filledBitmap(16, 8, kRed);
+        fillRect(page, 8, 0, 8, 8, kBlue);
+        writePackageFile("game/cards.png", encodePng(page));
+        writePackageFile("game/cards-1.png", encodePng(filledBitmap(4, 6, kGreen)));
+        writePackageFile("game/cards.plist", kTwoPageSheet);
+    }
+
+    void writePackageFile(const std::string& name, std::string_view content) {
+        folder.write(std::filesystem::path("package") / name, content);
+    }
+
+    Sprite* addSprite(std::string_view name, Point at) { return scene().addChild(Sprite::create(name), at); }
+};
+
+TEST_F(SpriteDrawingTest, APictureFileDrawsCentredOnItsPositionWithPremultipliedAlpha) {
+    Bitmap picture = filledBitmap(20, 10, kRed);
+    fillRect(picture, 10, 0, 10, 10, {0, 0, 255, 128});
+    writePackageFile("loose.png", encodePng(picture));
+    Sprite* sprite = addSprite("loose.png", {100, 50});
+    EXPECT_EQ(sprite->getContentSize(), Size(20, 10));
+    EXPECT_EQ(sprite->getName(), "loose.png");
+
+    render();
+    EXPECT_EQ(pixelAt({92, 50}), kRed);
+    // Half a blue over the black frame.
+    EXPECT_TRUE(pixelAt({108, 50}).isNear({0, 0, 128, 255}, 2)) << pixelAt({108, 50});
+    EXPECT_EQ(pixelAt({100, 56}), kBlackPixel);
+    EXPECT_EQ(pixelAt({89, 50}), kBlackPixel);
+}
+
+TEST_F(SpriteDrawingTest, FramesOfOneSheetPageGoOutInOneDrawCall) {
+    SpriteSheet sheet("game/cards.plist");
+    for (int i = 0; i < 10; ++i) addSprite(i % 2 ? "red.png" : "blue.png", {10 + i * 10, 10});
+    render();
+    EXPECT_EQ(lastFrameStatistics().drawCalls, 1);
+    EXPECT_EQ(lastFrameStatistics().quads, 10);
+    EXPECT_EQ(pixelAt({10, 10}), kBlue);
+    EXPECT_EQ(pixelAt({20, 10}), kRed);
+
+    // Another page in between breaks the run; so does another blend function.
+    addSprite("green.png", {200, 10});
+    addSprite("red.png", {220, 10});
+    addSprite("red.png", {240, 10})->setBlendFunction(kBlendAdditive);
+    render();
+    EXPECT_EQ(lastFrameStatistics().drawCalls, 4);
+    EXPECT_EQ(pixelAt({200, 10}), kGreen);
+}
+
+TEST_F(SpriteDrawingTest, SheetFramesHaveTheirSizesInPointsAndTheirOwnPixels) {
+    SpriteSheet sheet("game/cards.plist");
+    Sprite* green = addSprite("green.png", {50, 50});
+    EXPECT_EQ(green->getContentSize(), Size(4, 6));
+    ASSERT_NE(green->getSpriteFrame(), nullptr);
+    EXPECT_EQ(green->getSpriteFrame()->texture->getName(), "game/cards-1.png");
+
+    render();
+    EXPECT_EQ(pixelAt({48.5, 47.5}), kGreen);
+    EXPECT_EQ(pixelAt({51.5, 52.5}), kGreen);
+    EXPECT_EQ(pixelAt({52.5, 50}), kBlackPixel);
+}
+
+TEST_F(SpriteDrawingTest, AMissingNameIsReportedAndDrawsNothing) {
+    SpriteSheet sheet("game/cards.plist");
+    Sprite* missing = addSprite("nowhere.png", {50, 50});
+    missing->setScale(3);
+    addSprite("red.png", {100, 50});
+    EXPECT_THAT(platform.missing, testing::ElementsAre("nowhere.png"));
+    EXPECT_EQ(missing->getName(), "");
+    EXPECT_EQ(missing->getContentSize(), Size());
+
+    render();
+    EXPECT_EQ(pixelAt({50, 50}), kBlackPixel);
+    EXPECT_EQ(lastFrameStatistics().quads, 1);
+}
+
+TEST_F(SpriteDrawingTest, FilesThatMayBeAbsentGiveNullSprites) {
+    writePackageFile("broken.png", "\x89PNG\r\n\x1a\n but nothing after the signature");
+    writePackageFile("text.png", "hello");
+    EXPECT_EQ(Sprite::createFromFile("absent.png"), nullptr);
+    EXPECT_TRUE(logLines.empty());
+
+    EXPECT_EQ(Sprite::createFromFile("broken.png"), nullptr);
+    EXPECT_EQ(Sprite::createFromFile("text.png"), nullptr);
+    ASSERT_EQ(logLines.size(), 2u);
+    EXPECT_THAT(logLines[0], testing::HasSubstr("broken.png"));
+    EXPECT_THAT(logLines[1], testing::HasSubstr("text.png"));
+    EXPECT_TRUE(platform.missing.empty());
+}
+
+TEST_F(SpriteDrawingTest, PicturesAreToldByContentFromFilesAndFromMemory) {
+    // A JPEG under a PNG's name, and a PNG under a JPEG's.
+    writePackageFile("photo.png", encodeJpeg(filledBitmap(16, 16, kBlue)));
+    writePackageFile("icon.jpg", encodePng(filledBitmap(16, 16, kGreen)));
+    const std::string bytes = encodeJpeg(filledBitmap(16, 16, kRed));
+    const Ref<Texture> fromMemory =
+        textures().load("avatar:42", std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    ASSERT_NE(fromMemory, nullptr);
+    EXPECT_EQ(textures().find("avatar:42"), fromMemory);
+
+    addSprite("photo.png", {20, 20});
+    addSprite("icon.jpg", {60, 20});
+    scene().addChild(Sprite::createFromTexture(fromMemory), Point{100, 20});
+    render();
+    EXPECT_TRUE(pixelAt({20, 20}).isNear(kBlue, 4)) << pixelAt({20, 20});
+    EXPECT_EQ(pixelAt({60, 20}), kGreen);
+    EXPECT_TRUE(pixelAt({100, 20}).isNear(kRed, 4)) << pixelAt({100, 20});
+}
+
+TEST_F(SpriteDrawingTest, UnloadingASheetLeavesLiveSpritesDrawingAndLoadsAreCounted) {
+    Sprite* kept = nullptr;
+    {
+        SpriteSheet first("game/cards.plist");
+        { SpriteSheet second("game/cards.plist"); }
+        EXPECT_NE(findSpriteFrame("red.png"), nullptr) << "a second load is counted";
+        kept = addSprite("red.png", {30, 30});
+    }
+    EXPECT_EQ(findSpriteFrame("red.png"), nullptr);
+    EXPECT_EQ(textures().find("game/cards.png"), nullptr);
+    render();
+    EXPECT_EQ(pixelAt({30, 30}), kRed);
+    EXPECT_EQ(kept->getName(), "red.png");
+
+    SpriteSheet::keepLoaded("game/cards.plist");
+    EXPECT_NE(findSpriteFrame("blue.png"), nullptr);
+}
+
+TEST_F(SpriteDrawingTest, FlipsAndNegativeScalesMirrorThePicture) {
+    SpriteSheet sheet("game/cards.plist");
+    writePackageFile("halves.png", encodePng([] {
+                         Bitmap picture = filledBitmap(20, 20, kRed);
+                         fillRect(picture, 10, 0, 10, 20, kBlue);
+                         fillRect(picture, 0, 10, 20, 10, kGreen);
+                         return picture;
+                     }()));
+    struct Case {
+        bool flipX, flipY;
+        float scaleX, scaleY;
+        Pixel upperLeft;
+    } cases[] = {
+        {false, false, 1, 1, kRed},   {true, false, 1, 1, kBlue},    {false, true, 1, 1, kGreen},
+        {false, false, -1, 1, kBlue}, {false, false, 1, -1, kGreen}, {true, false, -1, 1, kRed},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        Sprite* sprite = addSprite("halves.png", {20 + 30.0f * i, 100});
+        sprite->setFlipX(cases[i].flipX);
+        sprite->setFlipY(cases[i].flipY);
+        sprite->setScale(cases[i].scaleX, cases[i].scaleY);
+    }
+    render();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(pixelAt({15 + 30.0f * i, 105}), cases[i].upperLeft) << "case " << i;
+    }
+}
+
+TEST_F(SpriteDrawingTest, TexturesAndProgramsAreRebuiltAfterALostContext) {
+    SpriteSheet sheet("game/cards.plist");
+    const std::string bytes = encodePng(filledBitmap(8, 8, kGreen));
+    scene().addChild(Sprite::createFromTexture(textures().load(
+                         "memory", std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()))),
+                     Point{60, 60});
+    scene().addChild(Sprite::createFromTexture(Texture::createFromPixels("pixels", filledBitmap(8, 8, kBlue), 1)),
+                     Point{80, 60});
+    addSprite("red.png", {40, 60});
+    render();
+
+    int restored = 0;
+    scene().observe(GraphicsRestored, [&] { ++restored; });
+    runtime::restoreGraphics();
+    EXPECT_EQ(restored, 1);
+    render();
+    EXPECT_EQ(pixelAt({40, 60}), kRed);
+    EXPECT_EQ(pixelAt({60, 60}), kGreen);
+    EXPECT_EQ(pixelAt({80, 60}), kBlue);
+}
+
+TEST_F(SpriteDrawingTest, PixelTexturesTakeUpdatedBlocks) {
+    const Ref<Texture> page = Texture::createFromPixels("glyphs", filledBitmap(16, 16, {0, 0, 0, 0}), 2);
+    EXPECT_EQ(page->getContentSize(), Size(8, 8));
+    Sprite* sprite = scene().addChild(Sprite::createFromTexture(page), Point{50, 50});
+    sprite->setScale(4);
+    render();
+    EXPECT_EQ(pixelAt({50, 50}), kBlackPixel);
+
+    page->updatePixels(8, 0, filledBitmap(8, 8, {255, 255, 255, 255}));
+    page->updatePixels(12, 12, filledBitmap(8, 8, kRed));
+    EXPECT_EQ(logLines.size(), 1u) << "a block that does not fit";
+    render();
+    // The updated block is the upper right quarter.
+    EXPECT_EQ(pixelAt({58, 58}), (Pixel{255, 255, 255, 255}));
+    EXPECT_EQ(pixelAt({42, 58}), kBlackPixel);
+}
+
+}  // namespace
