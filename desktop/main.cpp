@@ -45,7 +45,7 @@ int play(const host::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const host::ParsedOptions parsed = host::parseOptions(argc, argv);
+    const host::ParsedOptions parsed = host::parseOptions(argc, argv, script::ScriptRunner::summary());
     if (const int* status = std::get_if<int>(&parsed)) return *status;
     return play(std::get<host::Options>(parsed));
 }

@@ -1,8 +1,8 @@
 #include "desktop/host/Options.h"
 
-#include <charconv>
-
 #include <CLI/CLI.hpp>
+
+#include "desktop/host/Numbers.h"
 
 namespace desktop::host {
 namespace {
@@ -13,28 +13,18 @@ constexpr int kUsageError = 2;
 std::optional<engine::Size> parseSize(std::string_view text) {
     const std::size_t cross = text.find('x');
     if (cross == std::string_view::npos) return std::nullopt;
-    int width = 0;
-    int height = 0;
-    const auto readWhole = [](std::string_view digits, int& number) {
-        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-        return error == std::errc() && end == digits.data() + digits.size() && number > 0;
-    };
-    if (!readWhole(text.substr(0, cross), width) || !readWhole(text.substr(cross + 1), height)) return std::nullopt;
-    return engine::Size{width, height};
-}
-
-std::optional<std::uint64_t> parseSeed(std::string_view text) {
-    std::uint64_t seed = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return seed;
+    const std::optional<unsigned> width = parseNumber<unsigned>(text.substr(0, cross));
+    const std::optional<unsigned> height = parseNumber<unsigned>(text.substr(cross + 1));
+    if (!width || !height || *width == 0 || *height == 0) return std::nullopt;
+    return engine::Size{*width, *height};
 }
 
 }  // namespace
 
-ParsedOptions parseOptions(int argc, const char* const* argv) {
+ParsedOptions parseOptions(int argc, const char* const* argv, std::string_view footer) {
     CLI::App app{"Plays the game in a window, or headless by a script.", "morvo-desktop"};
     app.get_formatter()->column_width(24);
+    app.footer(std::string(footer));
     Options options;
 
     std::string size = "1280x720";
@@ -52,7 +42,8 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
     app.add_option("--seed", seed, "Seeds every source of chance, so that a run repeats")
         ->type_name("N")
         ->check([](const std::string& text) {
-            return parseSeed(text) ? std::string() : fmt::format("'{}' is not a whole number from 0", text);
+            return parseNumber<std::uint64_t>(text) ? std::string()
+                                                    : fmt::format("'{}' is not a whole number from 0", text);
         });
     std::string server = "offline";
     app.add_option("--server", server,
@@ -71,7 +62,7 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
     }
     options.size = *parseSize(size);
     options.server = server == "none" ? ServerChoice::None : ServerChoice::Offline;
-    if (!seed.empty()) options.seed = parseSeed(seed);
+    if (!seed.empty()) options.seed = parseNumber<std::uint64_t>(seed);
     return options;
 }
 

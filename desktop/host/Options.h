@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "engine/base/Geometry.h"
@@ -28,6 +29,7 @@ struct Options {
 /// What the command line asked for, or the status to end with at once (after the help text or a clear complaint).
 using ParsedOptions = std::variant<Options, int>;
 
-ParsedOptions parseOptions(int argc, const char* const* argv);
+/// `footer` ends the help text.
+ParsedOptions parseOptions(int argc, const char* const* argv, std::string_view footer = {});
 
 }  // namespace desktop::host

@@ -1,9 +1,9 @@
 #include "desktop/script/ScriptRunner.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
+#include "desktop/host/Numbers.h"
 #include "desktop/host/Surface.h"
 #include "desktop/script/Png.h"
 #include "desktop/script/ScreenQuery.h"
@@ -13,6 +13,7 @@
 #include "engine/scene/Director.h"
 
 using namespace engine;
+using desktop::host::parseNumber;
 
 namespace desktop::script {
 namespace {
@@ -24,17 +25,6 @@ constexpr double kScriptEpoch = 1767225600;
 constexpr int kScriptFinger = 0;
 /// Centres are printed to a tenth of a point.
 constexpr double kPointResolution = 10;
-
-template <class Number>
-std::optional<Number> parseNumber(std::string_view text) {
-    Number number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    if constexpr (std::is_floating_point_v<Number>) {
-        if (!std::isfinite(number)) return std::nullopt;
-    }
-    return number;
-}
 
 int framesIn(double seconds) {
     return static_cast<int>(std::lround(seconds / VirtualClock::kFrame));
@@ -85,6 +75,14 @@ const ScriptRunner::Command* ScriptRunner::find(std::string_view name) {
 int ScriptRunner::maxArguments(std::string_view command) {
     const Command* found = find(command);
     return found ? found->most : 0;
+}
+
+std::string ScriptRunner::summary() {
+    std::string text =
+        "A script has a command a line; '#' starts a comment, and the last argument runs to the end of "
+        "the line:\n";
+    for (const Command& command : commands()) text += fmt::format("  {}\n", command.usage);
+    return text;
 }
 
 ScriptRunner::ScriptRunner(host::Host& host, ScriptReport& report, VirtualClock& clock)

@@ -37,6 +37,9 @@ public:
     /// How many words a command takes, the last running to the end of the line; 0 for an unknown one.
     static int maxArguments(std::string_view command);
 
+    /// Every command's usage, a line each.
+    static std::string summary();
+
 private:
     using Arguments = std::vector<std::string>;
     using Handler = Failure (ScriptRunner::*)(const Arguments&);
