@@ -49,6 +49,8 @@ std::unique_ptr<Surface> Surface::open(SurfaceKind kind, engine::Size size, std:
         return nullptr;
     }
     askForContext();
+    // Keeps the driver loaded for the whole run, as a phone's is, rather than once for each surface.
+    SDL_GL_LoadLibrary(nullptr);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI |
                          (kind == SurfaceKind::Window ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
     const engine::Size shown = clampAspect(size);
@@ -74,7 +76,6 @@ std::unique_ptr<Surface> Surface::open(SurfaceKind kind, engine::Size size, std:
 Surface::~Surface() {
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 engine::Size Surface::pixelSize() const {
