@@ -20,9 +20,12 @@ constexpr auto kFanIndices = [] {
 
 }  // namespace
 
+ProgressNode::ProgressNode() {
+    setAnchorPoint(anchor::Center);
+}
+
 Ref<ProgressNode> ProgressNode::create(std::string_view pictureName, Direction direction) {
     Ref<ProgressNode> progress = make<ProgressNode>();
-    progress->setAnchorPoint(anchor::Center);
     progress->name_ = pictureName;
     progress->direction_ = direction;
     progress->picture_ = findPicture(pictureName);

@@ -13,6 +13,8 @@ class ProgressNode : public Node {
 public:
     using Direction = ProgressDirection;
 
+    ProgressNode();
+
     /// A sector starts at twelve o'clock. The picture is looked up as by `Sprite::create`.
     static Ref<ProgressNode> create(std::string_view pictureName, Direction direction);
 
