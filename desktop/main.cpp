@@ -6,6 +6,7 @@
 #include "desktop/host/Folders.h"
 #include "desktop/host/Options.h"
 #include "desktop/host/WindowLoop.h"
+#include "desktop/script/ScriptMode.h"
 #include "desktop/script/ScriptRunner.h"
 #include "engine/base/Log.h"
 
