@@ -6,7 +6,6 @@
 #include <gmock/gmock.h>
 
 #include "assets/builder/Build.h"
-#include "assets/builder/Canvas.h"
 #include "assets/builder/Recipe.h"
 #include "assets/builder/Sheet.h"
 #include "assets/builder/SheetPacker.h"
@@ -29,8 +28,6 @@ protected:
         engine::setLogSink([this](std::string_view line) { log_ += std::string(line) + "\n"; });
     }
     void TearDown() override {
-        // Pango and Fontconfig keep their caches until told to drop them, which the leak check would count.
-        releaseFonts();
         engine::setLogSink({});
         fs::remove_all(folder_);
     }
