@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include <gmock/gmock.h>
+#include <stdlib.h>
 
 #include "assets/builder/Build.h"
 #include "assets/builder/Recipe.h"
@@ -22,9 +23,10 @@ using testing::HasSubstr;
 class KitTest : public testing::Test {
 protected:
     void SetUp() override {
-        folder_ =
-            fs::temp_directory_path() / fmt::format("morvo-kit-{}", testing::UnitTest::GetInstance()->random_seed());
-        fs::create_directories(folder_);
+        // Each test runs in a process of its own, side by side with the others, so each needs a folder of its own.
+        std::string pattern = (fs::temp_directory_path() / "morvo-kit-XXXXXX").string();
+        ASSERT_TRUE(mkdtemp(pattern.data()));
+        folder_ = pattern;
         engine::setLogSink([this](std::string_view line) { log_ += std::string(line) + "\n"; });
     }
     void TearDown() override {
