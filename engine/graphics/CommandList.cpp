@@ -22,7 +22,7 @@ CommandList::CommandList() = default;
 CommandList::~CommandList() = default;
 
 DrawRun& CommandList::runFor(const Material& material, std::size_t vertexCount) {
-    auto* last = commands_.empty() ? nullptr : std::get_if<DrawRun>(&commands_.back());
+    auto* last = commands_.size() > closed_ ? std::get_if<DrawRun>(&commands_.back()) : nullptr;
     if (!last || last->material != material || last->vertexCount + vertexCount > kMaxRunVertices) {
         last = &std::get<DrawRun>(commands_.emplace_back(DrawRun{
             .material = material,
@@ -78,6 +78,7 @@ void CommandList::prepare(RenderTarget& target) {
 
 void CommandList::clear() {
     commands_.clear();
+    closed_ = 0;
     vertices_.clear();
     indices_.clear();
 }

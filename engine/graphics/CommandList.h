@@ -50,6 +50,9 @@ public:
 
     /// Keeps the memory, so that a list refilled every frame allocates nothing.
     void clear();
+
+    /// Lets nothing more join the runs recorded so far, which the device has carried out.
+    void closeRuns() { closed_ = commands_.size(); }
     bool isEmpty() const { return commands_.empty(); }
 
     const std::vector<Command>& commands() const { return commands_; }
@@ -61,6 +64,7 @@ private:
     DrawRun& runFor(const Material& material, std::size_t vertexCount);
 
     std::vector<Command> commands_;
+    std::size_t closed_ = 0;
     std::vector<Vertex> vertices_;
     std::vector<std::uint16_t> indices_;
 };

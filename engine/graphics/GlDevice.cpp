@@ -58,10 +58,10 @@ void GlDevice::makeBuffers() {
 
 void GlDevice::drawFrame(const CommandList& list, Size pixels, Rect world) {
     statistics_ = {};
-    updateTargetsIn(list, 0);
-
     GLint surface = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &surface);
+    updateTargetsIn(list, 0);
+
     pass_ = {.framebuffer = static_cast<unsigned>(surface),
              .width = static_cast<int>(pixels.width),
              .height = static_cast<int>(pixels.height),
@@ -76,12 +76,17 @@ void GlDevice::drawFrame(const CommandList& list, Size pixels, Rect world) {
 
 void GlDevice::update(RenderTarget& target) {
     if (target.painting_) return;  // a target that shows itself shows what it held before
+    GLint surface = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &surface);
     if (target.makeFramebuffer()) {
         target.painted_ = 0;
         target.cleared_ = false;
     }
     const CommandList& record = target.record_;
-    if (target.cleared_ && target.painted_ == record.commands().size()) return;
+    if (target.cleared_ && target.painted_ == record.commands().size()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(surface));
+        return;
+    }
 
     target.painting_ = true;
     updateTargetsIn(record, target.painted_);
@@ -97,11 +102,13 @@ void GlDevice::update(RenderTarget& target) {
         glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
     execute(record, target.painted_);
+    target.record_.closeRuns();
     target.painted_ = record.commands().size();
     target.painting_ = false;
 
     pass_ = std::move(outer);
     if (pass_.width > 0) bindPass();
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(surface));
 }
 
 Bitmap GlDevice::readFrame() const {

@@ -17,9 +17,10 @@ constexpr int kStencilBits = 8;
 /// The window and context of the whole test program. Tests that need no drawing never make it.
 class OffscreenContext {
 public:
+    // Never destroyed: the driver would be unloaded before the leak checker looks at what it keeps for good.
     static OffscreenContext& get() {
-        static OffscreenContext context;
-        return context;
+        static auto* context = new OffscreenContext();
+        return *context;
     }
 
     bool isReady() const { return context_ != nullptr; }
@@ -41,12 +42,6 @@ private:
                                    static_cast<int>(GraphicsTest::kSurfaceSize.height), SDL_WINDOW_OPENGL);
         context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
         if (!context_) problem_ = SDL_GetError();
-    }
-
-    ~OffscreenContext() {
-        if (context_) SDL_GL_DeleteContext(context_);
-        if (window_) SDL_DestroyWindow(window_);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
     SDL_Window* window_ = nullptr;

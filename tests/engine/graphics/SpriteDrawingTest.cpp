@@ -230,4 +230,30 @@ TEST_F(SpriteDrawingTest, PixelTexturesTakeUpdatedBlocks) {
     EXPECT_EQ(pixelAt({42, 58}), kBlackPixel);
 }
 
+TEST_F(SpriteDrawingTest, AnAnimationShowsEachPictureInTurnAndStaysOnTheLast) {
+    SpriteSheet sheet("game/cards.plist");
+    Sprite* sprite = addSprite("green.png", {50, 50});
+    sprite->runAction(act::animate(0.1f, {"red.png", "blue.png", "green.png"}));
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 30; ++frame) {
+        wait(kFrame);
+        if (shown.empty() || shown.back() != sprite->getName()) shown.push_back(sprite->getName());
+    }
+    EXPECT_THAT(shown, testing::ElementsAre("red.png", "blue.png", "green.png"));
+    EXPECT_FALSE(sprite->hasActions());
+    EXPECT_EQ(sprite->getContentSize(), Size(4, 6));
+}
+
+TEST_F(SpriteDrawingTest, ATextureRectShowsAPartOfThePicture) {
+    SpriteSheet sheet("game/cards.plist");
+    // The right half of "blue.png" and then a part of the whole page of "red.png" and "blue.png".
+    Sprite* page = scene().addChild(Sprite::createFromTexture(textures().find("game/cards.png")), Point{100, 100});
+    page->setTextureRect({6, 0, 4, 8});
+    EXPECT_EQ(page->getContentSize(), Size(4, 8));
+    render();
+    EXPECT_EQ(pixelAt({99, 100}), kRed);
+    EXPECT_EQ(pixelAt({101, 100}), kBlue);
+    EXPECT_EQ(pixelAt({103, 100}), kBlackPixel);
+}
+
 }  // namespace
