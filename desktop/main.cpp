@@ -21,7 +21,9 @@ int play(const host::Options& options) {
     } else if (dataFolder.empty()) {
         dataFolder = host::userDataFolder();
     } else {
-        host::makePrivateFolder(dataFolder);
+        // The engine tells the player's files from the package's by their absolute paths.
+        dataFolder = std::filesystem::absolute(dataFolder);
+        if (!host::makePrivateFolder(dataFolder)) dataFolder.clear();
     }
     if (dataFolder.empty()) {
         std::cerr << "morvo-desktop: no folder for the player's files\n";
