@@ -6,7 +6,9 @@
 #include "desktop/host/Folders.h"
 #include "desktop/host/Options.h"
 #include "desktop/host/WindowLoop.h"
+#include "desktop/script/ScriptMode.h"
 #include "desktop/script/ScriptRunner.h"
+#include "engine/base/Log.h"
 
 using namespace desktop;
 
@@ -21,14 +23,21 @@ int play(const host::Options& options) {
     } else if (dataFolder.empty()) {
         dataFolder = host::userDataFolder();
     } else {
-        host::makePrivateFolder(dataFolder);
+        // The engine tells the player's files from the package's by their absolute paths.
+        dataFolder = std::filesystem::absolute(dataFolder);
+        if (!host::makePrivateFolder(dataFolder)) dataFolder.clear();
     }
     if (dataFolder.empty()) {
         std::cerr << "morvo-desktop: no folder for the player's files\n";
         return 1;
     }
+    const std::filesystem::path package = host::packageFolder();
+    std::error_code error;
+    if (!std::filesystem::is_directory(package, error)) {
+        engine::logWarning("no resource package at {}: build the target morvo-package", package.string());
+    }
     const host::HostSetup setup{.frameSize = options.size,
-                                .packageFolder = host::packageFolder(),
+                                .packageFolder = package,
                                 .dataFolder = dataFolder,
                                 .seed = options.seed,
                                 .server = options.server};

@@ -1,5 +1,7 @@
 #include "desktop/host/Host.h"
 
+#include <climits>
+
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Notification.h"

@@ -1,6 +1,7 @@
 #include "desktop/host/WindowLoop.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include <SDL.h>
@@ -102,19 +103,21 @@ int runWindow(const HostSetup& setup) {
     WindowInput input(host, *surface);
 
     double last = secondsNow();
+    // Frames are due at fixed times, so that rounding the sleeps to milliseconds does not change the rate.
+    double due = last;
     while (!input.isClosed() && !host.isQuitting()) {
         SDL_Event event;
         if (input.isHidden() && SDL_WaitEventTimeout(&event, kHiddenWaitMs)) input.handle(event);
         while (SDL_PollEvent(&event)) input.handle(event);
         const double now = secondsNow();
-        const double elapsed = std::min(now - last, kLongestStep);
+        host.step(static_cast<float>(std::min(now - last, kLongestStep)));
         last = now;
-        host.step(static_cast<float>(elapsed));
         if (input.isHidden()) continue;
         engine::runtime::draw();
         surface->present();
-        const double untilNext = engine::director().getAnimationInterval() - (secondsNow() - now);
-        if (untilNext > 0) SDL_Delay(static_cast<Uint32>(untilNext * 1000));
+        due = std::max(due + engine::director().getAnimationInterval(), now);
+        const double wait = due - secondsNow();
+        if (wait > 0) SDL_Delay(static_cast<Uint32>(std::lround(wait * 1000)));
     }
     return 0;
 }

@@ -3,9 +3,10 @@
 
 #include <gmock/gmock.h>
 
+#include "desktop/script/ScriptMode.h"
 #include "desktop/script/ScriptRunner.h"
 #include "engine/Engine.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GraphicsTest.h"
 
 using namespace engine;
 using namespace desktop;
@@ -21,6 +22,14 @@ Ref<MenuButton> textButton(std::string_view text, MenuHandler handler) {
     return MenuButton::create({.normal = Label::create(text, {.size = 14})}, std::move(handler));
 }
 
+/// Shows that the back key reached the game.
+class ProbeScene : public Scene {
+public:
+    void keyBackClicked() override {
+        addChild(Label::create("Back pressed", {}), director().getVisibleRect().center());
+    }
+};
+
 /// A small game with a core: it shows labels that are and are not visible, sends and calls the host when tapped, and
 /// records what reaches its entry points.
 class ProbeGame : public Application, public host::GameCore {
@@ -29,7 +38,8 @@ public:
 
     void applicationDidFinishLaunching() override {
         director().setDesignSize({432, 288});
-        Ref<Scene> scene = Scene::create();
+        Ref<Scene> scene = make<ProbeScene>();
+        scene->setBackKeyEnabled(true);
         const Point origin = director().getVisibleOrigin();
         scene->addChild(Label::create("Lobby", {}), origin + Point{100, 50});
         scene->addChild(Label::create("Hidden", {}), origin + Point{100, 60})->setVisible(false);
@@ -39,6 +49,7 @@ public:
         scene->addChild(Label::create("Faded", {}), origin + Point{100, 80})->setOpacity(0);
         scene->addChild(Label::create("Flat", {}), origin + Point{100, 90})->setScaleY(0);
         scene->addChild(Label::create("Away", {}), origin + Point{-300, 90});
+        scene->addChild(Sprite::create("chip.png"), origin + Point{50, 100});
         coins_ = scene->addChild(Label::create("coins 0", {}), origin + Point{300, 50});
 
         Ref<Menu> menu = Menu::create();
@@ -49,6 +60,13 @@ public:
                                       platform().showMessageBox("The table is closed", "Notice", "OK");
                                   }),
                        origin + Point{200, 200});
+        menu->addChild(textButton("Noise",
+                                  [scene = scene.get()] {
+                                      audio().playEffect("Music/Effect/check.mp3");
+                                      analytics::logEvent("lobby", {{"from", "login"}, {"quote", "\"yes\""}});
+                                      scene->addChild(Sprite::create("nowhere.png"));
+                                  }),
+                       origin + Point{300, 200});
         scene->addChild(menu);
         scene->scheduleOnce(2, [scene = scene.get(), origin] {
             scene->addChild(Label::create("Later", {}), origin + Point{50, 20});
@@ -91,6 +109,7 @@ class ScriptRun : public testing::Test {
 protected:
     Outcome play(std::string_view script, std::uint64_t seed = 1) {
         ProbeGame::entries.clear();
+        folder.write("package/chip.png", support::encodePng(support::filledBitmap(8, 8, {200, 40, 40, 255})));
         std::istringstream input{std::string(script)};
         std::FILE* out = std::tmpfile();
         Outcome run;
@@ -122,9 +141,12 @@ TEST_F(ScriptRun, DumpsOnlyWhatIsVisibleFromTheVisibleAreasLowerLeft) {
     ASSERT_EQ(run.status, 0);
     ASSERT_EQ(run.lines.size(), 1u);
     EXPECT_THAT(run.lines[0], HasSubstr(R"({"t":0,"dump":{"scene":-1,"queued":0,"objects":)"));
-    EXPECT_THAT(run.lines[0],
-                HasSubstr(R"("labels":[{"text":"Lobby","x":100,"y":50},{"text":"coins 0","x":300,"y":50},)"
-                          R"({"text":"Buy","x":200,"y":150},{"text":"Alert","x":200,"y":200}],"sprites":[]}})"));
+    EXPECT_THAT(
+        run.lines[0],
+        HasSubstr(
+            R"("labels":[{"text":"Lobby","x":100,"y":50},{"text":"coins 0","x":300,"y":50},)"
+            R"({"text":"Buy","x":200,"y":150},{"text":"Alert","x":200,"y":200},{"text":"Noise","x":300,"y":200}],)"
+            R"("sprites":[{"name":"chip.png","x":50,"y":100}]}})"));
 }
 
 TEST_F(ScriptRun, HandsEntriesToTheCoreWithoutRunningAFrame) {
@@ -161,6 +183,20 @@ TEST_F(ScriptRun, SeeAndGoneWaitOnTheVirtualClock) {
     EXPECT_THAT(run.lines[1], testing::StartsWith(R"({"t":2.017,"alert":"The table is closed","title":"Notice"})"));
     EXPECT_THAT(run.lines[2], testing::Not(HasSubstr("Notice")));
     EXPECT_THAT(run.lines[2], testing::Not(HasSubstr("\"OK\"")));
+}
+
+TEST_F(ScriptRun, TheBackKeyClosesTheNewestPanelBeforeItReachesTheGame) {
+    const Outcome run = play("tap Alert\nsee Notice\nback\ngone Notice\ngone Back pressed\nback\nsee Back pressed\n");
+    EXPECT_EQ(run.status, 0) << testing::PrintToString(run.lines);
+}
+
+TEST_F(ScriptRun, ReportsSoundsEventsAndMissingNames) {
+    folder.write("package/Music/Effect/check.mp3", "");
+    const Outcome run = play("tap Noise\n");
+    ASSERT_EQ(run.status, 0);
+    EXPECT_THAT(run.lines, ElementsAre(R"({"t":0.017,"sound":"Music/Effect/check.mp3"})",
+                                       R"({"t":0.017,"event":"lobby","params":{"from":"login","quote":"\"yes\""}})",
+                                       R"({"t":0.017,"missing":"nowhere.png"})"));
 }
 
 TEST_F(ScriptRun, SeeFailsAfterSixtySeconds) {

@@ -86,6 +86,16 @@ TEST_F(SpriteDrawingTest, FramesOfOneSheetPageGoOutInOneDrawCall) {
     EXPECT_EQ(pixelAt({200, 10}), kGreen);
 }
 
+TEST_F(SpriteDrawingTest, ThousandsOfSpritesOfOnePageStillGoOutInOneCall) {
+    SpriteSheet sheet("game/cards.plist");
+    for (int i = 0; i < 2000; ++i) addSprite(i % 2 ? "red.png" : "blue.png", {i % 500 + 4, i / 500 * 10 + 4});
+    render();
+    EXPECT_EQ(lastFrameStatistics().drawCalls, 1);
+    EXPECT_EQ(lastFrameStatistics().quads, 2000);
+    // The last one is on top.
+    EXPECT_EQ(pixelAt({503, 34}), kRed);
+}
+
 TEST_F(SpriteDrawingTest, SheetFramesHaveTheirSizesInPointsAndTheirOwnPixels) {
     SpriteSheet sheet("game/cards.plist");
     Sprite* green = addSprite("green.png", {50, 50});

@@ -108,7 +108,7 @@ TEST_F(SliderTest, FillsItsProgressUpToTheThumb) {
     Slider* slider = scene().addChild(Slider::create(box(kTrack), bar, box(kThumb)), kSliderAt);
     slider->setValue(0.25f);
     EXPECT_EQ(bar->getContentSize(), Size(50, 20));
-    EXPECT_EQ(bar->getPosition(), Point(0, 0));
+    EXPECT_EQ(bar->getBoundingBox().origin, Point(0, 0));
     slider->setValueSilently(1);
     EXPECT_EQ(bar->getContentSize(), kTrack);
 
