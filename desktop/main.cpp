@@ -6,7 +6,9 @@
 #include "desktop/host/Folders.h"
 #include "desktop/host/Options.h"
 #include "desktop/host/WindowLoop.h"
+#include "desktop/script/ScriptMode.h"
 #include "desktop/script/ScriptRunner.h"
+#include "engine/base/Log.h"
 
 using namespace desktop;
 
@@ -29,8 +31,13 @@ int play(const host::Options& options) {
         std::cerr << "morvo-desktop: no folder for the player's files\n";
         return 1;
     }
+    const std::filesystem::path package = host::packageFolder();
+    std::error_code error;
+    if (!std::filesystem::is_directory(package, error)) {
+        engine::logWarning("no resource package at {}: build the target morvo-package", package.string());
+    }
     const host::HostSetup setup{.frameSize = options.size,
-                                .packageFolder = host::packageFolder(),
+                                .packageFolder = package,
                                 .dataFolder = dataFolder,
                                 .seed = options.seed,
                                 .server = options.server};

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
-#include <istream>
 #include <string>
 #include <vector>
 
@@ -83,9 +81,5 @@ private:
     /// The first of the sent lines that `sent` has not looked at yet.
     std::size_t sentCursor_ = 0;
 };
-
-/// Plays a whole script headless, printing to `out`, and gives the exit status. `name` names the script in complaints.
-int runScript(const host::HostSetup& setup, std::istream& script, std::string_view name, std::FILE* out = stdout,
-              const host::GameFactory& makeGame = host::createGame);
 
 }  // namespace desktop::script

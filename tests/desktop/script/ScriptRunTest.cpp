@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "desktop/script/ScriptMode.h"
 #include "desktop/script/ScriptRunner.h"
 #include "engine/Engine.h"
 #include "tests/support/GraphicsTest.h"
