@@ -54,9 +54,8 @@ void AchieveData::processKeyValue(SocketKey key, std::string_view value) {
 void AchieveData::addAchieveParamToArray(AchieveParam* param) {
     if (!param || param->getType() >= kTypes) return;
     std::vector<Ref<AchieveParam>>& list = achieveArrays_[param->getType()];
-    const auto same = std::ranges::find_if(list, [&](const Ref<AchieveParam>& kept) {
-        return kept->getSid() == param->getSid();
-    });
+    const auto same =
+        std::ranges::find_if(list, [&](const Ref<AchieveParam>& kept) { return kept->getSid() == param->getSid(); });
     if (same != list.end()) list.erase(same);
     list.emplace_back(param);
 }
@@ -83,9 +82,8 @@ void AchieveData::onBonusResult(const Json::Value& value) {
         const int type = getIntValueByJsonValue(jsonMember(value, "type"));
         const int id = getIntValueByJsonValue(jsonMember(value, "id"));
         const std::vector<Ref<AchieveParam>>& list = getAchieveArray(type);
-        const auto claimed = std::ranges::find_if(list, [id](const Ref<AchieveParam>& kept) {
-            return kept->getSid() == id;
-        });
+        const auto claimed =
+            std::ranges::find_if(list, [id](const Ref<AchieveParam>& kept) { return kept->getSid() == id; });
         if (claimed != list.end()) (*claimed)->markBonusClaimed();
         // The reward changed the coins; the session status brings the new profile.
         DataProcess::sendString("session_status [1]");

@@ -15,8 +15,8 @@ using namespace CodeUtility;
 
 /// The start-up requests before the dealer list, in the order the server expects them.
 constexpr std::string_view kStartCommands[] = {
-    "act_moods_backpack", "lobby_loading_ad", "lobby_banner",     "get_message_num",    "show_coupon_info",
-    "slot9_info",         "lobby_bigbanner",  "lobby_hint",       "action_list",        "invite_me",
+    "act_moods_backpack", "lobby_loading_ad", "lobby_banner",       "get_message_num", "show_coupon_info",
+    "slot9_info",         "lobby_bigbanner",  "lobby_hint",         "action_list",     "invite_me",
     "plant_push_notify",  "get_event_status", "getMyGameRoomItems", "lobby_logout_ad",
 };
 

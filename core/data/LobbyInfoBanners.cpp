@@ -9,7 +9,6 @@ namespace {
 
 using namespace CodeUtility;
 
-
 std::string textAt(const Json::Value& array, Json::ArrayIndex index) {
     return getStringValueByJsonValue(jsonElement(array, index));
 }

@@ -1,7 +1,6 @@
-#include "core/data/LobbyInfo.h"
-
 #include <gmock/gmock.h>
 
+#include "core/data/LobbyInfo.h"
 #include "core/data/WinnerMarqueeParam.h"
 #include "tests/core/data/LobbyDataFixture.h"
 
@@ -19,7 +18,8 @@ protected:
 
     std::vector<int> hostMessages() const {
         std::vector<int> codes;
-        for (const support::PostedMessage& message : host.messages()) codes.push_back(static_cast<int>(message.message));
+        for (const support::PostedMessage& message : host.messages())
+            codes.push_back(static_cast<int>(message.message));
         return codes;
     }
 };
@@ -249,8 +249,7 @@ TEST_F(LobbyInfoTest, EachPushPlanCancelsTheNotificationsOfTheLastOne) {
     EXPECT_EQ(posted[0].message, HostMessage::RemoveLocalPushNotify);
     EXPECT_EQ(posted[1].message, HostMessage::AddLocalPushNotify);
     EXPECT_EQ(posted[1].first, 60);
-    EXPECT_EQ(std::get<HostStrings>(posted[1].object),
-              (HostStrings{"Come back", "p1", "bg", "big", "s"}));
+    EXPECT_EQ(std::get<HostStrings>(posted[1].object), (HostStrings{"Come back", "p1", "bg", "big", "s"}));
     EXPECT_EQ(PlantSerialJson.get(), R"(["p1",null,"p2"])");
 
     host.clear();
@@ -321,8 +320,8 @@ TEST_F(LobbyInfoTest, TheEventKeepsItsRecordUntilItsPictureHasArrived) {
 TEST_F(LobbyInfoTest, TheTickerShowsDecodedMessagesInTheirColour) {
     std::vector<std::string> shown;
     listener.observe(LobbyPattiCast, [&](WinnerMarqueeParam* marquee) {
-        shown.push_back(fmt::format("{} {},{},{}", marquee->text, marquee->color.r, marquee->color.g,
-                                    marquee->color.b));
+        shown.push_back(
+            fmt::format("{} {},{},{}", marquee->text, marquee->color.r, marquee->color.g, marquee->color.b));
     });
     receive(SocketKey::LobbyMarquee, R"({"msg":"Big+win%21","R":255,"G":"128","B":257})");
     receive(SocketKey::LobbyMarquee, R"({"msg":"","R":1})");
