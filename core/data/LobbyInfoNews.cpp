@@ -37,18 +37,18 @@ void LobbyInfo::onAnnouncement(const Json::Value& value) {
     if (!lobby::hasElements(head, 4)) return;
 
     Ref<LobbyAnnounceParam> announce = LobbyAnnounceParam::create();
-    announce->announceNumber = getLongIntValueByJsonValue(jsonElement(head, 0));
-    announce->title = textAt(head, 1);
-    announce->content = textAt(head, 2);
-    announce->announceID = textAt(head, 3);
-    announce->type = static_cast<BannerMode>(getIntValueByJsonValue(jsonElement(value, 1)));
-    announce->URL = textAt(value, 2);
-    announce->buttonTitle = textAt(value, 3);
-    announce->autoShow = getIntValueByJsonValue(jsonElement(value, 5)) == 1;
+    announce->announceNumber_ = getLongIntValueByJsonValue(jsonElement(head, 0));
+    announce->title_ = textAt(head, 1);
+    announce->content_ = textAt(head, 2);
+    announce->announceID_ = textAt(head, 3);
+    announce->type_ = static_cast<BannerMode>(getIntValueByJsonValue(jsonElement(value, 1)));
+    announce->URL_ = textAt(value, 2);
+    announce->buttonTitle_ = textAt(value, 3);
+    announce->autoShow_ = getIntValueByJsonValue(jsonElement(value, 5)) == 1;
     announceParam_ = announce;
 
     // The lobby opens an announcement by itself only on its first showing on this device.
-    const std::string shownKey = fmt::format("Announce_{}", announce->announceID);
+    const std::string shownKey = fmt::format("Announce_{}", announce->announceID_);
     if (settings().getInt(shownKey, 0) <= 0) {
         settings().setInt(shownKey, 1);
         post(GetAnnounceDone, "1");
@@ -60,12 +60,12 @@ void LobbyInfo::onAnnouncement(const Json::Value& value) {
 void LobbyInfo::onUpgradeGift(const Json::Value& value) {
     if (!lobby::hasElements(value, 5)) return;
     Ref<LobbyUpgradeGiftParam> gift = LobbyUpgradeGiftParam::create();
-    gift->level = textAt(value, 1);
-    gift->nextLevel = textAt(value, 2);
-    gift->nowGift = textAt(value, 3);
-    gift->nextGift = textAt(value, 4);
-    gift->countKey = fmt::format("{},{}", lobby::ownAccount(), gift->level);
-    settings().setInt(gift->countKey, settings().getInt(gift->countKey, 0) + 1);
+    gift->level_ = textAt(value, 1);
+    gift->nextLevel_ = textAt(value, 2);
+    gift->nowGift_ = textAt(value, 3);
+    gift->nextGift_ = textAt(value, 4);
+    gift->countKey_ = fmt::format("{},{}", lobby::ownAccount(), gift->level_);
+    settings().setInt(gift->countKey_, settings().getInt(gift->countKey_, 0) + 1);
     upgradeGiftParam_ = gift;
     post(GetUpgradeGiftDone);
 }

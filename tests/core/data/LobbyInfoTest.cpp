@@ -192,7 +192,7 @@ TEST_F(LobbyInfoTest, AnAnnouncementOpensByItselfOnlyTheFirstTimeItsIdIsSeen) {
 
     const LobbyAnnounceParam* kept = info().getAnnounceParam();
     ASSERT_NE(kept, nullptr);
-    EXPECT_EQ(kept->announceNumber, 42);
+    EXPECT_EQ(kept->getAnnounceNumber(), 42);
     EXPECT_EQ(kept->getTitle(), "Title");
     EXPECT_EQ(kept->getContent(), "<b>news</b>");
     EXPECT_EQ(kept->getType(), BannerMode::WebPage);
