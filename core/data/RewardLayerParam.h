@@ -19,4 +19,7 @@ struct RewardLayerParam : Object {
     float delay = 0;
 };
 
+/// Asks the running scene to open the reward pop-up, after the record's delay.
+inline constexpr Notification<RewardLayerParam> ShowRewardLayerDelay{"NotifyShowRewardLayerDelay"};
+
 }  // namespace morvo
