@@ -54,9 +54,10 @@ void LaunchScene::buildLightSweep(Point center) {
     light->setScale(kLightStart);
     light->setVisible(false);
     light->runAction(act::after(kBeat, act::show()));
-    light->runAction(act::sequence({act::delay(kBeat), act::scaleTo(kBeat, kLightSwell), act::scaleTo(kBeat, kLightStart),
-                                    act::removeSelf()}));
-    light->runAction(act::sequence({act::delay(kBeat), act::moveBy(kBeat, kLightDrift), act::moveBy(kBeat, -kLightDrift)}));
+    light->runAction(act::sequence(
+        {act::delay(kBeat), act::scaleTo(kBeat, kLightSwell), act::scaleTo(kBeat, kLightStart), act::removeSelf()}));
+    light->runAction(
+        act::sequence({act::delay(kBeat), act::moveBy(kBeat, kLightDrift), act::moveBy(kBeat, -kLightDrift)}));
     light->runAction(act::forever(act::rotateBy(kLightTurnSeconds, kLightTurn)));
     addChild(light, center + kLightFromCenter);
 }

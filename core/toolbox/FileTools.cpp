@@ -1,13 +1,12 @@
 #include "core/toolbox/FileTools.h"
 
-#include <sys/stat.h>
-
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <string>
 
+#include <sys/stat.h>
 #include <unzip.h>
 
 #include "core/Prelude.h"

@@ -11,22 +11,39 @@ constexpr std::string_view kEffectFolder = "Music/Effect/";
 /// Longer paths are cut, as a fixed buffer would.
 constexpr std::size_t kLongestEffectPath = 254;
 
-constexpr std::array kTableEffects{"Allin",     "check",       "chipone",   "chippool", "chipwin",
-                                   "clockhurry", "e_youturn",  "flop",      "levelUp",  "light_ring",
+constexpr std::array kTableEffects{"Allin",      "check",        "chipone",     "chippool",   "chipwin",
+                                   "clockhurry", "e_youturn",    "flop",        "levelUp",    "light_ring",
                                    "playwin",    "pre_showdown", "showwincard", "turn_river", "win_mark"};
 
-constexpr std::array kVoiceLines{"allin",         "call",          "check",           "chipIn",        "flop",
-                                 "flushWin",      "fold",          "fourKindWin",     "fullHouseWin",  "gameStart",
-                                 "highCardWin",   "matchStart",    "onePairWin",      "raise",         "river",
-                                 "royalFlushWin", "straightFlushWin", "straightWin", "threeKindWin", "turn",
-                                 "twoPairWin",    "welcome"};
+constexpr std::array kVoiceLines{"allin",
+                                 "call",
+                                 "check",
+                                 "chipIn",
+                                 "flop",
+                                 "flushWin",
+                                 "fold",
+                                 "fourKindWin",
+                                 "fullHouseWin",
+                                 "gameStart",
+                                 "highCardWin",
+                                 "matchStart",
+                                 "onePairWin",
+                                 "raise",
+                                 "river",
+                                 "royalFlushWin",
+                                 "straightFlushWin",
+                                 "straightWin",
+                                 "threeKindWin",
+                                 "turn",
+                                 "twoPairWin",
+                                 "welcome"};
 constexpr std::array kVoiceFolders{"female", "male"};
 
 /// Each emoticon set has ten sounds; the last set counts from 12.
 constexpr int kEmoticonSounds = 10;
 constexpr int kLastSetStart = 12;
 
-constexpr std::array kCasinoEffects{"slot_big_reward", "slot_coin", "slot_go",  "slot_listen",
+constexpr std::array kCasinoEffects{"slot_big_reward", "slot_coin",  "slot_go",   "slot_listen",
                                     "slot_reward",     "slot_start", "slot_stop", "chineseFirework"};
 constexpr std::array kBlackJackEffects{"blackJack_bigWin", "blackJack_lose", "blackJack_draw", "blackJack_win",
                                        "blackJack_btn1",   "blackJack_btn2", "blackJack_btn3"};

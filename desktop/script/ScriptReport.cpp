@@ -97,6 +97,14 @@ void ScriptReport::hostCall(std::string_view method, std::span<const host::HostA
                     out.null();
                 } else if constexpr (std::is_same_v<T, std::string>) {
                     out.value(redact(value));
+                } else if constexpr (std::is_same_v<T, host::HostArgument::Texts>) {
+                    out.beginArray();
+                    for (const std::optional<std::string>& text : value) text ? out.value(redact(*text)) : out.null();
+                    out.endArray();
+                } else if constexpr (std::is_same_v<T, host::HostArgument::Numbers>) {
+                    out.beginArray();
+                    for (const double number : value) out.value(number);
+                    out.endArray();
                 } else {
                     out.value(value);
                 }
