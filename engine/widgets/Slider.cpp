@@ -118,7 +118,8 @@ void Slider::follow(const Touch& touch) {
 }
 
 bool Slider::onTouchBegan(const Touch& touch) {
-    if (!mayTakeTouch(touch)) return false;
+    // The thumb follows the first finger alone.
+    if (isHighlighted() || !mayTakeTouch(touch)) return false;
     setHighlighted(true);
     follow(touch);
     return true;
