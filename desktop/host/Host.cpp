@@ -60,7 +60,9 @@ void Host::deliverServerMessages(double seconds) {
 }
 
 void Host::pressBack() {
-    if (!platform_.closeNewestPanel()) engine::runtime::pressKey(engine::Key::Back);
+    if (platform_.closeNewestPanel()) return;
+    engine::logLine("the back key goes to the game");
+    engine::runtime::pressKey(engine::Key::Back);
 }
 
 void Host::enterBackground() {

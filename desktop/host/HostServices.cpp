@@ -108,10 +108,7 @@ bool writeFile(const std::string& path, std::string_view content) {
 }  // namespace
 
 HostServices::HostServices(CoreListener& listener, fs::path packageFolder)
-    : listener_(listener),
-      contentFolder_(packageFolder / "content"),
-      views_(std::move(packageFolder)),
-      previous_(HostBridge::current()) {
+    : listener_(listener), contentFolder_(packageFolder / "content"), previous_(HostBridge::current()) {
     HostBridge::install(this);
 }
 

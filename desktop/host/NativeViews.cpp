@@ -1,8 +1,6 @@
 #include "desktop/host/NativeViews.h"
 
 #include <array>
-#include <fstream>
-#include <iterator>
 
 #include "core/bridge/Entries.h"
 #include "core/bridge/HostMessage.h"
@@ -32,18 +30,8 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kDates{
 /// Each country as the picker names it: its name and its dialling code.
 constexpr std::array kCountries{"台灣(+886)", "香港(+852)", "日本(+81)"};
 
-/// Photos of the package that the photo picker offers.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kPhotos{
-    {{"Portrait", "HD/common/bg_thick_avatar.png"}, {"Dealer", "HD/common/dealer/dealer_basic_00.png"}}};
-
 constexpr std::string_view kClose = "Close";
 constexpr std::string_view kCancel = "Cancel";
-
-std::optional<std::string> readFile(const std::filesystem::path& path) {
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(stream), {});
-}
 
 std::string joined(const HostValue& value) {
     const auto* texts = std::get_if<morvo::HostStrings>(&value);
@@ -69,17 +57,15 @@ std::string textOf(const HostValue& value) {
     return text ? *text : std::string();
 }
 
-NativeViews::NativeViews(std::filesystem::path packageFolder) : packageFolder_(std::move(packageFolder)) {}
-
 MessagePanel* NativeViews::open(std::string_view message, std::string_view title, std::vector<PanelButton> buttons) {
     return engine::director().getOverlay().addChild(MessagePanel::create(message, title, std::move(buttons)));
 }
 
 void NativeViews::post(int message, int first, int, const HostValue& object) {
     switch (static_cast<HostMessage>(message)) {
-    case HostMessage::LoginByFacebook: return openSocialSignIn("Facebook", "FBLogin", true);
-    case HostMessage::LoginByYahoo: return openSocialSignIn("Yahoo", "YHLogin", false);
-    case HostMessage::LoginByTwitter: return openSocialSignIn("Twitter", "TWLogin", false);
+    case HostMessage::LoginByFacebook: return openSocialSignIn("Facebook", "FBLogin");
+    case HostMessage::LoginByYahoo: return openSocialSignIn("Yahoo", "YHLogin");
+    case HostMessage::LoginByTwitter: return openSocialSignIn("Twitter", "TWLogin");
     case HostMessage::ShowLoginFailDialog: open(joined(object), "Login failed"); return;
     case HostMessage::ShowIsLogoutDialog: open("Sign out of this account?", "Sign out"); return;
     case HostMessage::ShowIsExitGameDialog: return openExitDialog();
@@ -94,7 +80,6 @@ void NativeViews::post(int message, int first, int, const HostValue& object) {
     case HostMessage::LoadPurchaseWebViewByURL: purchasePage_ = textOf(object); return;
     case HostMessage::SetPurchaseWebViewVisibility: return showPurchasePage(first == kShow);
     case HostMessage::ShowCountryPicker: return openCountryPicker();
-    case HostMessage::OpenChangePicActivity: return openPhotoPicker();
     case HostMessage::ShareMessageByWhatsapp:
     case HostMessage::ShareMessageByLine:
     case HostMessage::ShareMessageByFB: open(textOf(object), "Share"); return;
@@ -107,14 +92,10 @@ void NativeViews::openExitDialog() {
     open("Leave the game?", "Exit", {{"Exit", [] { morvo::entries::exitGame(); }}, {std::string(kCancel), nullptr}});
 }
 
-void NativeViews::openSocialSignIn(std::string_view service, std::string_view result, bool facebook) {
-    const std::string answer(result);
+/// The service's answer reaches the login scene as a connection event.
+void NativeViews::openSocialSignIn(std::string_view service, std::string_view result) {
     open(fmt::format("Sign in to the game with your {} account?", service), fmt::format("{} sign-in", service),
-         {{"Sign in",
-           [answer, facebook] {
-               if (facebook) morvo::entries::facebookDidLogin();
-               morvo::entries::notifyTargetSocketResult(answer.c_str());
-           }},
+         {{"Sign in", [answer = std::string(result)] { morvo::entries::notifyTargetSocketResult(answer.c_str()); }},
           {std::string(kCancel), nullptr}});
 }
 
@@ -137,24 +118,6 @@ void NativeViews::openCountryPicker() {
     }
     buttons.push_back({std::string(kCancel), [] { engine::postNamed(kPickerClosed); }});
     open("Pick a country", "Country", std::move(buttons));
-}
-
-void NativeViews::openPhotoPicker() {
-    std::vector<PanelButton> buttons;
-    for (const auto& [shown, file] : kPhotos) {
-        buttons.push_back({std::string(shown), [path = packageFolder_ / file] {
-                               const std::optional<std::string> photo = readFile(path);
-                               if (!photo) {
-                                   engine::logWarning("the package lacks the photo {}", path.string());
-                                   return;
-                               }
-                               const auto* bytes = reinterpret_cast<const std::uint8_t*>(photo->data());
-                               morvo::entries::setPlayerPhotoImageData(std::span(bytes, photo->size()),
-                                                                       static_cast<int>(photo->size()));
-                           }});
-    }
-    buttons.push_back({std::string(kCancel), nullptr});
-    open("Pick a photo", "Photos", std::move(buttons));
 }
 
 void NativeViews::loadWebView(int kind, const HostValue& page) {

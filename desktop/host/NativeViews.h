@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <span>
 #include <string>
@@ -14,8 +13,6 @@ namespace desktop::host {
 /// what a phone would do. Answers reach the game when the player presses a panel's button, on the frame thread.
 class NativeViews {
 public:
-    explicit NativeViews(std::filesystem::path packageFolder);
-
     /// Takes one `postMessage` request: the message number, its two ints and its object.
     void post(int message, int first, int second, const morvo::HostValue& object);
 
@@ -25,16 +22,14 @@ public:
 private:
     MessagePanel* open(std::string_view message, std::string_view title, std::vector<PanelButton> buttons = {});
     void openExitDialog();
-    void openSocialSignIn(std::string_view service, std::string_view result, bool facebook);
+    void openSocialSignIn(std::string_view service, std::string_view result);
     void openDatePicker(const morvo::HostValue& preset);
     void openCountryPicker();
-    void openPhotoPicker();
     void loadWebView(int kind, const morvo::HostValue& page);
     void showWebView(bool visible);
     void showPurchasePage(bool visible);
     void showLoadingWindow(bool visible, const morvo::HostValue& text);
 
-    std::filesystem::path packageFolder_;
     /// What the web view shows: an address, or the text of a page.
     std::string webPage_;
     std::string purchasePage_;

@@ -53,6 +53,7 @@ void ScriptReport::alert(std::string_view message, std::string_view title) {
 }
 
 void ScriptReport::sound(std::string_view path) {
+    sounds_.emplace_back(path);
     printText("sound", path);
 }
 
