@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/bridge/NativeInterface.h"
+#include "core/toolbox/FileTools.h"
 
 namespace morvo {
 
@@ -13,10 +14,9 @@ std::string LobbyEventParam::pictureFolder() {
 void LobbyEventParam::goGetImage() {
     if (item_ == 0) return;
     const std::string folder = pictureFolder();
-    std::error_code error;
-    if (!std::filesystem::is_directory(folder, error)) {
-        std::filesystem::create_directories(folder, error);
-        if (error) logWarning("The event picture folder cannot be made: {}", error.message());
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(folder, ignored) && !CodeUtility::createDirectory(folder.c_str())) {
+        logWarning("The event picture folder {} cannot be made", folder);
     }
     NativeInterface::writeFileFromHttpURL(imageURL_, imageAbsolutePath_, this, this);
 }
