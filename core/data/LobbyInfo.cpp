@@ -48,12 +48,33 @@ LobbyInfo::~LobbyInfo() {
     resetAllValue();
 }
 
+LobbyInfo::Handler LobbyInfo::handlerFor(SocketKey key) {
+    switch (key) {
+    case SocketKey::LobbyOnlineNumber: return &LobbyInfo::onOnlineNumber;
+    case SocketKey::LobbyLoadingBanners: return &LobbyInfo::onLoadingBanners;
+    case SocketKey::LobbyBanners: return &LobbyInfo::onBanners;
+    case SocketKey::LobbyBigBanners: return &LobbyInfo::onBigBanners;
+    case SocketKey::LobbyAnnouncement: return &LobbyInfo::onAnnouncement;
+    case SocketKey::LobbyUpgradeGift: return &LobbyInfo::onUpgradeGift;
+    case SocketKey::LobbyCoupon: return &LobbyInfo::onCoupon;
+    case SocketKey::LobbyNotifySetting: return &LobbyInfo::onNotifySetting;
+    case SocketKey::LobbyMessageNumber: return &LobbyInfo::onMessageNumber;
+    case SocketKey::LobbyNotices: return &LobbyInfo::onNotices;
+    case SocketKey::LobbyPushPlans: return &LobbyInfo::onPushPlans;
+    case SocketKey::LobbyEventStatus: return &LobbyInfo::onEventStatus;
+    case SocketKey::LobbyLogoutAds: return &LobbyInfo::onLogoutAds;
+    case SocketKey::LobbyMarquee: return &LobbyInfo::onMarquee;
+    default: return nullptr;
+    }
+}
+
 void LobbyInfo::processKeyValue(SocketKey key, std::string_view value) {
     if (key == SocketKey::LobbyDailyAward) {
         post(GetDailyAward, value);
         return;
     }
-    if (key < SocketKey::LobbyOnlineNumber || key > SocketKey::LobbyMarquee) return;
+    const Handler handler = handlerFor(key);
+    if (!handler) return;
 
     // These lists are replaced by each message, so even a refused one leaves them empty.
     if (key == SocketKey::LobbyLoadingBanners) bannerAtLoadingArray_.clear();
@@ -61,25 +82,7 @@ void LobbyInfo::processKeyValue(SocketKey key, std::string_view value) {
     if (key == SocketKey::LobbyBigBanners) bigBannerArray_.clear();
     if (hiddenFromBlackAccount(key) && lobby::isBlackAccount()) return;
 
-    const std::optional<Json::Value> json = parseJson(value);
-    if (!json) return;
-    switch (key) {
-    case SocketKey::LobbyOnlineNumber: onOnlineNumber(*json); break;
-    case SocketKey::LobbyLoadingBanners: onLoadingBanners(*json); break;
-    case SocketKey::LobbyBanners: onBanners(*json); break;
-    case SocketKey::LobbyBigBanners: onBigBanners(*json); break;
-    case SocketKey::LobbyAnnouncement: onAnnouncement(*json); break;
-    case SocketKey::LobbyUpgradeGift: onUpgradeGift(*json); break;
-    case SocketKey::LobbyCoupon: onCoupon(*json); break;
-    case SocketKey::LobbyNotifySetting: onNotifySetting(*json); break;
-    case SocketKey::LobbyMessageNumber: onMessageNumber(*json); break;
-    case SocketKey::LobbyNotices: onNotices(*json); break;
-    case SocketKey::LobbyPushPlans: onPushPlans(*json); break;
-    case SocketKey::LobbyEventStatus: onEventStatus(*json); break;
-    case SocketKey::LobbyLogoutAds: onLogoutAds(*json); break;
-    case SocketKey::LobbyMarquee: onMarquee(*json); break;
-    default: break;
-    }
+    if (const std::optional<Json::Value> json = parseJson(value)) (this->*handler)(*json);
 }
 
 void LobbyInfo::startGetLobbyCommand() {

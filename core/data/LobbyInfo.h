@@ -96,6 +96,11 @@ public:
     int getCenterMessageNumber() const { return centerMessageNumber_; }
 
 private:
+    using Handler = void (LobbyInfo::*)(const Json::Value& value);
+
+    /// The decoder of a key; null for a key that this object does not decode.
+    static Handler handlerFor(SocketKey key);
+
     void onOnlineNumber(const Json::Value& value);
     void onLoadingBanners(const Json::Value& value);
     void onBanners(const Json::Value& value);
