@@ -97,7 +97,7 @@ TEST_F(AchieveDataTest, AClaimedRewardMarksItsRecordAndRefreshesTheProfile) {
     receive(SocketKey::AchieveBonusResult, "{}");
     EXPECT_THAT(host.sentLines(), ElementsAre("session_status [1]", "session_status [1]"));
     EXPECT_THAT(heard, ElementsAre("NotifySuccess_Alert", "NotifySuccess_Alert",
-                                   "NotifyPatchAchieveDone \"領取失敗，請稍候再試\"", "NotifySuccess_Alert"));
+                                   "NotifyPatchAchieveDone 領取失敗，請稍候再試", "NotifySuccess_Alert"));
     EXPECT_FALSE(achieve().getAchieveArray(2)[0]->getGetBonus());
     EXPECT_EQ(achieve().getAchieveNum(), 1);
 }

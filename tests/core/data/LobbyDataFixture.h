@@ -8,7 +8,7 @@
 #include "core/data/DataModal.h"
 #include "core/data/ProfileData.h"
 #include "core/data/ProfileParam.h"
-#include "tests/support/EngineTest.h"
+#include "tests/core/data/GameDataFixture.h"
 #include "tests/support/RecordingHost.h"
 
 namespace lobby_test {
@@ -21,13 +21,9 @@ struct Download {
     std::int64_t target = 0, owner = 0;
 };
 
-/// A started engine with the data model and a recording host, and a log of the notifications that a test listens to.
-class LobbyDataTest : public support::EngineTest {
+/// The data model in a started engine, as the table data's tests have it, with a recording host.
+class LobbyDataTest : public gamedata_test::GameDataTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        morvo::GameGlobal::initDataModal();
-    }
     void TearDown() override {
         // A download that never ends keeps its record; end them all, so that nothing counts as leaked.
         for (const Download& download : downloads()) {
@@ -38,9 +34,7 @@ protected:
                 morvo::downloads::finishWrite(download.target, download.owner, false);
             }
         }
-        listener.stopObservingAll();
-        morvo::GameGlobal::destoryDataModal();
-        EngineTest::TearDown();
+        GameDataTest::TearDown();
     }
 
     static morvo::DataModal& model() { return *morvo::GameGlobal::dataModal; }
@@ -77,30 +71,7 @@ protected:
 
     static std::string writable(std::string_view name) { return engine::files().getWritablePath() + std::string(name); }
 
-    /// Writes each post of the notification into `heard`: its name, and its payload as `describe` tells it.
-    template <class Payload, class Describe>
-    void listen(engine::Notification<Payload> notification, Describe describe) {
-        listener.observe(notification, [this, notification, describe](Payload* payload) {
-            heard.push_back(payload ? fmt::format("{} {}", notification.name, describe(*payload))
-                                    : std::string(notification.name));
-        });
-    }
-
-    template <class Payload>
-    void listen(engine::Notification<Payload> notification) {
-        listener.observe(notification, [this, notification](Payload* payload) {
-            heard.push_back(payload ? fmt::format("{} with a payload", notification.name)
-                                    : std::string(notification.name));
-        });
-    }
-
-    void listenToText(engine::Notification<engine::Text> notification) {
-        listen(notification, [](const engine::Text& text) { return fmt::format("\"{}\"", text.value); });
-    }
-
     support::RecordingHost host;
-    engine::Observer listener;
-    std::vector<std::string> heard;
 };
 
 }  // namespace lobby_test

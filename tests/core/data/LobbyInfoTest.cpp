@@ -187,7 +187,7 @@ TEST_F(LobbyInfoTest, AnAnnouncementOpensByItselfOnlyTheFirstTimeItsIdIsSeen) {
     const std::string_view announcement = R"([[42, "Title", "<b>news</b>", "a7"], 13, "http://news", "Read", 0, 1])";
     receive(SocketKey::LobbyAnnouncement, announcement);
     receive(SocketKey::LobbyAnnouncement, announcement);
-    EXPECT_THAT(heard, ElementsAre("GetAnnounceDone \"1\"", "GetAnnounceDone"));
+    EXPECT_THAT(heard, ElementsAre("GetAnnounceDone 1", "GetAnnounceDone"));
     EXPECT_EQ(settings().getInt("Announce_a7"), 1);
 
     const LobbyAnnounceParam* kept = info().getAnnounceParam();
@@ -334,7 +334,7 @@ TEST_F(LobbyInfoTest, TheDailyAwardPassesItsTextAsItCame) {
     listenToText(GetDailyAward);
     receive(SocketKey::LobbyDailyAward, "");
     receive(SocketKey::LobbyDailyAward, "[1, \"x\"");
-    EXPECT_THAT(heard, ElementsAre("NotifyGetDailyAward \"\"", "NotifyGetDailyAward \"[1, \"x\"\""));
+    EXPECT_THAT(heard, ElementsAre("NotifyGetDailyAward ", "NotifyGetDailyAward [1, \"x\""));
 }
 
 TEST_F(LobbyInfoTest, ResetForgetsTheVisitButKeepsWhatTheLoginSceneShows) {
