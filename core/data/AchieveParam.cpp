@@ -2,6 +2,7 @@
 
 #include "core/bridge/NativeInterface.h"
 #include "core/data/LobbyInfoReading.h"
+#include "core/toolbox/ContentServer.h"
 #include "core/toolbox/JsonValues.h"
 #include "core/toolbox/SafeName.h"
 
@@ -69,7 +70,8 @@ void AchieveParam::goGetImage() {
         return;
     }
     ++tries_;
-    const std::string url = fmt::format("{}/19_60/store/iapp/achievement/{}.png", AchieveIconHost.get(), photoString_);
+    const std::string url =
+        fmt::format("{}/19_60/store/iapp/achievement/{}.png", CodeUtility::kContentServer, photoString_);
     NativeInterface::writeFileFromHttpURL(url, path, this, this);
 }
 

@@ -13,9 +13,6 @@ namespace morvo {
 /// An achievement icon has arrived; the pages draw their icons again.
 inline constexpr Notification<> GetAchieveImageDone{"GetAchieveImageDone"};
 
-/// The content server of the achievement icons; the deployment sets it.
-inline const Setting<std::string> AchieveIconHost{"AchieveIconHost", "https://content.morvo.invalid"};
-
 /// One achievement of the player's, with its reward and progress. Its icon is kept in the writable folder's
 /// "AchieveIcon" folder.
 class AchieveParam : public Object, public TargetNotifier {

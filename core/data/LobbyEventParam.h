@@ -10,9 +10,6 @@ namespace morvo {
 
 class LobbyEventParam;
 
-/// The content server of the event prizes' pictures; the deployment sets it.
-inline const Setting<std::string> EventGoodsHost{"EventGoodsHost", "https://content.morvo.invalid"};
-
 /// The event picture's download has ended, well or not; the page looks for the file.
 inline constexpr Notification<LobbyEventParam> DownloadEventImageDone{"NotifyDownloadEventImageDone"};
 

@@ -3,6 +3,7 @@
 #include "core/data/LobbyInfoReading.h"
 #include "core/data/WinnerMarqueeParam.h"
 #include "core/toolbox/CommandLine.h"
+#include "core/toolbox/ContentServer.h"
 #include "core/toolbox/JsonValues.h"
 #include "core/toolbox/TextCoding.h"
 
@@ -119,7 +120,7 @@ void LobbyInfo::onEventStatus(const Json::Value& value) {
     event->setShow(getIntValueByJsonValue(jsonMember(value, "show")));
     event->setItem(getIntValueByJsonValue(jsonMember(value, "item")));
     event->setImageAbsolutePath(fmt::format("{}/{}.png", LobbyEventParam::pictureFolder(), event->getItem()));
-    event->setImageURL(fmt::format("{}/public/bm19/store/iapp/goods/{}.png", EventGoodsHost.get(), event->getItem()));
+    event->setImageURL(fmt::format("{}/public/bm19/store/iapp/goods/{}.png", kContentServer, event->getItem()));
 
     // The record is kept, so that its download can still announce the picture when it ends.
     eventParam_ = event;

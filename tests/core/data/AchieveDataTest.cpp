@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/data/AchieveData.h"
+#include "core/toolbox/ContentServer.h"
 #include "tests/core/data/LobbyDataFixture.h"
 
 using namespace morvo;
@@ -30,7 +31,6 @@ protected:
 };
 
 TEST_F(AchieveDataTest, ListEntriesFillTheirTabsAndFetchTheirIcons) {
-    AchieveIconHost.set("http://icons");
     listen(FetchAchieveDone);
     receive(SocketKey::AchieveList,
             list({R"({"sid":11,"stype":0,"suc_title":"First win","suc_info":"Win a hand","bonus1":"5000000000",
@@ -53,7 +53,7 @@ TEST_F(AchieveDataTest, ListEntriesFillTheirTabsAndFetchTheirIcons) {
 
     // Only the entry with an icon name asks for its picture.
     ASSERT_EQ(downloads().size(), 1u);
-    EXPECT_EQ(downloads()[0].url, "http://icons/19_60/store/iapp/achievement/win1.png");
+    EXPECT_EQ(downloads()[0].url, fmt::format("{}/19_60/store/iapp/achievement/win1.png", CodeUtility::kContentServer));
     EXPECT_EQ(downloads()[0].path, writable("AchieveIcon/win1.png"));
 }
 

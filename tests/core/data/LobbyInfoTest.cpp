@@ -2,6 +2,7 @@
 
 #include "core/data/LobbyInfo.h"
 #include "core/data/WinnerMarqueeParam.h"
+#include "core/toolbox/ContentServer.h"
 #include "tests/core/data/LobbyDataFixture.h"
 
 using namespace morvo;
@@ -290,14 +291,13 @@ TEST_F(LobbyInfoTest, LogoutAdvertsAreReplacedByEachListAndFetchedWhenMissing) {
 }
 
 TEST_F(LobbyInfoTest, TheEventKeepsItsRecordUntilItsPictureHasArrived) {
-    EventGoodsHost.set("http://goods");
     Weak<LobbyEventParam> posted;
     listener.observe(UpdateEventTip, [&](LobbyEventParam* event) { posted = event; });
     listen(DownloadEventImageDone);
     receive(SocketKey::LobbyEventStatus, R"({"accomplish":1,"new_event":1,"show":1,"item":7})");
     ASSERT_NE(posted.get(), nullptr);
     EXPECT_EQ(posted->getImageAbsolutePath(), writable("event/7.png"));
-    EXPECT_EQ(posted->getImageURL(), "http://goods/public/bm19/store/iapp/goods/7.png");
+    EXPECT_EQ(posted->getImageURL(), fmt::format("{}/public/bm19/store/iapp/goods/7.png", CodeUtility::kContentServer));
     EXPECT_FALSE(posted->getHaveImage());
     EXPECT_TRUE(std::filesystem::is_directory(writable("event")));
     ASSERT_EQ(downloads().size(), 1u);
