@@ -10,13 +10,10 @@ namespace morvo {
 namespace {
 
 using namespace CodeUtility;
+using lobby::textOf;
 
 int intOf(const Json::Value& entry, std::string_view name) {
     return getIntValueByJsonValue(jsonMember(entry, name));
-}
-
-std::string textOf(const Json::Value& entry, std::string_view name) {
-    return getStringValueByJsonValue(jsonMember(entry, name));
 }
 
 /// A reward other than coins: the name of the object that describes it, or nothing.

@@ -5,15 +5,9 @@
 // The adverts and banners of the lobby and of the loading and logout screens.
 
 namespace morvo {
-namespace {
 
 using namespace CodeUtility;
-
-std::string textAt(const Json::Value& array, Json::ArrayIndex index) {
-    return getStringValueByJsonValue(jsonElement(array, index));
-}
-
-}  // namespace
+using lobby::textAt;
 
 void LobbyInfo::onLoadingBanners(const Json::Value& value) {
     if (!lobby::hasElements(value, 2)) return;

@@ -13,16 +13,10 @@ namespace morvo {
 namespace {
 
 using namespace CodeUtility;
+using lobby::textAt;
+using lobby::textOf;
 
 constexpr std::uint8_t kChannelMask = 0xFF;
-
-std::string textAt(const Json::Value& array, Json::ArrayIndex index) {
-    return getStringValueByJsonValue(jsonElement(array, index));
-}
-
-std::string textOf(const Json::Value& object, std::string_view name) {
-    return getStringValueByJsonValue(jsonMember(object, name));
-}
 
 /// A colour channel as the server means it: its low eight bits.
 std::uint8_t channelOf(const Json::Value& object, std::string_view name) {
