@@ -39,7 +39,15 @@ protected:
 
     static morvo::DataModal& model() { return *morvo::GameGlobal::dataModal; }
 
-    static void makeBlackAccount() { model().profileData->profileParam->setIsBlackAccount(true); }
+    /// Fills the own profile as a session status for that account would.
+    static void signIn(std::string_view account, bool restricted = false) {
+        Json::Value status(Json::objectValue);
+        status["userid"] = std::string(account);
+        status["multi_gmoney"] = restricted ? 1 : 0;
+        model().profileData->profileParam->readSessionProfile(status);
+    }
+    /// An account that the server restricts.
+    static void makeBlackAccount() { signIn("restricted", true); }
 
     /// The downloads asked for so far, in order.
     std::vector<Download> downloads() const {

@@ -214,7 +214,7 @@ TEST_F(LobbyInfoTest, AnAnnouncementWithoutItsFourPartHeadKeepsNothingAndPostsNo
 }
 
 TEST_F(LobbyInfoTest, EachUpgradeGiftOfALevelRaisesItsCountUnderAccountAndLevel) {
-    model().profileData->profileParam->setAccount("amy");
+    signIn("amy");
     listen(GetUpgradeGiftDone);
     receive(SocketKey::LobbyUpgradeGift, R"(["", "5", "6", "1000", "2000"])");
     receive(SocketKey::LobbyUpgradeGift, R"(["", "5", "6", "1000", "2000"])");
