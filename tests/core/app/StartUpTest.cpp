@@ -3,6 +3,7 @@
 #include "core/app/AppDelegate.h"
 #include "core/app/SceneTag.h"
 #include "core/data/DataModal.h"
+#include "core/toolbox/LoginReturn.h"
 #include "core/toolbox/MusicUtility.h"
 #include "core/toolbox/NativeViewPause.h"
 #include "core/toolbox/Screen.h"
@@ -102,6 +103,15 @@ TEST_F(StartUp, QuietsTheGameInTheBackgroundAndKeepsWhatANativeViewOrTheMusicSwi
     runtime::enterForeground();
     EXPECT_TRUE(director().isPaused());
     EXPECT_FALSE(audio().isMusicPlaying());
+}
+
+TEST_F(StartUp, AFatalErrorDropsTheConnectionAndShowsItsTextOnly) {
+    CodeUtility::backToLoginError(nullptr);
+    EXPECT_THAT(host.methods(), Contains("disconnect_"));
+    EXPECT_THAT(platform.alerts, IsEmpty());
+
+    CodeUtility::backToLoginError("因網路不穩，連線逾時\n請重新登入。");
+    EXPECT_THAT(platform.alerts, ElementsAre("因網路不穩，連線逾時\n請重新登入。"));
 }
 
 class StartUpOnATablet : public StartUp {
