@@ -11,9 +11,11 @@
 #if defined(__SANITIZE_ADDRESS__)
 // Fontconfig loses a few blocks while it reads its configuration files, once a process, beyond anyone's reach, and
 // the leak checker would fail every sanitized program that shows text. What this file makes of Fontconfig's is owned
-// by smart pointers, so the rule hides nothing of ours.
+// by smart pointers, so the rule hides nothing of ours. The software graphics driver likewise keeps compiled programs
+// where the checker cannot see them; the engine deletes every program and texture that it makes. A program has one
+// list of these rules, and every program that draws shows text.
 extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
+    return "leak:libfontconfig.so\nleak:swrast_dri.so\n";
 }
 #endif
 

@@ -27,6 +27,14 @@ public:
     const std::string& problem() const { return problem_; }
     void makeCurrent() const { SDL_GL_MakeCurrent(window_, context_); }
 
+    /// Puts a new context in the old one's place, as a phone does when the app comes back: nothing made in the old
+    /// one exists in the new. The old one is kept aside rather than destroyed, since the software driver loses track
+    /// of some of a destroyed context's memory, which the leak checker would blame on the test.
+    void replace() {
+        retired_.push_back(std::exchange(context_, SDL_GL_CreateContext(window_)));
+        makeCurrent();
+    }
+
 private:
     OffscreenContext() {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -46,6 +54,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
+    std::vector<SDL_GLContext> retired_;
     std::string problem_;
 };
 
@@ -132,6 +141,11 @@ StartOptions GraphicsTest::startOptions() {
     StartOptions options = EngineTest::startOptions();
     options.frameSize = {512, 288};
     return options;
+}
+
+void GraphicsTest::loseContext() {
+    OffscreenContext::get().replace();
+    runtime::restoreGraphics();
 }
 
 const Bitmap& GraphicsTest::render() {

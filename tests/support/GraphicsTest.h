@@ -33,6 +33,9 @@ protected:
     void SetUp() override;
     engine::StartOptions startOptions() override;
 
+    /// Replaces the graphics context by a new one and tells the engine, as the host does after the app was away.
+    void loseContext();
+
     /// Draws a frame as the host does, and keeps what it shows.
     const engine::Bitmap& render();
 

@@ -112,7 +112,7 @@ TEST_F(RenderTextureTest, WhatWasPaintedComesBackAfterALostContext) {
     card->paint(*rubber);
     render();
 
-    runtime::restoreGraphics();
+    loseContext();
     render();
     EXPECT_EQ(pixelAt({256, 144}), kBlackPixel);
     EXPECT_EQ(pixelAt({216, 144}), kSilver);
