@@ -57,7 +57,8 @@ private:
 };
 
 bool makeEffect(const RecipeLine& line, const std::filesystem::path& file) {
-    std::vector<std::string> command{"sox", "-n", "-r", std::string(kSampleRate), "-c", "1", file.string()};
+    // -V1 keeps the build quiet about the odd clipped sample of a filtered square wave; failures still show.
+    std::vector<std::string> command{"sox", "-V1", "-n", "-r", std::string(kSampleRate), "-c", "1", file.string()};
     const auto effects = splitWords(line.options.text("sox"));
     if (effects.empty()) {
         engine::logWarning("line {}: an effect needs sox=\"synth ...\"", line.number);

@@ -66,10 +66,6 @@ private:
     cairo_t* cr_;
 };
 
-/// Drops the font caches that Pango and Fontconfig keep for the life of the process; painting text again after this
-/// starts them anew. Called at exit, so that leak checks see only real leaks.
-void releaseFonts();
-
 /// Blurs an A8 or ARGB32 surface in place with three box passes, which look like a Gaussian.
 void blurSurface(cairo_surface_t* surface, int radius);
 

@@ -52,6 +52,11 @@ std::optional<Picture> paintPicture(const RecipeLine& line, std::string_view rec
         engine::logWarning("{}:{}: {} needs a size", recipeName, line.number, line.verb);
         return std::nullopt;
     }
+    // No picture may be larger than a page, loose ones included: an HD picture stays within 2048 pixels.
+    if (size.width > kMaxPageSide - 2 * kBorder || size.height > kMaxPageSide - 2 * kBorder) {
+        engine::logWarning("{}:{}: {} is larger than a page", recipeName, line.number, line.name);
+        return std::nullopt;
+    }
     Picture picture{line.name, size, {}, {}};
     for (const PictureSet& set : kPictureSets) {
         Canvas canvas(size, set.pixelsPerPoint);

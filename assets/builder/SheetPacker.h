@@ -27,7 +27,7 @@ constexpr int kBorder = 1;
 /// The largest page side in points; the HD page, at two pixels a point, stays within 2048.
 constexpr int kMaxPageSide = 1024;
 
-/// Shelves the frames on as few, as small pages as it can, never rotating them. Empty when a frame cannot fit a page.
+/// Places the frames on as few, as small pages as it can, never rotating them. Empty when a frame cannot fit a page.
 std::optional<Packing> packFrames(std::span<const PointSize> sizes, int maxSide = kMaxPageSide);
 
 /// Copies each frame's outermost pixels into its border, `border` pixels wide, so that filtering at the frame's edge

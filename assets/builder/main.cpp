@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "assets/builder/Build.h"
-#include "assets/builder/Canvas.h"
 
 namespace {
 
@@ -32,6 +31,5 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "{}", kUsage);
         return 2;
     }
-    package::releaseFonts();
     return built ? 0 : 1;
 }

@@ -252,6 +252,5 @@ int main(int argc, char** argv) {
     cairo_restore(canvas.cr());
     Surface surface = canvas.takeSurface();
     const bool written = writePng(surface.get(), argv[2]);
-    releaseFonts();
     return written ? 0 : 1;
 }

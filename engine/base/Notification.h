@@ -11,7 +11,7 @@
 namespace engine {
 
 /// Declares a notification by its name and the type of its payload (none by default):
-/// `inline constexpr Notification<Text> DateChange{"NotifyDateChange"};`
+/// `inline constexpr Notification<Text> NameChanged{"NotifyNameChanged"};`
 template <class Payload = Object>
 struct Notification {
     std::string_view name;

@@ -43,7 +43,8 @@ Ref<ParticleEmitter> ParticleEmitter::create(std::string_view plist) {
     const std::string picture = besideFile(plist, settings->texture);
     Ref<Texture> texture = textures().load(picture);
     if (!texture) {
-        platform().noteMissing(picture);
+        // A picture that is there but damaged has been logged already.
+        if (!files().exists(picture)) platform().noteMissing(picture);
         return nullptr;
     }
     return create(std::move(*settings), std::move(texture));

@@ -1,6 +1,5 @@
 #include "engine/services/Http.h"
 
-#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <thread>

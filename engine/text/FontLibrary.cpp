@@ -8,17 +8,6 @@
 #include "engine/base/Service.h"
 #include "engine/text/Label.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-// Fontconfig loses a few blocks while it reads its configuration files, once a process, beyond anyone's reach, and
-// the leak checker would fail every sanitized program that shows text. What this file makes of Fontconfig's is owned
-// by smart pointers, so the rule hides nothing of ours. The software graphics driver likewise keeps compiled programs
-// where the checker cannot see them; the engine deletes every program and texture that it makes. A program has one
-// list of these rules, and every program that draws shows text.
-extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\nleak:swrast_dri.so\n";
-}
-#endif
-
 namespace engine {
 
 void FontLibrary::FontSetDeleter::operator()(FcFontSet* set) const {
@@ -31,10 +20,27 @@ namespace {
 constexpr std::string_view kRegularPattern = "Noto Sans CJK TC";
 constexpr std::string_view kBoldPattern = "Noto Sans CJK TC:bold";
 
-/// Reading the font configuration scans every installed font, so it is done once for the whole process.
+/// Reading the font configuration scans every installed font, so it is done once for the whole process. It is let go
+/// at exit, so that leak checks see only real leaks.
+class FontConfiguration {
+public:
+    FontConfiguration() : config_(FcInitLoadConfigAndFonts()) {}
+    ~FontConfiguration() {
+        if (config_) FcConfigDestroy(config_);
+        FcFini();
+    }
+    FontConfiguration(const FontConfiguration&) = delete;
+    FontConfiguration& operator=(const FontConfiguration&) = delete;
+
+    FcConfig* get() const { return config_; }
+
+private:
+    FcConfig* config_;
+};
+
 FcConfig* fontConfig() {
-    static FcConfig* const config = FcInitLoadConfigAndFonts();
-    return config;
+    static const FontConfiguration configuration;
+    return configuration.get();
 }
 
 std::string patternFor(std::string_view name) {

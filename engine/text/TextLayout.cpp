@@ -137,14 +137,13 @@ void layOutText(std::u32string_view text, Font& font, const LayoutRequest& reque
 Size measureText(std::u32string_view text, Font& font, float fontSize) {
     if (text.empty()) return {};
     float width = 0;
-    float line = 0;
     int lines = 1;
     std::size_t lineBegin = 0;
     for (std::size_t i = 0; i <= text.size(); ++i) {
         if (i < text.size() && text[i] != kLineFeed) continue;
         std::size_t end = i;
         while (end > lineBegin && isSpace(text[end - 1])) --end;
-        line = 0;
+        float line = 0;
         // Summed as the layout sums them, so that both agree to the last bit.
         for (std::size_t j = lineBegin; j < end; ++j) {
             line += font.glyph(text[j] == U'\t' ? U' ' : text[j]).advance * fontSize;

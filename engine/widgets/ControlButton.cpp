@@ -126,22 +126,31 @@ void ControlButton::zoom(bool in) {
 }
 
 bool ControlButton::onTouchBegan(const Touch& touch) {
-    if (!mayTakeTouch(touch)) return false;
+    // One finger at a time: a second one would end the first one's press.
+    if (tracking_ || !mayTakeTouch(touch)) return false;
+    tracking_ = true;
     setHighlighted(true);
     return true;
 }
 
 void ControlButton::onTouchMoved(const Touch& touch) {
-    if (isEnabled()) setHighlighted(isTouchInside(touch));
+    if (tracking_ && isEnabled()) setHighlighted(isTouchInside(touch));
 }
 
 void ControlButton::onTouchEnded(const Touch& touch) {
+    if (!std::exchange(tracking_, false)) return;
     setHighlighted(false);
     if (isEnabled() && isTouchInside(touch)) activate();
 }
 
 void ControlButton::onTouchCancelled(const Touch&) {
+    tracking_ = false;
     setHighlighted(false);
+}
+
+void ControlButton::onExit() {
+    tracking_ = false;
+    Control::onExit();
 }
 
 void ControlButton::activate() {

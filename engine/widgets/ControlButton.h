@@ -54,6 +54,7 @@ public:
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch& touch) override;
+    void onExit() override;
 
 protected:
     /// What a tap does: by default, run the handler.
@@ -83,6 +84,7 @@ private:
     Size preferredSize_;
     bool zoomOnTouchDown_ = true;
     bool zoomed_ = false;
+    bool tracking_ = false;
     Point restingScale_{1, 1};
 };
 

@@ -84,18 +84,18 @@ void EditBox::setPlaceholder(std::string_view placeholder) {
 
 void EditBox::setPlaceholderFontColor(Color color) {
     placeholderColor_ = color;
-    refresh();
+    restyle();
 }
 
 void EditBox::setFont(std::string_view font, float size) {
     font_ = font;
     fontSize_ = size;
-    refresh();
+    restyle();
 }
 
 void EditBox::setFontColor(Color color) {
     fontColor_ = color;
-    refresh();
+    restyle();
 }
 
 void EditBox::setMaxLength(int characters) {
@@ -126,6 +126,13 @@ std::string EditBox::accepted(std::string_view typed) const {
     return utf8::encode(characters);
 }
 
+void EditBox::restyle() {
+    textLabel_->setStyle(textStyle(fontColor_));
+    placeholderLabel_->setStyle(textStyle(placeholderColor_));
+    caret_->setStyle(textStyle(fontColor_));
+    refresh();
+}
+
 void EditBox::refresh() {
     const Size size = getContentSize();
     const float room = std::max(size.width - 2 * kTextInset, 0.0f);
@@ -137,16 +144,13 @@ void EditBox::refresh() {
     while (!visible.empty() && textLabel_->measure(visible, fontSize_).width > room) {
         visible.remove_prefix(utf8::prefix(visible, 1).size());
     }
-    textLabel_->setStyle(textStyle(fontColor_));
     textLabel_->setString(visible);
     textLabel_->setPosition(start);
 
-    placeholderLabel_->setStyle(textStyle(placeholderColor_));
     placeholderLabel_->setString(placeholder_);
     placeholderLabel_->setPosition(start);
     placeholderLabel_->setVisible(text_.empty());
 
-    caret_->setStyle(textStyle(fontColor_));
     caret_->setPosition(start + Point{visible.empty() ? 0 : textLabel_->getContentSize().width + kCaretGap, 0});
 }
 

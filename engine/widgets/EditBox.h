@@ -82,6 +82,7 @@ protected:
 
 private:
     std::string accepted(std::string_view typed) const;
+    void restyle();
     void refresh();
     TextStyle textStyle(Color color) const;
 

@@ -168,9 +168,10 @@ void Menu::alignItemsVertically(float padding) {
 
 MenuItem* Menu::itemAt(Point world) const {
     // The topmost item, the one drawn last, wins.
-    const std::vector<MenuItem*> all = items();
-    for (auto item = all.rbegin(); item != all.rend(); ++item) {
-        if ((*item)->isVisible() && (*item)->isEnabled() && (*item)->containsWorldPoint(world)) return *item;
+    const std::vector<Ref<Node>>& children = getChildren();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        auto* item = dynamic_cast<MenuItem*>(child->get());
+        if (item && item->isVisible() && item->isEnabled() && item->containsWorldPoint(world)) return item;
     }
     return nullptr;
 }

@@ -96,9 +96,6 @@ public:
     void alignItemsHorizontally(float padding);
     void alignItemsVertically(float padding);
 
-    /// The item that the finger is on, if any.
-    MenuItem* getPressedItem() const { return pressed_; }
-
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;

@@ -28,6 +28,7 @@ enum class ScrollDirection { Horizontal, Vertical, Both };
 /// scrolled. What lies outside the window is clipped, wherever the view stands and however its parents are scaled.
 class ScrollView : public Layer {
 public:
+    /// Ahead of the controls on it, which still hear the touches that it takes.
     static constexpr int kDefaultPriority = 0;
 
     /// Without a container it makes an empty one.

@@ -27,7 +27,13 @@ Ref<Slider> Slider::create(Ref<Node> track, Ref<Sprite> progress, Ref<Node> thum
     if (progress) {
         slider->progressSize_ = progress->getContentSize();
         slider->progress_ = std::move(progress);
-        slider->addChild(slider->progress_, Point{0, 0}, anchor::BottomLeft);
+        // It starts where the track starts, centred across it.
+        const Size size = slider->getContentSize();
+        if (direction == Direction::Horizontal) {
+            slider->addChild(slider->progress_, Point{0, size.height / 2}, anchor::Left);
+        } else {
+            slider->addChild(slider->progress_, Point{size.width / 2, 0}, anchor::Bottom);
+        }
     }
     slider->thumb_ = std::move(thumb);
     slider->thumb_->setAnchorPoint(anchor::Center);
@@ -112,7 +118,8 @@ void Slider::follow(const Touch& touch) {
 }
 
 bool Slider::onTouchBegan(const Touch& touch) {
-    if (!mayTakeTouch(touch)) return false;
+    // The thumb follows the first finger alone.
+    if (isHighlighted() || !mayTakeTouch(touch)) return false;
     setHighlighted(true);
     follow(touch);
     return true;

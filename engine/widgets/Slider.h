@@ -19,7 +19,7 @@ class Slider : public Control {
 public:
     enum class Direction { Horizontal, Vertical };
 
-    /// The progress picture, which may be null, has the track's size and is shown from the left or the bottom.
+    /// The progress picture, which may be null, is shown from the track's left or lower end up to the thumb.
     static Ref<Slider> create(Ref<Node> track, Ref<Sprite> progress, Ref<Node> thumb,
                               Direction direction = Direction::Horizontal);
 

@@ -4,9 +4,9 @@
 #include <fstream>
 
 #include <gmock/gmock.h>
+#include <stdlib.h>
 
 #include "assets/builder/Build.h"
-#include "assets/builder/Canvas.h"
 #include "assets/builder/Recipe.h"
 #include "assets/builder/Sheet.h"
 #include "assets/builder/SheetPacker.h"
@@ -23,14 +23,13 @@ using testing::HasSubstr;
 class KitTest : public testing::Test {
 protected:
     void SetUp() override {
-        folder_ =
-            fs::temp_directory_path() / fmt::format("morvo-kit-{}", testing::UnitTest::GetInstance()->random_seed());
-        fs::create_directories(folder_);
+        // Each test runs in a process of its own, side by side with the others, so each needs a folder of its own.
+        std::string pattern = (fs::temp_directory_path() / "morvo-kit-XXXXXX").string();
+        ASSERT_TRUE(mkdtemp(pattern.data()));
+        folder_ = pattern;
         engine::setLogSink([this](std::string_view line) { log_ += std::string(line) + "\n"; });
     }
     void TearDown() override {
-        // Pango and Fontconfig keep their caches until told to drop them, which the leak check would count.
-        releaseFonts();
         engine::setLogSink({});
         fs::remove_all(folder_);
     }
@@ -146,9 +145,10 @@ TEST_F(KitTest, PaintsHdAtExactlyTwiceSdAndRefusesBadLinesWithALogLine) {
                                         "y.png card code=5Z\n"
                                         "z.png word size=3x\n"
                                         "w.png word size=30x10\n"
-                                        "c.png chip size=21x13\n"));
+                                        "c.png chip size=21x13\n"
+                                        "huge.png chip size=30000x30000\n"));
     ASSERT_TRUE(lines);
-    ASSERT_EQ(lines->size(), 6u);
+    ASSERT_EQ(lines->size(), 7u);
     std::vector<bool> painted;
     for (const RecipeLine& line : *lines) {
         const auto picture = paintPicture(line, "a.sheet");
@@ -160,7 +160,8 @@ TEST_F(KitTest, PaintsHdAtExactlyTwiceSdAndRefusesBadLinesWithALogLine) {
                   2 * cairo_image_surface_get_height(picture->sd.get()));
         EXPECT_EQ(cairo_image_surface_get_width(picture->sd.get()), picture->size.width);
     }
-    EXPECT_THAT(painted, ElementsAre(true, false, false, false, false, true));
+    EXPECT_THAT(painted, ElementsAre(true, false, false, false, false, true, false));
+    EXPECT_THAT(log_, HasSubstr("a.sheet:9: huge.png is larger than a page"));
     EXPECT_THAT(log_, HasSubstr("a.sheet:4: no painter called \"nosuch\""));
     EXPECT_THAT(log_, HasSubstr("\"5Z\" is no card code"));
     EXPECT_THAT(log_, HasSubstr("a.sheet:6: size must read WIDTHxHEIGHT"));

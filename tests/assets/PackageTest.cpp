@@ -12,6 +12,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <pugixml.hpp>
 
@@ -218,6 +219,38 @@ TEST_F(Package, LoosePicturesAndSoundsAreWhereTheGameLooks) {
           "SD/common/dealer/dealer_orange.png", "SD/loading.png", "Music/Effect/chipone.mp3",
           "Music/Voice/female/call.mp3", "Music/Background/entrance.ogg", "Shaders/GrayColor.fsh"}) {
         EXPECT_GT(fs::exists(kPackage / file) ? fs::file_size(kPackage / file) : 0u, 100u) << file;
+    }
+    // The sound preloader asks for every table effect and every dealer line in both voices.
+    for (const char* effect :
+         {"Allin", "check", "chipone", "chippool", "chipwin", "clockhurry", "e_youturn", "flop", "levelUp",
+          "light_ring", "playwin", "pre_showdown", "showwincard", "turn_river", "win_mark"}) {
+        EXPECT_TRUE(fs::exists(kPackage / "Music/Effect" / fmt::format("{}.mp3", effect))) << effect;
+    }
+    for (const char* line : {"allin",
+                             "call",
+                             "check",
+                             "chipIn",
+                             "flop",
+                             "flushWin",
+                             "fold",
+                             "fourKindWin",
+                             "fullHouseWin",
+                             "gameStart",
+                             "highCardWin",
+                             "matchStart",
+                             "onePairWin",
+                             "raise",
+                             "river",
+                             "royalFlushWin",
+                             "straightFlushWin",
+                             "straightWin",
+                             "threeKindWin",
+                             "turn",
+                             "twoPairWin",
+                             "welcome"}) {
+        for (const char* voice : {"female", "male"}) {
+            EXPECT_TRUE(fs::exists(kPackage / "Music/Voice" / voice / fmt::format("{}.mp3", line))) << voice << line;
+        }
     }
     // A tinted backdrop is pale, or the tint of its room would come out muddy.
     const Image backdrop = loadImage(kPackage / "SD/background/game_bg.jpg");

@@ -75,4 +75,16 @@ TEST_F(StringTablesTest, TheValuesStayWhereTheyAreWhileOtherTablesLoad) {
     EXPECT_EQ(first.data(), localized("確認", Table::Common).data());
 }
 
+TEST_F(StringTablesTest, EveryTableHasAFileWithEntriesInThePackage) {
+    engine::files().setFolders(support::packageFolder().string(), (folder.path() / "data").string());
+    for (int index = 0; index <= static_cast<int>(Table::Default); ++index) {
+        const std::string_view table = tableName(static_cast<Table>(index));
+        const std::optional<std::string> text =
+            engine::files().readText(fmt::format("LocalizedString/{}.strings", table));
+        ASSERT_TRUE(text) << table;
+        EXPECT_EQ(text->find('\r'), std::string::npos) << table << " has line feeds only";
+        EXPECT_FALSE(parseStringTable(*text).empty()) << table;
+    }
+}
+
 }  // namespace

@@ -100,6 +100,7 @@ TEST_F(FilesTest, TheWritableFolderIsTheOwnersAlone) {
 
 TEST_F(FilesTest, ReadsFromASecondThreadWhileTheSearchPathsChange) {
     inPackage("HD/shared.png", "sharp");
+    files().setResolutionOrder({"HD"});
     std::atomic<bool> done = false;
     std::atomic<int> misses = 0;
     std::thread reader([&] {

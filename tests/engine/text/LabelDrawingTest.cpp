@@ -159,6 +159,12 @@ TEST_F(LabelDrawingTest, RasterisesEachGlyphOncePerSizeAndStroke) {
     const int glyphs = glyphAtlas().getGlyphCount();
     EXPECT_EQ(glyphs, 2);
 
+    // At the screen's resolution: two pixels a point make 36 pixels to the em.
+    const FontGlyph& glyph = *label->getLayout().glyphs[0].glyph;
+    const AtlasGlyph& image = glyphAtlas().find(*glyph.face, glyph.index, 2 * kEm, 0);
+    EXPECT_EQ(glyphAtlas().getGlyphCount(), glyphs);
+    EXPECT_GT(image.height, 1.6f * kEm);
+
     label->setString("認確");
     drawScene();
     EXPECT_EQ(glyphAtlas().getGlyphCount(), glyphs);

@@ -50,6 +50,12 @@ TEST_F(ControlButtonTest, FiresWhenATouchEndsOnIt) {
     touch(TouchPhase::Began, kButtonAt);
     touch(TouchPhase::Cancelled, kButtonAt);
     EXPECT_THAT(taps, testing::ElementsAre("OK", "OK"));
+
+    // A second finger on a pressed button is not its own; the first one's release fires once.
+    touch(TouchPhase::Began, kButtonAt, 1);
+    tap(kButtonAt);
+    touch(TouchPhase::Ended, kButtonAt, 1);
+    EXPECT_EQ(taps.size(), 3u);
     EXPECT_FALSE(button->isHighlighted());
 
     button->setEnabled(false);
@@ -59,7 +65,7 @@ TEST_F(ControlButtonTest, FiresWhenATouchEndsOnIt) {
     parent->addChild(Ref<ControlButton>(button));
     parent->setVisible(false);
     tap(kButtonAt);
-    EXPECT_EQ(taps.size(), 2u);
+    EXPECT_EQ(taps.size(), 3u);
 }
 
 TEST_F(ControlButtonTest, ShowsTheBackgroundTitleAndColourOfItsState) {

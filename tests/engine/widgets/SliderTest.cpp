@@ -103,4 +103,21 @@ TEST_F(SliderTest, RefusesTouchesWhenDisabledHiddenOrMissed) {
     EXPECT_THAT(values, testing::ElementsAre(1.0f, 1.0f));
 }
 
+TEST_F(SliderTest, FillsItsProgressUpToTheThumb) {
+    const Ref<Sprite> bar = Sprite::createSolid(kTrack);
+    Slider* slider = scene().addChild(Slider::create(box(kTrack), bar, box(kThumb)), kSliderAt);
+    slider->setValue(0.25f);
+    EXPECT_EQ(bar->getContentSize(), Size(50, 20));
+    EXPECT_EQ(bar->getBoundingBox().origin, Point(0, 0));
+    slider->setValueSilently(1);
+    EXPECT_EQ(bar->getContentSize(), kTrack);
+
+    const Ref<Sprite> column = Sprite::createSolid({20, 200});
+    Slider* upright =
+        scene().addChild(Slider::create(box({20, 200}), column, box(kThumb), Slider::Direction::Vertical), kSliderAt);
+    upright->setValue(0.75f);
+    EXPECT_EQ(column->getContentSize(), Size(20, 150));
+    EXPECT_EQ(column->getBoundingBox().bottom(), 0);
+}
+
 }  // namespace

@@ -1,0 +1,7 @@
+#include "core/data/AchieveData.h"
+
+namespace morvo {
+
+void AchieveData::processKeyValue(SocketKey, std::string_view) {}
+
+}  // namespace morvo

@@ -1,0 +1,7 @@
+#include "core/data/FriendData.h"
+
+namespace morvo {
+
+void FriendData::processKeyValue(SocketKey, std::string_view) {}
+
+}  // namespace morvo

@@ -1,0 +1,7 @@
+#include "core/data/InviteData.h"
+
+namespace morvo {
+
+void InviteData::processKeyValue(SocketKey, std::string_view) {}
+
+}  // namespace morvo

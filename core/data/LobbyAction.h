@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/Prelude.h"
+#include "core/data/SocketKey.h"
+
+namespace morvo {
+
+class LobbyAction {
+public:
+    void processKeyValue(SocketKey key, std::string_view value);
+};
+
+}  // namespace morvo

@@ -1,0 +1,7 @@
+#include "core/data/LobbyInfo.h"
+
+namespace morvo {
+
+void LobbyInfo::processKeyValue(SocketKey, std::string_view) {}
+
+}  // namespace morvo

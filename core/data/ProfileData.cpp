@@ -1,0 +1,7 @@
+#include "core/data/ProfileData.h"
+
+namespace morvo {
+
+void ProfileData::processKeyValue(SocketKey, std::string_view) {}
+
+}  // namespace morvo

@@ -1,0 +1,83 @@
+#include "desktop/host/Host.h"
+
+#include <climits>
+
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/base/Notification.h"
+#include "engine/base/Random.h"
+
+namespace desktop::host {
+namespace {
+
+// Posted besides the application's own calls, for the screens that watch the life cycle.
+constexpr std::string_view kEnteredBackground = "NotifyGameEnterBackground";
+constexpr std::string_view kEnteringForeground = "NotifyGameEnterForeground";
+
+std::unique_ptr<ServerLink> chooseServer(const HostSetup& setup) {
+    if (setup.server == ServerChoice::None) return nullptr;
+    return connectOfflineServer({.dataFolder = setup.dataFolder,
+                                 .seed = setup.seed.value_or(static_cast<std::uint64_t>(engine::randomInt(0, INT_MAX))),
+                                 .wallClock = [] { return engine::wallClock(); }});
+}
+
+}  // namespace
+
+Host::Host(const HostSetup& setup, HostReport* report, const GameFactory& makeGame)
+    : platform_(setup.packageFolder / "content", report), report_(report) {
+    if (setup.seed) engine::seedRandom(*setup.seed);
+    if (setup.wallClock) engine::setWallClock(setup.wallClock);
+    server_ = chooseServer(setup);
+    Game game = makeGame(*this);
+    core_ = game.core;
+    engine::runtime::start(platform_,
+                           {.frameSize = setup.frameSize,
+                            .packageFolder = setup.packageFolder.string(),
+                            .writableFolder = setup.dataFolder.string(),
+                            .audible = setup.audible},
+                           std::move(game.application));
+}
+
+Host::~Host() {
+    core_ = nullptr;
+    engine::runtime::stop();
+}
+
+void Host::step(float seconds) {
+    deliverServerMessages(seconds);
+    engine::runtime::step(seconds);
+}
+
+void Host::deliverServerMessages(double seconds) {
+    if (!server_) return;
+    server_->advance(seconds);
+    for (const server::Message& message : server_->takeMessages()) {
+        if (core_) core_->receiveMessage(message.key, message.value);
+    }
+}
+
+void Host::pressBack() {
+    if (!platform_.closeNewestPanel()) engine::runtime::pressKey(engine::Key::Back);
+}
+
+void Host::enterBackground() {
+    engine::runtime::enterBackground();
+    engine::postNamed(kEnteredBackground);
+}
+
+void Host::enterForeground() {
+    engine::runtime::enterForeground();
+    engine::postNamed(kEnteringForeground);
+}
+
+void Host::commandSent(std::string_view line) {
+    if (report_) report_->sent(line);
+    // The server answers on a later frame, when `step` collects what is due.
+    if (server_) server_->receive(line);
+}
+
+void Host::hostCalled(std::string_view method, std::span<const HostArgument> arguments) {
+    if (report_) report_->hostCall(method, arguments);
+}
+
+}  // namespace desktop::host

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "desktop/host/DesktopPlatform.h"
+#include "desktop/host/GameCore.h"
+#include "desktop/host/Options.h"
+#include "desktop/host/ServerLink.h"
+
+namespace desktop::host {
+
+struct HostSetup {
+    engine::Size frameSize;
+    std::filesystem::path packageFolder;
+    std::filesystem::path dataFolder;
+    std::optional<std::uint64_t> seed;
+    ServerChoice server = ServerChoice::Offline;
+    bool audible = true;
+    /// Seconds since 1970; empty for the system's clock.
+    std::function<double()> wallClock;
+};
+
+using GameFactory = std::function<Game(CoreListener&)>;
+
+/// Runs the game in the engine and stands between it and the server, for a window or a script alike.
+class Host : public CoreListener {
+public:
+    /// Starts the engine and the game. `report` may be null; it must outlive the host.
+    Host(const HostSetup& setup, HostReport* report, const GameFactory& makeGame = createGame);
+    ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    /// Hands the server's due answers to the game, then runs one frame.
+    void step(float seconds);
+
+    /// Null while the game has no core.
+    GameCore* core() const { return core_; }
+    DesktopPlatform& platform() { return platform_; }
+    bool isQuitting() const { return platform_.isQuitting(); }
+
+    /// Closes the newest native panel or, when none is open, hands the back key to the game.
+    void pressBack();
+    void enterBackground();
+    void enterForeground();
+
+    void commandSent(std::string_view line) override;
+    void hostCalled(std::string_view method, std::span<const HostArgument> arguments) override;
+
+private:
+    void deliverServerMessages(double seconds);
+
+    DesktopPlatform platform_;
+    HostReport* report_;
+    std::unique_ptr<ServerLink> server_;
+    GameCore* core_ = nullptr;
+};
+
+}  // namespace desktop::host

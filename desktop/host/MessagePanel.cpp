@@ -1,0 +1,136 @@
+#include "desktop/host/MessagePanel.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "engine/nodes/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+
+using namespace engine;
+
+namespace desktop::host {
+namespace {
+
+// Above everything that the game registers, so that the panel is asked first.
+constexpr int kTouchPriority = INT_MIN;
+
+constexpr Color kNavy{18, 30, 58};
+constexpr Color kGold{233, 190, 94};
+constexpr Color kDarkGold{176, 136, 56};
+constexpr Color kWarmWhite{255, 246, 230};
+constexpr Opacity kDimming = 150;
+
+constexpr float kWidestPanel = 300;
+constexpr float kPanelShare = 0.7f;
+constexpr float kPadding = 14;
+constexpr float kBorder = 2;
+constexpr float kTitleSize = 15;
+constexpr float kMessageSize = 12;
+constexpr Size kButton{96, 28};
+constexpr float kButtonTextSize = 13;
+constexpr std::string_view kDefaultButton = "OK";
+
+Ref<Sprite> solid(Color color, Size size, Opacity opacity = kOpaque) {
+    Ref<Sprite> sprite = Sprite::createSolid(size);
+    sprite->setColor(color);
+    sprite->setOpacity(opacity);
+    return sprite;
+}
+
+Ref<Node> buttonFace(Color color, std::string_view text) {
+    Ref<Node> face = solid(color, kButton);
+    face->addChild(Label::create(text, {.size = kButtonTextSize, .font = kBoldFont, .color = kNavy}), kButton.center());
+    return face;
+}
+
+}  // namespace
+
+Ref<MessagePanel> MessagePanel::create(std::string_view message, std::string_view title, std::string_view button) {
+    Ref<MessagePanel> panel = make<MessagePanel>();
+    return panel->init(message, title, button) ? panel : nullptr;
+}
+
+bool MessagePanel::init(std::string_view message, std::string_view title, std::string_view button) {
+    const Rect visible = director().getVisibleRect();
+    setPosition(visible.origin);
+    setContentSize(visible.size);
+    enableTouches(kTouchPriority);
+    addChild(solid(kBlack, visible.size, kDimming), visible.size.center());
+
+    const float width = std::min(kWidestPanel, visible.size.width * kPanelShare);
+    const std::vector<Ref<Label>> texts = makeTexts(message, title, width - 2 * kPadding);
+    float height = kButton.height + 2 * kPadding;
+    for (const Ref<Label>& text : texts) height += text->getContentSize().height + kPadding;
+    const Size size{width, height};
+
+    panel_ = Node::create();
+    panel_->setContentSize(size);
+    panel_->setAnchorPoint(anchor::Center);
+    panel_->addChild(solid(kGold, size + Size{2 * kBorder, 2 * kBorder}), size.center());
+    panel_->addChild(solid(kNavy, size), size.center());
+    float top = size.height - kPadding;
+    for (const Ref<Label>& text : texts) {
+        panel_->addChild(text, {width / 2, top}, anchor::Top);
+        top -= text->getContentSize().height + kPadding;
+    }
+    buildButton(button, {width / 2, kPadding + kButton.height / 2});
+    addChild(panel_, visible.size.center());
+    return true;
+}
+
+/// The title and the message, each wrapped to the panel's inner width; either may be absent.
+std::vector<Ref<Label>> MessagePanel::makeTexts(std::string_view message, std::string_view title, float width) {
+    std::vector<Ref<Label>> texts;
+    const Size box{width, 0};
+    if (!title.empty())
+        texts.push_back(Label::create(title, {.size = kTitleSize, .font = kBoldFont, .color = kGold, .box = box}));
+    if (!message.empty())
+        texts.push_back(Label::create(message, {.size = kMessageSize, .color = kWarmWhite, .box = box}));
+    return texts;
+}
+
+void MessagePanel::buildButton(std::string_view button, Point at) {
+    const std::string_view text = button.empty() ? kDefaultButton : button;
+    Ref<MenuButton> item = MenuButton::create(
+        {.normal = buttonFace(kGold, text), .pressed = buttonFace(kDarkGold, text)}, [this] { close(); });
+    menu_ = Menu::create(kTouchPriority);
+    // The panel hands its touches to the menu, so that a newer panel over it also covers its button.
+    menu_->setTouchEnabled(false);
+    menu_->addChild(item, at);
+    panel_->addChild(menu_);
+}
+
+void MessagePanel::close() {
+    if (getParent()) removeFromParent();
+}
+
+bool MessagePanel::closeNewest(Node& parent) {
+    const auto& children = parent.getChildren();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (auto* panel = dynamic_cast<MessagePanel*>(child->get())) {
+            panel->close();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool MessagePanel::onTouchBegan(const Touch& touch) {
+    forwarding_ = menu_->onTouchBegan(touch);
+    return true;
+}
+
+void MessagePanel::onTouchMoved(const Touch& touch) {
+    if (forwarding_) menu_->onTouchMoved(touch);
+}
+
+void MessagePanel::onTouchEnded(const Touch& touch) {
+    if (std::exchange(forwarding_, false)) menu_->onTouchEnded(touch);
+}
+
+void MessagePanel::onTouchCancelled(const Touch& touch) {
+    if (std::exchange(forwarding_, false)) menu_->onTouchCancelled(touch);
+}
+
+}  // namespace desktop::host

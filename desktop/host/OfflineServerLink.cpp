@@ -1,0 +1,38 @@
+#include "desktop/host/ServerLink.h"
+
+#if MORVO_OFFLINE_SERVER
+#include "desktop/server/OfflineServer.h"
+#else
+#include "engine/base/Log.h"
+#endif
+
+namespace desktop::host {
+namespace {
+
+#if MORVO_OFFLINE_SERVER
+class OfflineServerLink : public ServerLink {
+public:
+    explicit OfflineServerLink(server::ServerSettings settings) : server_(std::move(settings)) {}
+
+    void receive(std::string_view commandLine) override { server_.receive(commandLine); }
+    void advance(double seconds) override { server_.advance(seconds); }
+    std::vector<server::Message> takeMessages() override { return server_.takeMessages(); }
+
+private:
+    server::OfflineServer server_;
+};
+#endif
+
+}  // namespace
+
+std::unique_ptr<ServerLink> connectOfflineServer(server::ServerSettings settings) {
+#if MORVO_OFFLINE_SERVER
+    return std::make_unique<OfflineServerLink>(std::move(settings));
+#else
+    (void)settings;
+    engine::logWarning("this build has no offline server: nothing answers the game");
+    return nullptr;
+#endif
+}
+
+}  // namespace desktop::host

@@ -1,0 +1,69 @@
+#include "desktop/host/Options.h"
+
+#include <CLI/CLI.hpp>
+
+#include "desktop/host/Numbers.h"
+
+namespace desktop::host {
+namespace {
+
+constexpr std::string_view kSizeHelp = "WxH, in pixels";
+constexpr int kUsageError = 2;
+
+std::optional<engine::Size> parseSize(std::string_view text) {
+    const std::size_t cross = text.find('x');
+    if (cross == std::string_view::npos) return std::nullopt;
+    const std::optional<unsigned> width = parseNumber<unsigned>(text.substr(0, cross));
+    const std::optional<unsigned> height = parseNumber<unsigned>(text.substr(cross + 1));
+    if (!width || !height || *width == 0 || *height == 0) return std::nullopt;
+    return engine::Size{*width, *height};
+}
+
+}  // namespace
+
+ParsedOptions parseOptions(int argc, const char* const* argv, std::string_view footer) {
+    CLI::App app{"Plays the game in a window, or headless by a script.", "morvo-desktop"};
+    app.get_formatter()->column_width(24);
+    app.footer(std::string(footer));
+    Options options;
+
+    std::string size = "1280x720";
+    app.add_option("--size", size, "The window's size in pixels, WxH")
+        ->type_name("WxH")
+        ->capture_default_str()
+        ->check([](const std::string& text) {
+            return parseSize(text) ? std::string() : fmt::format("'{}' is not a size ({})", text, kSizeHelp);
+        });
+    app.add_option("--data", options.dataFolder,
+                   "The folder of the player's files (default: the user's data folder; for a script, a fresh "
+                   "temporary folder)")
+        ->type_name("DIR");
+    std::string seed;
+    app.add_option("--seed", seed, "Seeds every source of chance, so that a run repeats")
+        ->type_name("N")
+        ->check([](const std::string& text) {
+            return parseNumber<std::uint64_t>(text) ? std::string()
+                                                    : fmt::format("'{}' is not a whole number from 0", text);
+        });
+    std::string server = "offline";
+    app.add_option("--server", server,
+                   "Who answers the game: 'offline', the server on this machine, or 'none' (a script plays it)")
+        ->check(CLI::IsMember({"offline", "none"}))
+        ->capture_default_str();
+    app.add_option("--script", options.script, "Runs headless by the commands of FILE, or of standard input for '-'")
+        ->type_name("FILE|-");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        const int status = app.exit(error);
+        // CLI11 gives its own codes; a refused command line is simply a usage error.
+        return status == 0 ? 0 : kUsageError;
+    }
+    options.size = *parseSize(size);
+    options.server = server == "none" ? ServerChoice::None : ServerChoice::Offline;
+    if (!seed.empty()) options.seed = parseNumber<std::uint64_t>(seed);
+    return options;
+}
+
+}  // namespace desktop::host

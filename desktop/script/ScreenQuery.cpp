@@ -1,0 +1,70 @@
+#include "desktop/script/ScreenQuery.h"
+
+#include <cmath>
+
+#include "engine/nodes/NineSlice.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+
+using namespace engine;
+
+namespace desktop::script {
+namespace {
+
+/// Below this the node is squashed flat in some direction and shows nothing.
+constexpr float kFlatArea = 1e-6f;
+
+bool isSeen(const Node& node) {
+    if (!node.isVisibleInTree() || node.getDisplayedOpacity() == 0) return false;
+    const Transform world = node.getWorldTransform();
+    if (std::abs(world.a * world.d - world.b * world.c) < kFlatArea) return false;
+    return node.getWorldBoundingBox().intersects(director().getVisibleRect());
+}
+
+/// What the node shows, when it is a label or a named picture.
+std::optional<ScreenItem> describe(const Node& node) {
+    const Point center = node.convertToWorldSpace(node.getContentSize().center());
+    if (const auto* label = dynamic_cast<const Label*>(&node)) {
+        if (!label->getString().empty()) return ScreenItem{ScreenItem::Kind::Label, label->getString(), center};
+    } else if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
+        if (!sprite->getName().empty()) return ScreenItem{ScreenItem::Kind::Sprite, sprite->getName(), center};
+    } else if (const auto* slice = dynamic_cast<const NineSlice*>(&node)) {
+        if (!slice->getName().empty()) return ScreenItem{ScreenItem::Kind::Sprite, slice->getName(), center};
+    }
+    return std::nullopt;
+}
+
+/// Walks the branch as it is drawn: the children behind, the node, then the children in front.
+void collect(const Node& node, std::vector<ScreenItem>& items) {
+    if (!node.isVisible()) return;
+    const auto& children = node.getChildren();
+    auto child = children.begin();
+    for (; child != children.end() && (*child)->getZOrder() < 0; ++child) collect(**child, items);
+    if (std::optional<ScreenItem> item = describe(node); item && isSeen(node)) items.push_back(std::move(*item));
+    for (; child != children.end(); ++child) collect(**child, items);
+}
+
+}  // namespace
+
+std::vector<ScreenItem> visibleItems() {
+    std::vector<ScreenItem> items;
+    if (const Scene* scene = director().getRunningScene()) collect(*scene, items);
+    collect(director().getOverlay(), items);
+    return items;
+}
+
+const ScreenItem* findTopmost(const std::vector<ScreenItem>& items, std::string_view text) {
+    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+        if (item->text == text) return &*item;
+    }
+    return nullptr;
+}
+
+bool isShown(const std::vector<ScreenItem>& items, std::string_view text) {
+    return std::ranges::any_of(items, [text](const ScreenItem& item) {
+        return item.kind == ScreenItem::Kind::Label ? item.text.find(text) != std::string::npos : item.text == text;
+    });
+}
+
+}  // namespace desktop::script

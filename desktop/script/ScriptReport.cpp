@@ -1,0 +1,110 @@
+#include "desktop/script/ScriptReport.h"
+
+#include <cmath>
+
+namespace desktop::script {
+namespace {
+
+constexpr std::string_view kMask = "***";
+constexpr double kTimeResolution = 1000;
+
+}  // namespace
+
+double printedTime(double seconds) {
+    return std::round(seconds * kTimeResolution) / kTimeResolution;
+}
+
+ScriptReport::ScriptReport(std::FILE* out, std::function<double()> clock) : out_(out), clock_(std::move(clock)) {}
+
+JsonWriter ScriptReport::line() const {
+    JsonWriter line;
+    line.beginObject().key("t").value(printedTime(clock_()));
+    return line;
+}
+
+void ScriptReport::print(JsonWriter& line) {
+    line.endObject();
+    std::fputs(line.text().c_str(), out_);
+    std::fputc('\n', out_);
+    std::fflush(out_);
+}
+
+std::string ScriptReport::redact(std::string_view text) const {
+    std::string result(text);
+    for (const std::string& secret : secrets_) {
+        for (std::size_t at = result.find(secret); at != std::string::npos;
+             at = result.find(secret, at + kMask.size())) {
+            result.replace(at, secret.size(), kMask);
+        }
+    }
+    return result;
+}
+
+void ScriptReport::printText(std::string_view name, std::string_view text) {
+    JsonWriter out = line();
+    out.key(name).value(redact(text));
+    print(out);
+}
+
+void ScriptReport::alert(std::string_view message, std::string_view title) {
+    JsonWriter out = line();
+    out.key("alert").value(redact(message)).key("title").value(redact(title));
+    print(out);
+}
+
+void ScriptReport::sound(std::string_view path) {
+    printText("sound", path);
+}
+
+void ScriptReport::event(std::string_view name, const engine::EventParameters& parameters) {
+    JsonWriter out = line();
+    out.key("event").value(redact(name)).key("params").beginObject();
+    for (const auto& [key, value] : parameters) out.key(key).value(redact(value));
+    out.endObject();
+    print(out);
+}
+
+void ScriptReport::missing(std::string_view name) {
+    ++missing_;
+    printText("missing", name);
+}
+
+void ScriptReport::sent(std::string_view line) {
+    sent_.push_back(redact(line));
+    JsonWriter out = this->line();
+    out.key("sent").value(sent_.back());
+    print(out);
+}
+
+void ScriptReport::hostCall(std::string_view method, std::span<const host::HostArgument> arguments) {
+    for (const host::HostArgument& argument : arguments) {
+        const auto* text = std::get_if<std::string>(&argument.value);
+        if (argument.secret && text && !text->empty() && std::ranges::find(secrets_, *text) == secrets_.end()) {
+            secrets_.push_back(*text);
+        }
+    }
+    JsonWriter out = line();
+    out.key("host").value(method).key("args").beginArray();
+    for (const host::HostArgument& argument : arguments) {
+        if (argument.secret) {
+            out.value(kMask);
+            continue;
+        }
+        std::visit(
+            [&](const auto& value) {
+                using T = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<T, std::monostate>) {
+                    out.null();
+                } else if constexpr (std::is_same_v<T, std::string>) {
+                    out.value(redact(value));
+                } else {
+                    out.value(value);
+                }
+            },
+            argument.value);
+    }
+    out.endArray();
+    print(out);
+}
+
+}  // namespace desktop::script

@@ -1,0 +1,282 @@
+#include "desktop/script/ScriptRunner.h"
+
+#include <cmath>
+
+#include "desktop/host/Numbers.h"
+#include "desktop/script/Png.h"
+#include "desktop/script/ScreenQuery.h"
+#include "engine/base/Notification.h"
+#include "engine/base/Values.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/scene/Director.h"
+
+using namespace engine;
+using desktop::host::parseNumber;
+
+namespace desktop::script {
+namespace {
+
+/// The longest that `see`, `gone` and `sent` wait.
+constexpr double kPatienceSeconds = 60;
+constexpr int kScriptFinger = 0;
+/// Centres are printed to a tenth of a point.
+constexpr double kPointResolution = 10;
+
+int framesIn(double seconds) {
+    return static_cast<int>(std::lround(seconds / VirtualClock::kFrame));
+}
+
+double rounded(double value) {
+    return std::round(value * kPointResolution) / kPointResolution;
+}
+
+/// Design points, from the visible area's lower left corner.
+Point designPoint(Point world) {
+    return world - director().getVisibleOrigin();
+}
+
+}  // namespace
+
+const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
+    static const std::vector<Command> table{
+        {"wait", 1, 1, &ScriptRunner::wait, "wait SECONDS"},
+        {"recv", 1, 2, &ScriptRunner::receive, "recv KEY [VALUE]"},
+        {"socket", 1, 1, &ScriptRunner::socket, "socket TEXT"},
+        {"login", 1, 1, &ScriptRunner::login, "login TEXT"},
+        {"post", 1, 2, &ScriptRunner::post, "post NAME [VALUE]"},
+        {"tap", 1, 1, &ScriptRunner::tap, "tap TEXT"},
+        {"tap-at", 2, 2, &ScriptRunner::tapAt, "tap-at X Y"},
+        {"drag", 5, 5, &ScriptRunner::drag, "drag X1 Y1 X2 Y2 SECONDS"},
+        {"type", 1, 1, &ScriptRunner::type, "type TEXT"},
+        {"key", 1, 1, &ScriptRunner::key, "key backspace|enter"},
+        {"back", 0, 0, &ScriptRunner::back, "back"},
+        {"background", 0, 0, &ScriptRunner::background, "background"},
+        {"foreground", 0, 0, &ScriptRunner::foreground, "foreground"},
+        {"see", 1, 1, &ScriptRunner::see, "see TEXT"},
+        {"gone", 1, 1, &ScriptRunner::gone, "gone TEXT"},
+        {"sent", 1, 1, &ScriptRunner::sent, "sent TEXT"},
+        {"dump", 0, 0, &ScriptRunner::dump, "dump"},
+        {"shot", 1, 1, &ScriptRunner::shot, "shot FILE"},
+    };
+    return table;
+}
+
+const ScriptRunner::Command* ScriptRunner::find(std::string_view name) {
+    for (const Command& command : commands()) {
+        if (command.name == name) return &command;
+    }
+    return nullptr;
+}
+
+int ScriptRunner::maxArguments(std::string_view command) {
+    const Command* found = find(command);
+    return found ? found->most : 0;
+}
+
+std::string ScriptRunner::summary() {
+    std::string text =
+        "A script has a command a line; '#' starts a comment, and the last argument runs to the end of "
+        "the line:\n";
+    for (const Command& command : commands()) text += fmt::format("  {}\n", command.usage);
+    return text;
+}
+
+ScriptRunner::ScriptRunner(host::Host& host, ScriptReport& report, VirtualClock& clock)
+    : host_(host), report_(report), clock_(clock) {}
+
+ScriptRunner::Failure ScriptRunner::run(const ScriptLine& line) {
+    const Command* command = find(line.command);
+    if (!command) return fmt::format("unknown command '{}'", line.command);
+    const int count = static_cast<int>(line.arguments.size());
+    if (count < command->least || count > command->most) return fmt::format("usage: {}", command->usage);
+    return (this->*command->handler)(line.arguments);
+}
+
+void ScriptRunner::stepFrame() {
+    clock_.tick();
+    host_.step(static_cast<float>(VirtualClock::kFrame));
+}
+
+bool ScriptRunner::runUntil(const std::function<bool()>& done) {
+    for (int frame = framesIn(kPatienceSeconds); frame > 0; --frame) {
+        if (done()) return true;
+        stepFrame();
+    }
+    return done();
+}
+
+void ScriptRunner::touchAt(TouchPhase phase, Point design) {
+    runtime::touch(phase, kScriptFinger, director().worldToPixel(director().getVisibleOrigin() + design));
+}
+
+ScriptRunner::Failure ScriptRunner::wait(const Arguments& arguments) {
+    const std::optional<double> seconds = parseNumber<double>(arguments[0]);
+    if (!seconds || *seconds < 0) return fmt::format("'{}' is not a number of seconds", arguments[0]);
+    for (int frame = framesIn(*seconds); frame > 0 && !host_.isQuitting(); --frame) stepFrame();
+    return {};
+}
+
+ScriptRunner::Failure ScriptRunner::receive(const Arguments& arguments) {
+    const std::optional<int> key = parseNumber<int>(arguments[0]);
+    if (!key) return fmt::format("'{}' is not a message key", arguments[0]);
+    if (!host_.core()) return "the game has no core to take server messages yet";
+    host_.core()->receiveMessage(static_cast<morvo::SocketKey>(*key), arguments.size() > 1 ? arguments[1] : "");
+    return {};
+}
+
+ScriptRunner::Failure ScriptRunner::socket(const Arguments& arguments) {
+    if (!host_.core()) return "the game has no core to take a connection result yet";
+    host_.core()->receiveConnectionResult(arguments[0]);
+    return {};
+}
+
+ScriptRunner::Failure ScriptRunner::login(const Arguments& arguments) {
+    if (!host_.core()) return "the game has no core to take a login result yet";
+    host_.core()->receiveLoginResult(arguments[0]);
+    return {};
+}
+
+ScriptRunner::Failure ScriptRunner::post(const Arguments& arguments) {
+    Ref<Object> payload;
+    if (arguments.size() > 1) {
+        // A whole number goes as a number, anything else as text.
+        const std::optional<std::int64_t> number = parseNumber<std::int64_t>(arguments[1]);
+        payload = number ? Ref<Object>(Number::create(*number)) : Ref<Object>(Text::create(arguments[1]));
+    }
+    postNamed(arguments[0], payload);
+    drainReleasePool();
+    return {};
+}
+
+ScriptRunner::Failure ScriptRunner::tap(const Arguments& arguments) {
+    const std::vector<ScreenItem> items = visibleItems();
+    const ScreenItem* item = findTopmost(items, arguments[0]);
+    if (!item) return fmt::format("nothing visible reads or shows '{}'", arguments[0]);
+    const Point at = designPoint(item->center);
+    touchAt(TouchPhase::Began, at);
+    stepFrame();
+    touchAt(TouchPhase::Ended, at);
+    stepFrame();
+    return {};
+}
+
+ScriptRunner::Failure ScriptRunner::tapAt(const Arguments& arguments) {
+    const std::optional<float> x = parseNumber<float>(arguments[0]);
+    const std::optional<float> y = parseNumber<float>(arguments[1]);
+    if (!x || !y) return "tap-at takes two numbers";
+    touchAt(TouchPhase::Began, {*x, *y});
+    stepFrame();
+    touchAt(TouchPhase::Ended, {*x, *y});
+    stepFrame();
+    return {};
+}
+
+ScriptRunner::Failure ScriptRunner::drag(const Arguments& arguments) {
+    std::array<float, 5> numbers{};
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const std::optional<float> number = parseNumber<float>(arguments[i]);
+        if (!number) return fmt::format("'{}' is not a number", arguments[i]);
+        numbers[i] = *number;
+    }
+    const Point from{numbers[0], numbers[1]};
+    const Point to{numbers[2], numbers[3]};
+    if (numbers[4] < 0) return "a drag cannot take negative time";
+    const int frames = std::max(framesIn(numbers[4]), 1);
+    touchAt(TouchPhase::Began, from);
+    for (int frame = 1; frame <= frames; ++frame) {
+        stepFrame();
+        touchAt(TouchPhase::Moved, from + (to - from) * (static_cast<float>(frame) / static_cast<float>(frames)));
+    }
+    touchAt(TouchPhase::Ended, to);
+    stepFrame();
+    return {};
+}
+
+ScriptRunner::Failure ScriptRunner::type(const Arguments& arguments) {
+    runtime::typeText(arguments[0]);
+    return {};
+}
+
+ScriptRunner::Failure ScriptRunner::key(const Arguments& arguments) {
+    if (arguments[0] == "backspace") {
+        runtime::pressKey(Key::Backspace);
+    } else if (arguments[0] == "enter") {
+        runtime::pressKey(Key::Enter);
+    } else {
+        return fmt::format("no key named '{}': backspace or enter", arguments[0]);
+    }
+    return {};
+}
+
+ScriptRunner::Failure ScriptRunner::back(const Arguments&) {
+    host_.pressBack();
+    drainReleasePool();
+    return {};
+}
+
+ScriptRunner::Failure ScriptRunner::background(const Arguments&) {
+    host_.enterBackground();
+    return {};
+}
+
+ScriptRunner::Failure ScriptRunner::foreground(const Arguments&) {
+    host_.enterForeground();
+    return {};
+}
+
+ScriptRunner::Failure ScriptRunner::see(const Arguments& arguments) {
+    if (runUntil([&] { return isShown(visibleItems(), arguments[0]); })) return {};
+    return fmt::format("'{}' was not seen within {} s", arguments[0], kPatienceSeconds);
+}
+
+ScriptRunner::Failure ScriptRunner::gone(const Arguments& arguments) {
+    if (runUntil([&] { return !isShown(visibleItems(), arguments[0]); })) return {};
+    return fmt::format("'{}' was still seen after {} s", arguments[0], kPatienceSeconds);
+}
+
+ScriptRunner::Failure ScriptRunner::sent(const Arguments& arguments) {
+    const auto matched = [&] {
+        const std::vector<std::string>& lines = report_.sentLines();
+        for (std::size_t i = sentCursor_; i < lines.size(); ++i) {
+            if (lines[i].starts_with(arguments[0])) {
+                sentCursor_ = i + 1;
+                return true;
+            }
+        }
+        return false;
+    };
+    if (runUntil(matched)) return {};
+    return fmt::format("no command line starting with '{}' went out within {} s", arguments[0], kPatienceSeconds);
+}
+
+ScriptRunner::Failure ScriptRunner::dump(const Arguments&) {
+    const Scene* scene = director().getRunningScene();
+    JsonWriter out = report_.line();
+    out.key("dump").beginObject();
+    out.key("scene").value(scene ? scene->getTag() : kNoTag);
+    out.key("queued").value(host_.core() ? host_.core()->queuedMessages() : 0);
+    out.key("objects").value(Object::getLiveCount());
+    const std::vector<ScreenItem> items = visibleItems();
+    for (const ScreenItem::Kind kind : {ScreenItem::Kind::Label, ScreenItem::Kind::Sprite}) {
+        const bool labels = kind == ScreenItem::Kind::Label;
+        out.key(labels ? "labels" : "sprites").beginArray();
+        for (const ScreenItem& item : items) {
+            if (item.kind != kind) continue;
+            const Point at = designPoint(item.center);
+            out.beginObject().key(labels ? "text" : "name").value(report_.redact(item.text));
+            out.key("x").value(rounded(at.x)).key("y").value(rounded(at.y)).endObject();
+        }
+        out.endArray();
+    }
+    out.endObject();
+    report_.print(out);
+    return {};
+}
+
+ScriptRunner::Failure ScriptRunner::shot(const Arguments& arguments) {
+    runtime::draw();
+    if (!writePng(readFrame(), arguments[0])) return fmt::format("cannot write the picture {}", arguments[0]);
+    return {};
+}
+
+}  // namespace desktop::script

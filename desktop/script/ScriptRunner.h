@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "desktop/host/Host.h"
+#include "desktop/script/ScriptLine.h"
+#include "desktop/script/ScriptReport.h"
+
+namespace desktop::script {
+
+/// The script's time: whole frames of 1/60 s.
+class VirtualClock {
+public:
+    static constexpr double kFrame = 1.0 / 60;
+
+    double seconds() const { return static_cast<double>(frames_) * kFrame; }
+    void tick() { ++frames_; }
+
+private:
+    std::int64_t frames_ = 0;
+};
+
+/// Carries out the commands of a script on a running host.
+class ScriptRunner {
+public:
+    /// Why a command failed; empty when it did what it should.
+    using Failure = std::string;
+
+    ScriptRunner(host::Host& host, ScriptReport& report, VirtualClock& clock);
+
+    Failure run(const ScriptLine& line);
+
+    /// How many words a command takes, the last running to the end of the line; 0 for an unknown one.
+    static int maxArguments(std::string_view command);
+
+    /// Every command's usage, a line each.
+    static std::string summary();
+
+private:
+    using Arguments = std::vector<std::string>;
+    using Handler = Failure (ScriptRunner::*)(const Arguments&);
+    struct Command {
+        std::string_view name;
+        int least;
+        int most;
+        Handler handler;
+        std::string_view usage;
+    };
+    static const Command* find(std::string_view name);
+    static const std::vector<Command>& commands();
+
+    void stepFrame();
+    /// Runs frames, 60 s at most, until `done` holds; false when it never did.
+    bool runUntil(const std::function<bool()>& done);
+    void touchAt(engine::TouchPhase phase, engine::Point design);
+
+    Failure wait(const Arguments& arguments);
+    Failure receive(const Arguments& arguments);
+    Failure socket(const Arguments& arguments);
+    Failure login(const Arguments& arguments);
+    Failure post(const Arguments& arguments);
+    Failure tap(const Arguments& arguments);
+    Failure tapAt(const Arguments& arguments);
+    Failure drag(const Arguments& arguments);
+    Failure type(const Arguments& arguments);
+    Failure key(const Arguments& arguments);
+    Failure back(const Arguments& arguments);
+    Failure background(const Arguments& arguments);
+    Failure foreground(const Arguments& arguments);
+    Failure see(const Arguments& arguments);
+    Failure gone(const Arguments& arguments);
+    Failure sent(const Arguments& arguments);
+    Failure dump(const Arguments& arguments);
+    Failure shot(const Arguments& arguments);
+
+    host::Host& host_;
+    ScriptReport& report_;
+    VirtualClock& clock_;
+    /// The first of the sent lines that `sent` has not looked at yet.
+    std::size_t sentCursor_ = 0;
+};
+
+}  // namespace desktop::script
