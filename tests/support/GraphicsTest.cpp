@@ -155,7 +155,7 @@ void GraphicsTest::SetUp() {
 
 StartOptions GraphicsTest::startOptions() {
     StartOptions options = EngineTest::startOptions();
-    options.frameSize = {512, 288};
+    options.frameSize = frameSize();
     return options;
 }
 

@@ -147,18 +147,10 @@ TEST_F(LayerDrawingTest, ABlendFunctionAppliesToItsSpriteAlone) {
     EXPECT_EQ(lastFrameStatistics().drawCalls, 4);
 }
 
-}  // namespace
-
-namespace {
-
 class CroppedFrameTest : public GraphicsTest {
 protected:
     // A 4:3 frame is filled by the 512 x 288 design at 8 / 3 pixels a point, which crops it to 384 x 288 from x = 64.
-    StartOptions startOptions() override {
-        StartOptions options = GraphicsTest::startOptions();
-        options.frameSize = {1024, 768};
-        return options;
-    }
+    Size frameSize() const override { return {1024, 768}; }
 };
 
 TEST_F(CroppedFrameTest, TheFrameShowsTheVisibleRectangleOfTheDesign) {
