@@ -94,7 +94,7 @@ Ref<MotionParam> MotionData::setMotionParam(std::string_view serial, Point, Poin
     if (!description) return motion;
     const Json::Value& rows = jsonMember(jsonMember(*description, "motion"), "mobile_motion");
     // Of several rows the last one counts.
-    if (rows.isArray() && !rows.empty()) readMotionRow(rows[rows.size() - 1], *motion);
+    if (rows.isArray() && !rows.empty()) readMotionRow(jsonElement(rows, rows.size() - 1), *motion);
     return motion;
 }
 
