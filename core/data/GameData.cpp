@@ -1,6 +1,9 @@
 #include "core/data/GameData.h"
 
+#include "core/bridge/NativeInterface.h"
+#include "core/data/GameDataReading.h"
 #include "core/data/TargetNotifier.h"
+#include "core/toolbox/StringTables.h"
 #include "core/toolbox/TextTools.h"
 #include "core/toolbox/TmDataQueue.h"
 
@@ -8,6 +11,10 @@ namespace morvo {
 namespace {
 
 constexpr int kLastKey = static_cast<int>(SocketKey::ScratchResult);
+
+/// The reminder that the own turn has come while the app is away; a newer one replaces it.
+constexpr std::string_view kTurnReminderId = "30019";
+constexpr std::string_view kTurnReminderSound = "Music/Effect/e_youturn.mp3";
 
 constexpr int number(SocketKey key) {
     return static_cast<int>(key);
@@ -60,7 +67,14 @@ void GameData::queue(const Message& message, int told) {
     if (target_) target_->notifyNewMessage(told);
 }
 
-void GameData::whileInBackground(SocketKey, std::string_view) {}
+void GameData::whileInBackground(SocketKey key, std::string_view value) {
+    if (key != SocketKey::TablePlayerTurn) return;
+    // Seat, and whether the turn is the own player's.
+    const std::vector<std::string> tokens = CodeUtility::splitString(value, ' ');
+    if (tokens.size() < 2 || gamedata::tokenInt(tokens[1]) != 1) return;
+    NativeInterface::addLocalPushNotify(0, localized("遊戲進行中,現在輪到你下注囉!", Table::Game), kTurnReminderId,
+                                        std::nullopt, std::nullopt, kTurnReminderSound);
+}
 
 GameData::Rule GameData::ruleFor(SocketKey key) {
     using enum SocketKey;

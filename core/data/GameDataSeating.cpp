@@ -1,3 +1,4 @@
+#include "core/bridge/DataProcess.h"
 #include "core/data/GameData.h"
 #include "core/data/GameDataReading.h"
 #include "core/toolbox/TextCoding.h"
@@ -52,6 +53,7 @@ void GameData::closeSitAndGo(const Message& message) {
 }
 
 void GameData::waitNextHand(const Message& message) {
+    DataProcess::sendString("!EXTRA");
     queueForTable(message);
 }
 

@@ -1,6 +1,9 @@
 #include "core/toolbox/SafeName.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
+#include <ranges>
 
 namespace morvo {
 namespace {
@@ -13,7 +16,43 @@ bool isControl(char character) {
     return byte < kFirstPrintable || byte == kDelete;
 }
 
+constexpr std::array kSchemes{std::string_view("http://"), std::string_view("https://")};
+
+bool startsWithNoCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           std::ranges::equal(text.substr(0, prefix.size()), prefix,
+                              [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+/// A path step that means this folder or the one above, also when written with "%2e".
+bool isDotStep(std::string_view step) {
+    std::string plain;
+    for (std::size_t i = 0; i < step.size(); ++i) {
+        if (step[i] == '%' && startsWithNoCase(step.substr(i), "%2e")) {
+            plain += '.';
+            i += 2;
+        } else {
+            plain += step[i];
+        }
+    }
+    return plain == "." || plain == "..";
+}
+
 }  // namespace
+
+bool isSafeDownloadAddress(std::string_view address) {
+    const auto scheme =
+        std::ranges::find_if(kSchemes, [address](std::string_view s) { return startsWithNoCase(address, s); });
+    if (scheme == kSchemes.end()) return false;
+    const std::string_view rest = address.substr(scheme->size());
+    if (rest.empty() || rest.front() == '/') return false;
+    if (rest.find_first_of(" \\") != std::string_view::npos || std::ranges::any_of(rest, isControl)) return false;
+    const std::string_view path = rest.substr(0, rest.find_first_of("?#"));
+    for (const auto step : std::views::split(path, '/')) {
+        if (isDotStep(std::string_view(step.begin(), step.end()))) return false;
+    }
+    return true;
+}
 
 bool isSafePathName(std::string_view name) {
     return !name.empty() && name != "." && name.find_first_of("/\\") == std::string_view::npos &&

@@ -11,4 +11,9 @@ namespace morvo {
 /// fails is neither downloaded nor opened; its picture counts as missing.
 bool isSafePathName(std::string_view name);
 
+/// Whether an address from outside may be handed to the host's downloads: an "http" or "https" address with a host,
+/// no blank or control character and no "." or ".." step in its path, even escaped, so that a host that serves
+/// addresses from its own files cannot be led out of them.
+bool isSafeDownloadAddress(std::string_view address);
+
 }  // namespace morvo

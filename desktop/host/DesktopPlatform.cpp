@@ -61,7 +61,12 @@ void DesktopPlatform::hideKeyboard() {
 }
 
 void DesktopPlatform::logAnalyticsEvent(std::string_view name, const engine::EventParameters& parameters) {
-    if (report_) report_->event(name, parameters);
+    if (report_) {
+        report_->event(name, parameters);
+    } else {
+        // A window has no watching script; its log shows how far the game has come.
+        engine::logLine(fmt::format("analytics event {}", name));
+    }
 }
 
 std::optional<engine::HttpResponse> DesktopPlatform::answerRequest(std::string_view url) {

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "core/data/SocketKey.h"
 #include "engine/platform/Runtime.h"
@@ -14,7 +16,11 @@ namespace desktop::host {
 
 /// One argument of a call from the core to the host. A secret, such as a password or a session key, is never shown.
 struct HostArgument {
-    std::variant<std::monostate, bool, std::int64_t, double, std::string> value;
+    /// An array of texts, any of which may be null.
+    using Texts = std::vector<std::optional<std::string>>;
+    using Numbers = std::vector<double>;
+
+    std::variant<std::monostate, bool, std::int64_t, double, std::string, Texts, Numbers> value;
     bool secret = false;
 };
 

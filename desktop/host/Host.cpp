@@ -24,12 +24,13 @@ std::unique_ptr<ServerLink> chooseServer(const HostSetup& setup) {
 }  // namespace
 
 Host::Host(const HostSetup& setup, HostReport* report, const GameFactory& makeGame)
-    : platform_(setup.packageFolder / "content", report), report_(report) {
+    : platform_(setup.packageFolder / "content", report), report_(report), services_(*this, setup.packageFolder) {
     if (setup.seed) engine::seedRandom(*setup.seed);
     if (setup.wallClock) engine::setWallClock(setup.wallClock);
     server_ = chooseServer(setup);
     Game game = makeGame(*this);
     core_ = game.core;
+    services_.setCore(core_);
     engine::runtime::start(platform_,
                            {.frameSize = setup.frameSize,
                             .packageFolder = setup.packageFolder.string(),
@@ -40,11 +41,13 @@ Host::Host(const HostSetup& setup, HostReport* report, const GameFactory& makeGa
 
 Host::~Host() {
     core_ = nullptr;
+    services_.setCore(nullptr);
     engine::runtime::stop();
 }
 
 void Host::step(float seconds) {
     deliverServerMessages(seconds);
+    services_.deliver();
     engine::runtime::step(seconds);
 }
 
@@ -57,7 +60,9 @@ void Host::deliverServerMessages(double seconds) {
 }
 
 void Host::pressBack() {
-    if (!platform_.closeNewestPanel()) engine::runtime::pressKey(engine::Key::Back);
+    if (platform_.closeNewestPanel()) return;
+    engine::logLine("the back key goes to the game");
+    engine::runtime::pressKey(engine::Key::Back);
 }
 
 void Host::enterBackground() {

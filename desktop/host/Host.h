@@ -8,6 +8,7 @@
 
 #include "desktop/host/DesktopPlatform.h"
 #include "desktop/host/GameCore.h"
+#include "desktop/host/HostServices.h"
 #include "desktop/host/Options.h"
 #include "desktop/host/ServerLink.h"
 
@@ -35,7 +36,7 @@ public:
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
 
-    /// Hands the server's due answers to the game, then runs one frame.
+    /// Hands the game what the server and the host owe it, then runs one frame.
     void step(float seconds);
 
     /// Null while the game has no core.
@@ -56,6 +57,7 @@ private:
 
     DesktopPlatform platform_;
     HostReport* report_;
+    HostServices services_;
     std::unique_ptr<ServerLink> server_;
     GameCore* core_ = nullptr;
 };

@@ -28,6 +28,7 @@ constexpr float kBorder = 2;
 constexpr float kTitleSize = 15;
 constexpr float kMessageSize = 12;
 constexpr Size kButton{96, 28};
+constexpr float kButtonGap = 6;
 constexpr float kButtonTextSize = 13;
 constexpr std::string_view kDefaultButton = "OK";
 
@@ -38,26 +39,33 @@ Ref<Sprite> solid(Color color, Size size, Opacity opacity = kOpaque) {
     return sprite;
 }
 
-Ref<Node> buttonFace(Color color, std::string_view text) {
-    Ref<Node> face = solid(color, kButton);
-    face->addChild(Label::create(text, {.size = kButtonTextSize, .font = kBoldFont, .color = kNavy}), kButton.center());
+Ref<Node> buttonFace(Color color, std::string_view text, float width) {
+    const Size size{width, kButton.height};
+    Ref<Node> face = solid(color, size);
+    face->addChild(Label::create(text, {.size = kButtonTextSize, .font = kBoldFont, .color = kNavy}), size.center());
     return face;
 }
 
 }  // namespace
 
 Ref<MessagePanel> MessagePanel::create(std::string_view message, std::string_view title, std::string_view button) {
-    Ref<MessagePanel> panel = make<MessagePanel>();
-    return panel->init(message, title, button) ? panel : nullptr;
+    return create(message, title, {{std::string(button.empty() ? kDefaultButton : button), nullptr}});
 }
 
-bool MessagePanel::init(std::string_view message, std::string_view title, std::string_view button) {
+Ref<MessagePanel> MessagePanel::create(std::string_view message, std::string_view title,
+                                       std::vector<PanelButton> buttons) {
+    Ref<MessagePanel> panel = make<MessagePanel>();
+    return panel->init(message, title, std::move(buttons)) ? panel : nullptr;
+}
+
+bool MessagePanel::init(std::string_view message, std::string_view title, std::vector<PanelButton> buttons) {
     const Rect visible = director().getVisibleRect();
     setPosition(visible.origin);
     setContentSize(visible.size);
     enableTouches(kTouchPriority);
     addChild(solid(kBlack, visible.size, kDimming), visible.size.center());
 
+    if (buttons.empty()) buttons.push_back({std::string(kDefaultButton), nullptr});
     const float width = std::min(kWidestPanel, visible.size.width * kPanelShare);
     const std::vector<Ref<Label>> texts = makeTexts(message, title, width - 2 * kPadding);
     float height = kButton.height + 2 * kPadding;
@@ -74,7 +82,7 @@ bool MessagePanel::init(std::string_view message, std::string_view title, std::s
         panel_->addChild(text, {width / 2, top}, anchor::Top);
         top -= text->getContentSize().height + kPadding;
     }
-    buildButton(button, {width / 2, kPadding + kButton.height / 2});
+    buildButtons(std::move(buttons), width);
     addChild(panel_, visible.size.center());
     return true;
 }
@@ -90,15 +98,29 @@ std::vector<Ref<Label>> MessagePanel::makeTexts(std::string_view message, std::s
     return texts;
 }
 
-void MessagePanel::buildButton(std::string_view button, Point at) {
-    const std::string_view text = button.empty() ? kDefaultButton : button;
-    Ref<MenuButton> item = MenuButton::create(
-        {.normal = buttonFace(kGold, text), .pressed = buttonFace(kDarkGold, text)}, [this] { close(); });
+/// The buttons share the bottom row, evenly spaced.
+void MessagePanel::buildButtons(std::vector<PanelButton> buttons, float width) {
     menu_ = Menu::create(kTouchPriority);
-    // The panel hands its touches to the menu, so that a newer panel over it also covers its button.
+    // The panel hands its touches to the menu, so that a newer panel over it also covers its buttons.
     menu_->setTouchEnabled(false);
-    menu_->addChild(item, at);
+    const float pitch = width / static_cast<float>(buttons.size());
+    const float face = std::min(kButton.width, pitch - kButtonGap);
+    float x = pitch / 2;
+    for (PanelButton& button : buttons) {
+        Ref<MenuButton> item = MenuButton::create(
+            {.normal = buttonFace(kGold, button.text, face), .pressed = buttonFace(kDarkGold, button.text, face)},
+            [this, action = std::move(button.action)] { press(action); });
+        menu_->addChild(item, Point{x, kPadding + kButton.height / 2});
+        x += pitch;
+    }
     panel_->addChild(menu_);
+}
+
+void MessagePanel::press(const std::function<void()>& action) {
+    // The action may open the next panel, which must then stand over the place of this one.
+    const std::function<void()> run = action;
+    close();
+    if (run) run();
 }
 
 void MessagePanel::close() {

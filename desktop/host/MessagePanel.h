@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,11 +11,22 @@
 
 namespace desktop::host {
 
-/// The host's own alert: a plain panel over the game with a title, a message and one button that closes it. It takes
-/// every touch before the game does, and needs no running timer, so it works while the director is paused.
+/// A button of a panel; the panel closes before its action runs.
+struct PanelButton {
+    std::string text;
+    std::function<void()> action;
+};
+
+/// The host's own native view: a plain panel over the game with a title, a message and a row of buttons, each of
+/// which closes it. It takes every touch before the game does, and needs no running timer, so it works while the
+/// director is paused. Alerts, dialogs, pickers and web pages are all drawn so.
 class MessagePanel : public engine::Layer {
 public:
+    /// An alert with one button that only closes it.
     static engine::Ref<MessagePanel> create(std::string_view message, std::string_view title, std::string_view button);
+    /// No buttons gives one that only closes it.
+    static engine::Ref<MessagePanel> create(std::string_view message, std::string_view title,
+                                            std::vector<PanelButton> buttons);
 
     /// Closes the newest panel among the children of `parent`; false when there is none.
     static bool closeNewest(engine::Node& parent);
@@ -27,10 +39,11 @@ public:
     void onTouchCancelled(const engine::Touch& touch) override;
 
 private:
-    bool init(std::string_view message, std::string_view title, std::string_view button);
+    bool init(std::string_view message, std::string_view title, std::vector<PanelButton> buttons);
     static std::vector<engine::Ref<engine::Label>> makeTexts(std::string_view message, std::string_view title,
                                                              float width);
-    void buildButton(std::string_view button, engine::Point at);
+    void buildButtons(std::vector<PanelButton> buttons, float width);
+    void press(const std::function<void()>& action);
 
     engine::Ref<engine::Node> panel_;
     engine::Ref<engine::Menu> menu_;

@@ -53,6 +53,7 @@ void ScriptReport::alert(std::string_view message, std::string_view title) {
 }
 
 void ScriptReport::sound(std::string_view path) {
+    sounds_.emplace_back(path);
     printText("sound", path);
 }
 
@@ -97,6 +98,14 @@ void ScriptReport::hostCall(std::string_view method, std::span<const host::HostA
                     out.null();
                 } else if constexpr (std::is_same_v<T, std::string>) {
                     out.value(redact(value));
+                } else if constexpr (std::is_same_v<T, host::HostArgument::Texts>) {
+                    out.beginArray();
+                    for (const std::optional<std::string>& text : value) text ? out.value(redact(*text)) : out.null();
+                    out.endArray();
+                } else if constexpr (std::is_same_v<T, host::HostArgument::Numbers>) {
+                    out.beginArray();
+                    for (const double number : value) out.value(number);
+                    out.endArray();
                 } else {
                     out.value(value);
                 }

@@ -29,6 +29,8 @@ public:
 
     /// The command lines that went out, as printed.
     const std::vector<std::string>& sentLines() const { return sent_; }
+    /// The sounds that started, in order.
+    const std::vector<std::string>& sounds() const { return sounds_; }
     /// How many `missing` lines were printed.
     int missingCount() const { return missing_; }
 
@@ -41,6 +43,7 @@ private:
     std::function<double()> clock_;
     std::vector<std::string> secrets_;
     std::vector<std::string> sent_;
+    std::vector<std::string> sounds_;
     int missing_ = 0;
 };
 

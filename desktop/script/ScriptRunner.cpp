@@ -55,6 +55,7 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
         {"see", 1, 1, &ScriptRunner::see, "see TEXT"},
         {"gone", 1, 1, &ScriptRunner::gone, "gone TEXT"},
         {"sent", 1, 1, &ScriptRunner::sent, "sent TEXT"},
+        {"hear", 1, 1, &ScriptRunner::hear, "hear PATH"},
         {"dump", 0, 0, &ScriptRunner::dump, "dump"},
         {"shot", 1, 1, &ScriptRunner::shot, "shot FILE"},
     };
@@ -234,19 +235,26 @@ ScriptRunner::Failure ScriptRunner::gone(const Arguments& arguments) {
     return fmt::format("'{}' was still seen after {} s", arguments[0], kPatienceSeconds);
 }
 
-ScriptRunner::Failure ScriptRunner::sent(const Arguments& arguments) {
-    const auto matched = [&] {
-        const std::vector<std::string>& lines = report_.sentLines();
-        for (std::size_t i = sentCursor_; i < lines.size(); ++i) {
-            if (lines[i].starts_with(arguments[0])) {
-                sentCursor_ = i + 1;
+bool ScriptRunner::awaitLine(const std::vector<std::string>& lines, std::size_t& cursor, std::string_view prefix) {
+    return runUntil([&] {
+        for (std::size_t i = cursor; i < lines.size(); ++i) {
+            if (lines[i].starts_with(prefix)) {
+                cursor = i + 1;
                 return true;
             }
         }
         return false;
-    };
-    if (runUntil(matched)) return {};
+    });
+}
+
+ScriptRunner::Failure ScriptRunner::sent(const Arguments& arguments) {
+    if (awaitLine(report_.sentLines(), sentCursor_, arguments[0])) return {};
     return fmt::format("no command line starting with '{}' went out within {} s", arguments[0], kPatienceSeconds);
+}
+
+ScriptRunner::Failure ScriptRunner::hear(const Arguments& arguments) {
+    if (awaitLine(report_.sounds(), soundCursor_, arguments[0])) return {};
+    return fmt::format("no sound '{}' started within {} s", arguments[0], kPatienceSeconds);
 }
 
 ScriptRunner::Failure ScriptRunner::dump(const Arguments&) {

@@ -72,6 +72,9 @@ private:
     Failure see(const Arguments& arguments);
     Failure gone(const Arguments& arguments);
     Failure sent(const Arguments& arguments);
+    Failure hear(const Arguments& arguments);
+    /// Runs frames, 60 s at most, until a line after the cursor starts with `prefix`, and moves the cursor past it.
+    bool awaitLine(const std::vector<std::string>& lines, std::size_t& cursor, std::string_view prefix);
     Failure dump(const Arguments& arguments);
     Failure shot(const Arguments& arguments);
 
@@ -80,6 +83,8 @@ private:
     VirtualClock& clock_;
     /// The first of the sent lines that `sent` has not looked at yet.
     std::size_t sentCursor_ = 0;
+    /// Likewise for `hear` and the sounds.
+    std::size_t soundCursor_ = 0;
 };
 
 }  // namespace desktop::script

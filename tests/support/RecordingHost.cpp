@@ -64,10 +64,10 @@ RecordingHost::~RecordingHost() {
 }
 
 void RecordingHost::answer(std::string_view method, HostValue value) {
-    answer(method, [value = std::move(value)](const HostCall&) { return value; });
+    answerWith(method, [value = std::move(value)](const HostCall&) { return value; });
 }
 
-void RecordingHost::answer(std::string_view method, Answer answer) {
+void RecordingHost::answerWith(std::string_view method, Answer answer) {
     std::erase(lacking_, method);
     answers_.insert_or_assign(std::string(method), std::move(answer));
 }

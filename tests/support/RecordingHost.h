@@ -54,9 +54,9 @@ public:
     RecordingHost(const RecordingHost&) = delete;
     RecordingHost& operator=(const RecordingHost&) = delete;
 
-    /// Gives the method (of any class) a fixed answer or a function of the call.
+    /// Gives the method (of any class) a fixed answer, or one that depends on the call.
     void answer(std::string_view method, morvo::HostValue value);
-    void answer(std::string_view method, Answer answer);
+    void answerWith(std::string_view method, Answer answer);
 
     /// Takes the method away: the core finds it missing.
     void lack(std::string_view method);

@@ -1,0 +1,17 @@
+#include "core/toolbox/TmPauseDirectorAction.h"
+
+namespace morvo {
+
+Ref<TmPauseDirectorAction> TmPauseDirectorAction::create(float duration) {
+    return make<TmPauseDirectorAction>(duration);
+}
+
+TmPauseDirectorAction::TmPauseDirectorAction(float duration) : Action(duration) {
+    observer_.observe(NotifyStopAllPauseQuillonAction, [this] { notifyStopAllPauseQuillonAction(); });
+}
+
+void TmPauseDirectorAction::update(float progress) {
+    if (progress >= 1 && pauseOnEnd_) director().pause();
+}
+
+}  // namespace morvo

@@ -1,0 +1,152 @@
+#include "desktop/host/NativeViews.h"
+
+#include <array>
+
+#include "core/bridge/Entries.h"
+#include "core/bridge/HostMessage.h"
+#include "engine/base/Log.h"
+#include "engine/base/Notification.h"
+#include "engine/scene/Director.h"
+
+using engine::Ref;
+using morvo::HostMessage;
+using morvo::HostValue;
+
+namespace desktop::host {
+namespace {
+
+// The first int of the switching requests.
+constexpr int kShow = 0;
+constexpr int kLoadHtml = 1;
+constexpr int kOpenLoadingWindow = 1;
+
+/// How a picker says that it closed without a choice.
+constexpr std::string_view kPickerClosed = "NotifyPickerClose";
+
+/// The dates on offer, in seconds since 1970: 1 January of 1980, 1990 and 2000.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kDates{
+    {{"1980-01-01", "315532800"}, {"1990-01-01", "631152000"}, {"2000-01-01", "946684800"}}};
+
+/// Each country as the picker names it: its name and its dialling code.
+constexpr std::array kCountries{"台灣(+886)", "香港(+852)", "日本(+81)"};
+
+constexpr std::string_view kClose = "Close";
+constexpr std::string_view kCancel = "Cancel";
+
+std::string joined(const HostValue& value) {
+    const auto* texts = std::get_if<morvo::HostStrings>(&value);
+    if (!texts) return textOf(value);
+    std::string out;
+    for (const std::optional<std::string>& text : *texts) {
+        if (!text || text->empty()) continue;
+        if (!out.empty()) out += '\n';
+        out += *text;
+    }
+    return out;
+}
+
+void closePanel(engine::Weak<MessagePanel>& panel) {
+    if (MessagePanel* open = panel.get()) open->close();
+    panel = nullptr;
+}
+
+}  // namespace
+
+std::string textOf(const HostValue& value) {
+    const auto* text = std::get_if<std::string>(&value);
+    return text ? *text : std::string();
+}
+
+MessagePanel* NativeViews::open(std::string_view message, std::string_view title, std::vector<PanelButton> buttons) {
+    return engine::director().getOverlay().addChild(MessagePanel::create(message, title, std::move(buttons)));
+}
+
+void NativeViews::post(int message, int first, int, const HostValue& object) {
+    switch (static_cast<HostMessage>(message)) {
+    case HostMessage::LoginByFacebook: return openSocialSignIn("Facebook", "FBLogin");
+    case HostMessage::LoginByYahoo: return openSocialSignIn("Yahoo", "YHLogin");
+    case HostMessage::LoginByTwitter: return openSocialSignIn("Twitter", "TWLogin");
+    case HostMessage::ShowLoginFailDialog: open(joined(object), "Login failed"); return;
+    case HostMessage::ShowIsLogoutDialog: open("Sign out of this account?", "Sign out"); return;
+    case HostMessage::ShowIsExitGameDialog: return openExitDialog();
+    case HostMessage::ShowIsRatingDialog: open("Enjoying the game? Rate it in the store.", "Rate us"); return;
+    case HostMessage::LoadingWindow: return showLoadingWindow(first == kOpenLoadingWindow, object);
+    case HostMessage::ShowDatePicker: return openDatePicker(object);
+    case HostMessage::OpenNativeCenter: open("Achievements and leaderboards of the device", "Game centre"); return;
+    // An address is shown, never opened.
+    case HostMessage::OpenWebBrowserWithURL: open(textOf(object), "Open in the browser"); return;
+    case HostMessage::WebViewLoad: return loadWebView(first, object);
+    case HostMessage::WebViewSetVisibility: return showWebView(first == kShow);
+    case HostMessage::LoadPurchaseWebViewByURL: purchasePage_ = textOf(object); return;
+    case HostMessage::SetPurchaseWebViewVisibility: return showPurchasePage(first == kShow);
+    case HostMessage::ShowCountryPicker: return openCountryPicker();
+    case HostMessage::ShareMessageByWhatsapp:
+    case HostMessage::ShareMessageByLine:
+    case HostMessage::ShareMessageByFB: open(textOf(object), "Share"); return;
+    // Margins, tracking and local notifications change nothing that a desktop shows.
+    default: return;
+    }
+}
+
+void NativeViews::openExitDialog() {
+    open("Leave the game?", "Exit", {{"Exit", [] { morvo::entries::exitGame(); }}, {std::string(kCancel), nullptr}});
+}
+
+/// The service's answer reaches the login scene as a connection event.
+void NativeViews::openSocialSignIn(std::string_view service, std::string_view result) {
+    open(fmt::format("Sign in to the game with your {} account?", service), fmt::format("{} sign-in", service),
+         {{"Sign in", [answer = std::string(result)] { morvo::entries::notifyTargetSocketResult(answer.c_str()); }},
+          {std::string(kCancel), nullptr}});
+}
+
+void NativeViews::openDatePicker(const HostValue& preset) {
+    std::vector<PanelButton> buttons;
+    for (const auto& [shown, seconds] : kDates) {
+        buttons.push_back(
+            {std::string(shown), [date = std::string(seconds)] { morvo::entries::datePickerChange(date); }});
+    }
+    buttons.push_back({std::string(kCancel), [] { engine::postNamed(kPickerClosed); }});
+    const std::string from = textOf(preset);
+    open(from.empty() ? "Pick a date" : fmt::format("Pick a date (now {} s since 1970)", from), "Date",
+         std::move(buttons));
+}
+
+void NativeViews::openCountryPicker() {
+    std::vector<PanelButton> buttons;
+    for (const char* country : kCountries) {
+        buttons.push_back({country, [country] { morvo::entries::countryChange(country); }});
+    }
+    buttons.push_back({std::string(kCancel), [] { engine::postNamed(kPickerClosed); }});
+    open("Pick a country", "Country", std::move(buttons));
+}
+
+void NativeViews::loadWebView(int kind, const HostValue& page) {
+    webPage_ = kind == kLoadHtml ? textOf(page) : fmt::format("Address: {}", textOf(page));
+    if (webView_.get()) showWebView(true);
+}
+
+void NativeViews::showWebView(bool visible) {
+    closePanel(webView_);
+    if (visible) webView_ = open(webPage_, "Web page", {{std::string(kClose), nullptr}});
+}
+
+bool NativeViews::isWebViewShowing() const {
+    return webView_.get() != nullptr;
+}
+
+void NativeViews::showPurchasePage(bool visible) {
+    closePanel(purchaseView_);
+    if (!visible) return;
+    // A pretend purchase: nothing is charged, and the game hears nothing, as after a purchase that was let go.
+    purchaseView_ =
+        open(fmt::format("Address: {}\nA purchase here costs nothing and buys nothing.", purchasePage_), "Purchase",
+             {{"Buy", [this] { open("Thank you. This was a pretend purchase.", "Purchase"); }},
+              {std::string(kClose), nullptr}});
+}
+
+void NativeViews::showLoadingWindow(bool visible, const HostValue& text) {
+    closePanel(loadingWindow_);
+    if (visible) loadingWindow_ = open(textOf(text), "Loading", {{std::string(kClose), nullptr}});
+}
+
+}  // namespace desktop::host

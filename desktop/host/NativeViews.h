@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+
+#include "core/bridge/HostBridge.h"
+#include "desktop/host/MessagePanel.h"
+
+namespace desktop::host {
+
+/// The host's side of the user-interface channel: every request becomes a plain panel over the game, or a note of
+/// what a phone would do. Answers reach the game when the player presses a panel's button, on the frame thread.
+class NativeViews {
+public:
+    /// Takes one `postMessage` request: the message number, its two ints and its object.
+    void post(int message, int first, int second, const morvo::HostValue& object);
+
+    /// The web view follows its visibility request at once.
+    bool isWebViewShowing() const;
+
+private:
+    MessagePanel* open(std::string_view message, std::string_view title, std::vector<PanelButton> buttons = {});
+    void openExitDialog();
+    void openSocialSignIn(std::string_view service, std::string_view result);
+    void openDatePicker(const morvo::HostValue& preset);
+    void openCountryPicker();
+    void loadWebView(int kind, const morvo::HostValue& page);
+    void showWebView(bool visible);
+    void showPurchasePage(bool visible);
+    void showLoadingWindow(bool visible, const morvo::HostValue& text);
+
+    /// What the web view shows: an address, or the text of a page.
+    std::string webPage_;
+    std::string purchasePage_;
+    engine::Weak<MessagePanel> webView_;
+    engine::Weak<MessagePanel> purchaseView_;
+    engine::Weak<MessagePanel> loadingWindow_;
+};
+
+/// A text argument, or empty for null and other kinds.
+std::string textOf(const morvo::HostValue& value);
+
+}  // namespace desktop::host
