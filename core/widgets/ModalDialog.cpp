@@ -89,8 +89,8 @@ void ModalDialog::onTouchEnded(const Touch& touch) {
         tracker_ = nullptr;
         return control->onTouchEnded(touch);
     }
-    const bool tappedOutside = startedOutside_ && !panel_->containsWorldPoint(touch.location) &&
-                               touch.distanceFromStart() <= kTapTravel;
+    const bool tappedOutside =
+        startedOutside_ && !panel_->containsWorldPoint(touch.location) && touch.distanceFromStart() <= kTapTravel;
     if (closeOn_ == CloseOn::TapOutside && tappedOutside && !closing_) closeDialog();
 }
 
