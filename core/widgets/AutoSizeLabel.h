@@ -10,7 +10,7 @@ class AutoSizeLabel : public Label {
 public:
     static constexpr float kDefaultMinFontSize = 8;
 
-    static Ref<AutoSizeLabel> create(std::string_view text, std::string_view fontName, float fontSize, Size box = {},
+    static Ref<AutoSizeLabel> create(std::string_view text, std::string_view fontName, float fontSize, Size box,
                                      HAlign hAlign = HAlign::Left, VAlign vAlign = VAlign::Top);
     /// Without a box the text is centred.
     static Ref<AutoSizeLabel> create(std::string_view text, std::string_view fontName, float fontSize);

@@ -9,7 +9,7 @@ class BvNumberLabel : public AutoSizeLabel {
 public:
     static constexpr float kCountSeconds = 0.5f;
 
-    static Ref<BvNumberLabel> create(std::string_view text, std::string_view fontName, float fontSize, Size box = {},
+    static Ref<BvNumberLabel> create(std::string_view text, std::string_view fontName, float fontSize, Size box,
                                      HAlign hAlign = HAlign::Left, VAlign vAlign = VAlign::Top);
     static Ref<BvNumberLabel> create(std::string_view text, std::string_view fontName, float fontSize);
 
