@@ -1,11 +1,13 @@
 #include "desktop/host/NativeViews.h"
 
 #include <array>
+#include <cctype>
 #include <cstdlib>
 #include <ctime>
 
 #include "core/bridge/Entries.h"
 #include "core/bridge/HostMessage.h"
+#include "core/toolbox/TextTools.h"
 #include "engine/base/Log.h"
 #include "engine/base/Notification.h"
 #include "engine/scene/Director.h"
@@ -37,6 +39,9 @@ constexpr std::array kCountries{"台灣(+886)", "香港(+852)", "日本(+81)"};
 constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kPhotos{
     {{"Portrait", "common/bg_thick_avatar.png"}, {"Dealer", "common/dealer/dealer_basic_00.png"}}};
 
+/// The most of a page that its panel shows.
+constexpr std::size_t kLongestPageText = 600;
+
 constexpr std::string_view kClose = "Close";
 constexpr std::string_view kCancel = "Cancel";
 
@@ -59,6 +64,27 @@ std::string shownDate(const std::string& seconds) {
     std::tm day{};
     if (seconds.empty() || *end || !gmtime_r(&time, &day)) return seconds;
     return fmt::format("{:04}-{:02}-{:02}", day.tm_year + 1900, day.tm_mon + 1, day.tm_mday);
+}
+
+/// A page's text without its markup, short enough for a panel.
+std::string pageText(std::string_view html) {
+    std::string text;
+    bool inTag = false;
+    for (const char c : html) {
+        if (c == '<' || c == '>') {
+            inTag = c == '<';
+            continue;
+        }
+        const bool blank = std::isspace(static_cast<unsigned char>(c)) != 0;
+        if (inTag || (blank && (text.empty() || text.back() == ' '))) continue;
+        text += blank ? ' ' : c;
+    }
+    if (text.size() > kLongestPageText) {
+        text.resize(kLongestPageText);
+        text.resize(morvo::CodeUtility::withoutBrokenEnd(text).size());
+        text += "...";
+    }
+    return text;
 }
 
 void closePanel(engine::Weak<MessagePanel>& panel) {
@@ -154,7 +180,7 @@ void NativeViews::openPhotoPicker() {
 }
 
 void NativeViews::loadWebView(int kind, const HostValue& page) {
-    webPage_ = kind == kLoadHtml ? textOf(page) : fmt::format("Address: {}", textOf(page));
+    webPage_ = kind == kLoadHtml ? pageText(textOf(page)) : fmt::format("Address: {}", textOf(page));
     if (webView_.get()) showWebView(true);
 }
 
