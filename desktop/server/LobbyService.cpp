@@ -5,13 +5,11 @@
 
 #include <fmt/format.h>
 
+#include "desktop/server/ContentServer.h"
 #include "desktop/server/WireJson.h"
 
 namespace desktop::server {
 namespace {
-
-// Where the content server keeps the lobby's pictures; the desktop host serves them from the package.
-constexpr std::string_view kLobbyPictures = "http://content.morvo.test/morvo9/lobby/";
 
 // Actions of a tapped banner, as the lobby carries them out.
 enum class BannerAction { Purchase = 1, Events = 2, QuickPlay = 3, Rooms = 11, QuickRooms = 12 };
@@ -50,7 +48,7 @@ constexpr std::array kDealers{
 };
 
 std::string picture(std::string_view name) {
-    return fmt::format("{}{}", kLobbyPictures, name);
+    return contentAddress(fmt::format("lobby/{}", name));
 }
 
 std::string dateOf(double secondsSince1970) {

@@ -88,8 +88,7 @@ Message OfflineServer::onlineCount() {
 void OfflineServer::purchase(std::int64_t coins) {
     ServerState& state = parts_->state;
     const Player* player = state.player();
-    if (!player || coins <= 0) return;
-    state.store.credit(player->id, coins);
+    if (!player || !state.store.credit(player->id, coins)) return;
     state.outbox.send(SocketKey::ProfileTMoney, std::to_string(player->coins));
 }
 

@@ -1,12 +1,13 @@
 #include "desktop/server/Outbox.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace desktop::server {
 
 void Outbox::send(SocketKey key, std::string value, double delay) {
-    const double due = clock_.now() + std::max(delay, 0.0);
+    const double due = clock_.now() + (std::isfinite(delay) && delay > 0 ? delay : 0);
     const auto place = std::upper_bound(pending_.begin(), pending_.end(), due,
                                         [](double time, const Pending& p) { return time < p.due; });
     pending_.insert(place, Pending{due, Message{key, std::move(value)}});

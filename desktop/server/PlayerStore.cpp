@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <system_error>
 
@@ -229,11 +230,16 @@ const Player& PlayerStore::add(Player player) {
     return added;
 }
 
-void PlayerStore::credit(std::string_view id, std::int64_t coins) {
+bool PlayerStore::credit(std::string_view id, std::int64_t coins) {
     Player* player = findMutable(id);
-    if (!player || coins <= 0) return;
+    if (!player || coins <= 0) return false;
+    if (coins > std::numeric_limits<std::int64_t>::max() - player->coins) {
+        logWarning("a credit of {} coins would overflow player {}; it is refused", coins, player->id);
+        return false;
+    }
     player->coins += coins;
     save();
+    return true;
 }
 
 bool PlayerStore::debit(std::string_view id, std::int64_t coins) {

@@ -30,8 +30,9 @@ public:
     /// The member number that the next player will get.
     std::string nextMemberNumber() const { return std::to_string(nextId_); }
 
-    /// Coins move only by a rule of some game or service; none goes below zero.
-    void credit(std::string_view id, std::int64_t coins);
+    /// Coins move only by a rule of some game or service, and no sum goes below zero or past the largest.
+    /// False, and nothing given, for a sum that is not positive or would not fit.
+    bool credit(std::string_view id, std::int64_t coins);
     /// False, and nothing taken, when the player lacks the coins.
     bool debit(std::string_view id, std::int64_t coins);
 

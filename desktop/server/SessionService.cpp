@@ -165,9 +165,10 @@ bool SessionService::reLogin() {
     const Player* player = state_.player();
     if (!player) player = state_.store.lastPlayer();
     if (!player) return false;
-    // A new account is an account like any other the second time it signs in.
-    login(*player, state_.session && state_.session->route != LoginRoute::Registration ? state_.session->route
-                                                                                       : routeOf(player->kind));
+    LoginRoute route = state_.session ? state_.session->route : routeOf(player->kind);
+    // A new account signs in like any other the second time.
+    if (route == LoginRoute::Registration) route = LoginRoute::Account;
+    login(*player, route);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "desktop/server/ContentServer.h"
 #include "desktop/server/RoomLevels.h"
 #include "desktop/server/WireJson.h"
 
@@ -14,7 +15,7 @@ constexpr int kGuestVerifying = 7;
 // Level 1 starts here; each title covers this many levels.
 constexpr int kLevelsPerTitle = 5;
 // The picture of a player who has none; the game draws its own for this name.
-constexpr std::string_view kDefaultPhoto = "http://content.morvo.test/morvo9/personalinfo_pic.gif";
+constexpr std::string_view kDefaultPhoto = "personalinfo_pic.gif";
 
 constexpr std::array<std::string_view, 8> kTitles{"新手", "見習牌手", "牌手", "熟練牌手",
                                                   "高手", "大師",     "賭神", "傳奇"};
@@ -42,7 +43,7 @@ void addProfile(Json::Value& status, const Player& player) {
     status["nickname"] = player.nickname;
     status["userid"] = player.account;
     status["email"] = player.email;
-    status["photo_info"] = std::string(kDefaultPhoto);
+    status["photo_info"] = contentAddress(kDefaultPhoto);
     status["verify"] = player.kind == PlayerKind::Member ? 1 : 0;
     status["verifying"] = player.kind == PlayerKind::Guest ? kGuestVerifying : 0;
     status["multi_gmoney"] = 0;

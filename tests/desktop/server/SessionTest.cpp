@@ -1,4 +1,5 @@
 #include <functional>
+#include <limits>
 
 #include "tests/desktop/server/ServerFixture.h"
 
@@ -169,6 +170,13 @@ TEST_F(ServerTest, ARegisteredAccountSignsInWithItsPasswordOnly) {
     EXPECT_EQ(valueOf(answers(), SocketKey::LoginResult)[0].asInt(), 1);
 }
 
+TEST_F(ServerTest, ReLoginAfterARegistrationSignsTheNewAccountInRatherThanRegisteringItAgain) {
+    server().registerAccount(registrationOf("annie77@an"));
+    EXPECT_THAT(keysOf(answers()), ElementsAre(22, 23, 24, 25, 6));
+    ASSERT_TRUE(server().reLogin());
+    EXPECT_THAT(keysOf(answers()), ElementsAre(22, 23, 24, 25, 3));
+}
+
 TEST_F(ServerTest, CommandsThatNeedASessionAreRefusedBeforeALogin) {
     for (const char* command : {"session_status [1]", "lobby_banner", "getDealerInfo"}) {
         const std::vector<Message> refusal = answersTo(command);
@@ -224,6 +232,7 @@ TEST_F(ServerTest, APurchaseCreditsTheCoinsAndTellsTheGame) {
     answers();
     server().purchase(5000);
     server().purchase(-5000);
+    server().purchase(std::numeric_limits<std::int64_t>::max());
     const std::vector<Message> told = answers();
     ASSERT_THAT(keysOf(told), ElementsAre(69));
     EXPECT_EQ(told[0].value, "25000");
