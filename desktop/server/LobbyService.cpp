@@ -147,20 +147,20 @@ Json::Value slotEvent(const Player&) {
     return event;
 }
 
+constexpr std::string_view kFromTheShop = "商城購買";
+
+Json::Value interactiveItem(std::string_view serial, int count, std::string_view description) {
+    Json::Value item(Json::objectValue);
+    item["serial"] = std::string(serial);
+    item["count"] = count;
+    item["description"] = std::string(description);
+    item["how_to_get"] = std::string(kFromTheShop);
+    item["can_use"] = 1;
+    return item;
+}
+
 Json::Value interactiveItems(const Player&) {
-    Json::Value rose(Json::objectValue);
-    rose["serial"] = "101";
-    rose["count"] = 5;
-    rose["description"] = "送一朵玫瑰給牌桌上的朋友";
-    rose["how_to_get"] = "商城購買";
-    rose["can_use"] = 1;
-    Json::Value beer(Json::objectValue);
-    beer["serial"] = "102";
-    beer["count"] = 3;
-    beer["description"] = "請大家喝一杯";
-    beer["how_to_get"] = "商城購買";
-    beer["can_use"] = 1;
-    return array({std::move(rose), std::move(beer)});
+    return array({interactiveItem("101", 5, "送一朵玫瑰給牌桌上的朋友"), interactiveItem("102", 3, "請大家喝一杯")});
 }
 
 Json::Value emoticon(std::string_view serial, std::string_view wid, std::string_view description) {
@@ -178,7 +178,7 @@ Json::Value storeEmoticons(const Player&) {
          {std::array<std::string_view, 3>{"201", "1", "得意"}, std::array<std::string_view, 3>{"202", "2", "大哭"},
           std::array<std::string_view, 3>{"203", "3", "生氣"}}) {
         Json::Value entry = emoticon(serial, wid, description);
-        entry["how_to_get"] = "商城購買";
+        entry["how_to_get"] = std::string(kFromTheShop);
         entry["expire"] = 0;
         list.append(std::move(entry));
     }

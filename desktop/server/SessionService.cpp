@@ -68,6 +68,18 @@ LoginRoute routeOf(PlayerKind kind) {
     return LoginRoute::Guest;
 }
 
+SocketKey answerKeyOf(LoginRoute route) {
+    switch (route) {
+    case LoginRoute::Guest: return SocketKey::LoginTrialResult;
+    case LoginRoute::Registration: return SocketKey::RegisterResult;
+    case LoginRoute::Facebook: return SocketKey::LoginFacebookResult;
+    case LoginRoute::Twitter: return SocketKey::LoginTwitterResult;
+    case LoginRoute::Account:
+    case LoginRoute::Yahoo: return SocketKey::LoginResult;
+    }
+    return SocketKey::LoginResult;
+}
+
 std::string_view withoutSuffix(std::string_view account) {
     if (account.ends_with(kAccountSuffix)) account.remove_suffix(kAccountSuffix.size());
     return account;
@@ -213,24 +225,13 @@ void SessionService::login(const Player& player, LoginRoute route) {
     state_.connected = true;
     state_.store.setLastPlayer(player.id);
 
-    Json::Value answer(Json::arrayValue);
-    answer.append(kSucceeded);
-    answer.append(key);
-    SocketKey answerKey = SocketKey::LoginResult;
-    switch (route) {
-    case LoginRoute::Guest:
-        answerKey = SocketKey::LoginTrialResult;
-        answer.append(player.account);
-        break;
-    case LoginRoute::Registration: answerKey = SocketKey::RegisterResult; break;
-    case LoginRoute::Facebook: answerKey = SocketKey::LoginFacebookResult; break;
-    case LoginRoute::Twitter: answerKey = SocketKey::LoginTwitterResult; break;
-    case LoginRoute::Account:
-    case LoginRoute::Yahoo:
-        // The account login's reply also has room for the two texts of a refusal.
+    Json::Value answer = reply(kSucceeded, key);
+    const SocketKey answerKey = answerKeyOf(route);
+    if (answerKey == SocketKey::LoginTrialResult) answer.append(player.account);
+    // The account login's reply has room for the two texts of a refusal.
+    if (answerKey == SocketKey::LoginResult) {
         answer.append("");
         answer.append("");
-        break;
     }
     sendLoadingSteps();
     state_.outbox.send(answerKey, compactJson(answer), kLoginAnswerSeconds);
