@@ -29,6 +29,24 @@ TEST_F(ServerTest, PlayersAndTheirCoinsSurviveARestart) {
     EXPECT_EQ(valueOf(answers(), SocketKey::LoginTrialResult)[2].asString(), guest) << "the device's guest is kept";
 }
 
+TEST_F(ServerTest, AWriteCutShortByACrashLeavesTheOldFileInForce) {
+    server().registerAccount(registrationOf("annie77"));
+    answers();
+    const std::string before = fileText(playerFile());
+    // What a crash in the middle of the next write leaves behind.
+    std::ofstream(playerFile().string() + ".new", std::ios::binary) << before.substr(0, before.size() / 2);
+
+    restart();
+    EXPECT_EQ(fileText(playerFile()), before);
+    server().loginWithAccount("annie77", kPassword);
+    EXPECT_EQ(valueOf(answers(), SocketKey::LoginResult)[0].asInt(), 1);
+    EXPECT_FALSE(std::filesystem::exists(folder() / "players.json.damaged"));
+    server().loginAsGuest();
+    answers();
+    EXPECT_NE(fileText(playerFile()), before) << "the next change replaces the file whole";
+    EXPECT_FALSE(std::filesystem::exists(playerFile().string() + ".new"));
+}
+
 TEST_F(ServerTest, TheFileKeepsPasswordsOnlyAsSaltedHashes) {
     server().registerAccount(registrationOf("annie77"));
     server().registerAccount(registrationOf("bobby88"));
