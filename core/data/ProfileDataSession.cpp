@@ -6,11 +6,11 @@
 // The session status: the whole profile, which also completes the login that asked for it.
 
 namespace morvo {
-namespace {
 
-using namespace CodeUtility;
-
-}  // namespace
+using CodeUtility::getIntValueByJsonValue;
+using CodeUtility::getStringValueByJsonValue;
+using CodeUtility::jsonMember;
+using CodeUtility::parseJson;
 
 void ProfileData::onSessionStatus(std::string_view value) {
     const std::optional<Json::Value> status = parseJson(value);
