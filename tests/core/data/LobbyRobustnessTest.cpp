@@ -5,40 +5,25 @@
 #include "core/data/LobbyAction.h"
 #include "core/data/LobbyInfo.h"
 #include "tests/core/data/LobbyDataFixture.h"
+#include "tests/support/HostileValues.h"
 
 using namespace morvo;
 using namespace lobby_test;
 
 namespace {
 
-std::string times(std::string_view piece, int count) {
-    std::string text;
-    for (int i = 0; i < count; ++i) text += piece;
-    return text;
-}
+using support::repeated;
 
-/// What a broken or hostile server might send for any key: shapes that the lobby's keys take, filled with the wrong
-/// kinds, cut short, blown up or nested without end.
+/// The shapes that the lobby's keys take, filled with the wrong kinds, cut short or blown up, on top of the values
+/// that any key may be given.
 std::vector<std::string> hostileValues() {
-    return {
-        // Empty and blank
-        "",
-        " ",
-        "\n",
-        // Truncated
+    std::vector<std::string> values = support::hostileValues();
+    const std::string lobbyShapes[] = {
         R"([["http://b/1.png", "l"], ["http)",
         R"({"accomplish":1,"new_event":)",
         R"([[1, "t", "c", "a"], 1)",
-        "[1, 2",
         "12abc",
-        // Wrongly typed
-        "null",
-        "true",
-        "-1",
-        "\"text\"",
-        "[]",
-        "{}",
-        "[null, true, \"x\", [], {}, 1.5, -1]",
+        "\n",
         R"([[null, {}, []], {"a":1}, ["../x", "..", "/etc/passwd"]])",
         R"({"show":{}, "lobby_action":[], "a":{"name":[], "status":{}, "result":{"x":1}}, "b":{"result":"[1,2]"}})",
         R"({"accomplish":"x","new_event":[],"show":{},"item":"../../x"})",
@@ -49,20 +34,16 @@ std::vector<std::string> hostileValues() {
         R"({"result":"1","id":[],"type":"2","success_alert":{}})",
         R"({"result":1,"id":1,"type":-1,"success_alert":99999999999})",
         R"([{}, {"sid":"x","stype":-1,"bonus1":1e400,"bonus2":{"name":{}},"icon":["x"]}, {"stype":3,"icon":"/abs"}])",
-        "\xff\xfe\x80 \xc3",
-        // Huge
-        "[99999999999999999999999, -99999999999999999999, 1e999, \"" + times("9", 400) + "\"]",
-        "[" + times(R"(["http://b/p.png","l"],)", 5000) + "[]]",
-        "[" + times(R"({"time":1,"message":"m","serial":"s"},)", 3000) + "{}]",
-        "[" + times(R"({"id":"a","pic":"http://b/p.png"},)", 3000) + "{}]",
-        "[{}," + times(R"({"sid":1,"stype":1,"icon":"i"},)", 3000) + "{}]",
-        "[\"" + times("x", 1 << 17) + "\", \"" + times("y", 1 << 17) + "\", 1, 2, 3, 4]",
-        // Deeply nested
-        times("[", 100000),
-        times("{\"a\":", 50000),
-        times("[", 3000) + times("]", 3000),
-        "{\"show\":\"lobby_action\",\"a\":{\"result\":" + times("[", 200) + times("]", 200) + "}}",
+        "[99999999999999999999999, -99999999999999999999, 1e999, \"" + repeated("9", 400) + "\"]",
+        "[" + repeated(R"(["http://b/p.png","l"],)", 5000) + "[]]",
+        "[" + repeated(R"({"time":1,"message":"m","serial":"s"},)", 3000) + "{}]",
+        "[" + repeated(R"({"id":"a","pic":"http://b/p.png"},)", 3000) + "{}]",
+        "[{}," + repeated(R"({"sid":1,"stype":1,"icon":"i"},)", 3000) + "{}]",
+        "[\"" + repeated("x", 1 << 17) + "\", \"" + repeated("y", 1 << 17) + "\", 1, 2, 3, 4]",
+        "{\"show\":\"lobby_action\",\"a\":{\"result\":" + repeated("[", 200) + repeated("]", 200) + "}}",
     };
+    values.insert(values.end(), std::begin(lobbyShapes), std::end(lobbyShapes));
+    return values;
 }
 
 class LobbyRobustness : public LobbyDataTest {
