@@ -1,8 +1,8 @@
 #include "core/data/MotionData.h"
 
 #include <array>
-#include <filesystem>
 
+#include "core/toolbox/FileTools.h"
 #include "core/toolbox/JsonValues.h"
 #include "core/toolbox/SafeName.h"
 #include "core/toolbox/Screen.h"
@@ -46,9 +46,9 @@ void readMotionRow(const Json::Value& row, MotionParam& motion) {
 }  // namespace
 
 MotionData::MotionData() {
-    std::error_code failed;
-    std::filesystem::create_directories(
-        fmt::format("{}emotions/{}", files().getWritablePath(), CodeUtility::s_szResourceFolder), failed);
+    const std::string emotions = files().getWritablePath() + "emotions";
+    CodeUtility::createDirectory(emotions.c_str());
+    CodeUtility::createDirectory(fmt::format("{}/{}", emotions, CodeUtility::s_szResourceFolder).c_str());
 }
 
 bool MotionData::checkSuperMotionDataExist(std::string_view serial) const {
@@ -94,7 +94,7 @@ Ref<MotionParam> MotionData::setMotionParam(std::string_view serial, Point, Poin
     if (!description) return motion;
     const Json::Value& rows = jsonMember(jsonMember(*description, "motion"), "mobile_motion");
     // Of several rows the last one counts.
-    if (rows.isArray() && !rows.empty()) readMotionRow(rows[rows.size() - 1], *motion);
+    if (rows.isArray() && !rows.empty()) readMotionRow(jsonElement(rows, rows.size() - 1), *motion);
     return motion;
 }
 

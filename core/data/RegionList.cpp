@@ -12,9 +12,9 @@ constexpr std::array<std::uint8_t, 2> kGroupOrder{1, 0};
 
 RegionList::Comparison comparisonFor(std::uint8_t sortType) {
     switch (static_cast<RegionSort>(sortType)) {
-        case RegionSort::Blind: return &RegionParam::compareBlindRegion;
-        case RegionSort::BringIn: return &RegionParam::compareBringRegion;
-        case RegionSort::HotRating: return &RegionParam::compareHotRatioRegion;
+    case RegionSort::Blind: return &RegionParam::compareBlindRegion;
+    case RegionSort::BringIn: return &RegionParam::compareBringRegion;
+    case RegionSort::HotRating: return &RegionParam::compareHotRatioRegion;
     }
     return nullptr;
 }

@@ -1,7 +1,11 @@
 #include <optional>
+#include <utility>
+
+#include <minizip/zip.h>
 
 #include "core/data/MotionData.h"
 #include "core/toolbox/ContentServer.h"
+#include "core/toolbox/FileTools.h"
 #include "core/toolbox/Screen.h"
 #include "tests/core/data/DownloadAnswers.h"
 #include "tests/support/EngineTest.h"
@@ -160,6 +164,36 @@ TEST_F(MotionDataTest, TheLastRowOfTheMotionDescriptionCounts) {
     EXPECT_FLOAT_EQ(kiss->soundSeconds, 0.25f);
     EXPECT_EQ(kiss->serial, "") << "the description names no throw";
     EXPECT_EQ(kiss->startPoint, Point());
+}
+
+/// Writes a zip archive of the entries, in order.
+void writeArchive(const std::string& path, const std::vector<std::pair<std::string, std::string>>& entries) {
+    zipFile archive = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
+    ASSERT_TRUE(archive);
+    for (const auto& [name, content] : entries) {
+        ASSERT_EQ(zipOpenNewFileInZip(archive, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                      Z_DEFAULT_COMPRESSION),
+                  ZIP_OK);
+        zipWriteInFileInZip(archive, content.data(), static_cast<unsigned>(content.size()));
+        zipCloseFileInZip(archive);
+    }
+    zipClose(archive, nullptr);
+}
+
+// The host downloads an item's archive beside the item folders and unpacks it there, as the desktop host does.
+TEST_F(MotionDataTest, AnArchiveThatClimbsOutOfTheItemsFolderWritesNothingOutside) {
+    EXPECT_FALSE(motion->checkPlayingMotionParam("kiss", {}, {}));
+    const std::string archive = lastArchiveCall().text(1);
+    writeArchive(archive,
+                 {{"kiss/", ""}, {"kiss/kiss.png", "x"}, {"kiss/../../../escaped.txt", "x"}, {"../outside.txt", "x"}});
+    const bool unpacked = CodeUtility::unzipToSameDirByFileName(archive.c_str());
+    support::answerWrite(lastArchiveCall(), unpacked);
+
+    EXPECT_FALSE(unpacked);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "data/escaped.txt"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "data/emotions/outside.txt"));
+    EXPECT_THAT(arrived, IsEmpty()) << "a refused archive is no arrival";
+    EXPECT_FALSE(motion->checkSuperMotionDataExist("kiss"));
 }
 
 std::string deeplyNested(int depth) {
