@@ -5,6 +5,9 @@
 
 namespace morvo {
 
+/// The session status has been read: money, level and names are current.
+inline constexpr Notification<> SessionStatusDone{"SessionStatusDone"};
+
 class ProfileData {
 public:
     void processKeyValue(SocketKey key, std::string_view value);
