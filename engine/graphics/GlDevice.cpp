@@ -12,8 +12,6 @@
 namespace engine {
 namespace {
 
-// The surfaces have 8 stencil bits, and each open clip takes one.
-constexpr std::size_t kStencilBits = 8;
 constexpr GLuint kAllStencilBits = 0xff;
 
 enum Attribute : GLuint { kPosition = 0, kColor = 1, kTexCoord = 2 };
@@ -174,13 +172,13 @@ void GlDevice::execute(const CommandList& list, std::size_t first) {
 
 void GlDevice::draw(const DrawRun& run) {
     if (run.indexCount == 0) return;
-    const bool overflowing = pass_.clips.size() > kStencilBits;
+    const bool overflowing = pass_.clipDepth > kStencilBits;
     if (pass_.drawingShape && overflowing) return;
 
     ShaderProgram* program = run.material.program;
     if (pass_.drawingShape) {
-        const float threshold = pass_.clips.back().alphaThreshold;
-        program = threshold < 1 ? shaders().find(ShaderCache::kAlphaTest) : nullptr;
+        const float threshold = pass_.clips[pass_.clipDepth - 1].alphaThreshold;
+        program = threshold < 1 ? &shaders().alphaTest() : nullptr;
         if (program) program->setUniform("u_alphaThreshold", {threshold});
     }
     if (!program || !program->use(projection_)) shaders().standard().use(projection_);
@@ -203,13 +201,13 @@ void GlDevice::draw(const DrawRun& run) {
 // Clip number n owns stencil bit n - 1. Its shape sets that bit (or, inverted, clears it), and what it clips is drawn
 // only where the bits of all open clips are set. The bits of the clips around it stay as they were.
 void GlDevice::beginClip(ClipOptions options) {
-    pass_.clips.push_back(options);
-    if (pass_.clips.size() > kStencilBits) {
+    if (++pass_.clipDepth > kStencilBits) {
         logWarning("clips nest deeper than {} levels; the deeper ones do not clip", kStencilBits);
         pass_.drawingShape = true;
         return;
     }
-    const GLuint bit = 1u << (pass_.clips.size() - 1);
+    pass_.clips[pass_.clipDepth - 1] = options;
+    const GLuint bit = 1u << (pass_.clipDepth - 1);
     glEnable(GL_STENCIL_TEST);
     glStencilMask(bit);
     glClearStencil(options.inverted ? static_cast<GLint>(kAllStencilBits) : 0);
@@ -226,15 +224,15 @@ void GlDevice::endClipShape() {
 }
 
 void GlDevice::endClip() {
-    if (pass_.clips.empty()) return;
-    pass_.clips.pop_back();
+    if (pass_.clipDepth == 0) return;
+    --pass_.clipDepth;
     pass_.drawingShape = false;
     applyStencil();
 }
 
 void GlDevice::applyStencil() {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    const std::size_t depth = std::min(pass_.clips.size(), kStencilBits);
+    const std::size_t depth = std::min(pass_.clipDepth, kStencilBits);
     if (depth == 0) {
         glDisable(GL_STENCIL_TEST);
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <vector>
+#include <array>
+#include <cstddef>
 
 #include "engine/graphics/CommandList.h"
 #include "engine/graphics/Graphics.h"
@@ -28,13 +29,17 @@ public:
     const FrameStatistics& statistics() const { return statistics_; }
 
 private:
+    /// The surfaces have 8 stencil bits, and each open clip takes one.
+    static constexpr std::size_t kStencilBits = 8;
+
     struct Pass {
         unsigned framebuffer = 0;
         int width = 0;
         int height = 0;
         Rect world;
-        /// The clips that are open, innermost last; those past the stencil's bits are not carried out.
-        std::vector<ClipOptions> clips;
+        /// The clips that are open, innermost last; those past the stencil's bits are counted but not carried out.
+        std::array<ClipOptions, kStencilBits> clips{};
+        std::size_t clipDepth = 0;
         bool drawingShape = false;
     };
 

@@ -18,6 +18,7 @@ void forgetGraphicsContext();
 /// The longest side of a texture, in pixels; 2048 while no context is current.
 int maxTextureSize();
 
+/// What the last `drawFrame` sent to the device, render targets that it brought up to date included.
 struct FrameStatistics {
     int drawCalls = 0;
     int quads = 0;

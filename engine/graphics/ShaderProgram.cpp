@@ -186,14 +186,19 @@ ShaderProgram* ShaderCache::load(std::string_view key, std::string_view fragment
 
 ShaderProgram* ShaderCache::find(std::string_view key) {
     if (key == kStandard) return &standard();
-    if (key == kAlphaTest && !programs_.contains(std::string(kAlphaTest))) return &add(kAlphaTest, kAlphaTestFragment);
+    if (key == kAlphaTest) return &alphaTest();
     const auto found = programs_.find(std::string(key));
     return found != programs_.end() ? found->second.get() : nullptr;
 }
 
 ShaderProgram& ShaderCache::standard() {
-    const auto found = programs_.find(std::string(kStandard));
-    return found != programs_.end() ? *found->second : add(kStandard, kStandardFragment);
+    if (!standard_) standard_ = &add(kStandard, kStandardFragment);
+    return *standard_;
+}
+
+ShaderProgram& ShaderCache::alphaTest() {
+    if (!alphaTest_) alphaTest_ = &add(kAlphaTest, kAlphaTestFragment);
+    return *alphaTest_;
 }
 
 ShaderProgram& ShaderCache::add(std::string_view key, std::string_view fragmentSource) {

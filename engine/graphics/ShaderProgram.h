@@ -78,11 +78,15 @@ public:
     ShaderProgram* find(std::string_view key);
 
     ShaderProgram& standard();
+    ShaderProgram& alphaTest();
 
 private:
     ShaderProgram& add(std::string_view key, std::string_view fragmentSource);
 
     std::unordered_map<std::string, std::unique_ptr<ShaderProgram>> programs_;
+    // Looked up in every draw call.
+    ShaderProgram* standard_ = nullptr;
+    ShaderProgram* alphaTest_ = nullptr;
 };
 
 ShaderCache& shaders();

@@ -69,16 +69,7 @@ void Texture::bind() const {
     glBindTexture(GL_TEXTURE_2D, deviceName_);
 }
 
-Bitmap Texture::pixelsToSend() const {
-    switch (source_) {
-    case Source::Pixels: return pixels_;
-    case Source::Target: return {};
-    case Source::File:
-    case Source::Memory: break;
-    }
-    if (!pixels_.pixels.empty()) return std::exchange(pixels_, {});
-
-    // The context was lost since the pixels were first sent.
+Bitmap Texture::decodeAgain() const {
     std::optional<Bitmap> again;
     if (source_ == Source::Memory) {
         again = decodePicture(encoded_, name_);
@@ -91,7 +82,12 @@ Bitmap Texture::pixelsToSend() const {
 }
 
 void Texture::send() const {
-    const Bitmap pixels = pixelsToSend();
+    // A decoded picture is sent once and then let go; after a lost context it is decoded again.
+    const bool keepsPixels = source_ == Source::Pixels;
+    const bool decoded = source_ == Source::File || source_ == Source::Memory;
+    const Bitmap pixels = decoded ? (pixels_.pixels.empty() ? decodeAgain() : std::exchange(pixels_, {})) : Bitmap{};
+    const Bitmap& sent = keepsPixels ? pixels_ : pixels;
+
     glGenTextures(1, &deviceName_);
     generation_ = gl::generation();
     glBindTexture(GL_TEXTURE_2D, deviceName_);
@@ -100,9 +96,9 @@ void Texture::send() const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    // Row 0 is the top row, which texture coordinate v = 0 reads.
+    // Row 0 is the top row, which texture coordinate v = 0 reads. A render target's pixels start out undefined.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.pixels.empty() ? nullptr : pixels.pixels.data());
+                 sent.pixels.empty() ? nullptr : sent.pixels.data());
 }
 
 }  // namespace engine

@@ -55,8 +55,8 @@ private:
     friend class TextureCache;
     friend class RenderTarget;
 
-    /// The pixels to send now; empty for a render target.
-    Bitmap pixelsToSend() const;
+    /// The pixels of a decoded picture, once more.
+    Bitmap decodeAgain() const;
     void send() const;
 
     Source source_;

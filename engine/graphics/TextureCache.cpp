@@ -6,12 +6,26 @@
 #include "engine/services/Files.h"
 
 namespace engine {
+namespace {
+
+/// Decodes a picture that the device can hold; anything else is logged and gives nothing.
+std::optional<Bitmap> decodeForDevice(std::span<const std::uint8_t> bytes, std::string_view name) {
+    std::optional<Bitmap> pixels = decodePicture(bytes, name);
+    if (pixels && std::max(pixels->width, pixels->height) > maxTextureSize()) {
+        logWarning("the picture {} of {} x {} pixels is larger than the device's textures", name, pixels->width,
+                   pixels->height);
+        return std::nullopt;
+    }
+    return pixels;
+}
+
+}  // namespace
 
 Ref<Texture> TextureCache::load(std::string_view path) {
     if (Ref<Texture> known = find(path)) return known;
     const std::optional<Bytes> bytes = files().readBytes(path);
     if (!bytes) return nullptr;
-    std::optional<Bitmap> pixels = decodePicture(*bytes, path);
+    std::optional<Bitmap> pixels = decodeForDevice(*bytes, path);
     if (!pixels) return nullptr;
 
     Ref<Texture> texture = make<Texture>(Texture::Source::File, path, std::move(*pixels), director().getContentScale());
@@ -20,7 +34,7 @@ Ref<Texture> TextureCache::load(std::string_view path) {
 }
 
 Ref<Texture> TextureCache::load(std::string_view key, std::span<const std::uint8_t> bytes) {
-    std::optional<Bitmap> pixels = decodePicture(bytes, key);
+    std::optional<Bitmap> pixels = decodeForDevice(bytes, key);
     if (!pixels) return nullptr;
 
     Ref<Texture> texture =

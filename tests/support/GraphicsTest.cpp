@@ -9,6 +9,22 @@
 
 using namespace engine;
 
+#if defined(__SANITIZE_ADDRESS__)
+// The software graphics driver keeps some memory of compiled programs where the leak checker cannot see it, and the
+// checker would blame it on every test that draws with more than one program. The engine deletes each program and
+// texture that it makes, and the tests check that no engine object outlives them, so the rule hides nothing of ours.
+extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\n";
+}
+
+// The sanitizer's record of thread-local blocks misreads some of those that the driver's and the fonts' libraries make
+// at run time, and the leak check then crashes at exit in a program that has drawn; without the record it reads the
+// threads' memory as the system lays it out.
+extern "C" __attribute__((visibility("default"), used)) const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+#endif
+
 namespace support {
 namespace {
 
@@ -26,6 +42,14 @@ public:
     bool isReady() const { return context_ != nullptr; }
     const std::string& problem() const { return problem_; }
     void makeCurrent() const { SDL_GL_MakeCurrent(window_, context_); }
+
+    /// Puts a new context in the old one's place, as a phone does when the app comes back: nothing made in the old
+    /// one exists in the new. The old one is kept aside rather than destroyed, since the software driver loses track
+    /// of some of a destroyed context's memory, which the leak checker would blame on the test.
+    void replace() {
+        retired_.push_back(std::exchange(context_, SDL_GL_CreateContext(window_)));
+        makeCurrent();
+    }
 
 private:
     OffscreenContext() {
@@ -46,6 +70,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
+    std::vector<SDL_GLContext> retired_;
     std::string problem_;
 };
 
@@ -130,8 +155,13 @@ void GraphicsTest::SetUp() {
 
 StartOptions GraphicsTest::startOptions() {
     StartOptions options = EngineTest::startOptions();
-    options.frameSize = {512, 288};
+    options.frameSize = frameSize();
     return options;
+}
+
+void GraphicsTest::loseContext() {
+    OffscreenContext::get().replace();
+    runtime::restoreGraphics();
 }
 
 const Bitmap& GraphicsTest::render() {

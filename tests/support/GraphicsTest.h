@@ -23,7 +23,7 @@ inline constexpr Pixel kBlackPixel{0, 0, 0, 255};
 
 /// An engine test with a real graphics context: OpenGL ES 2 on an offscreen surface, made once for the whole program.
 /// The frame is 512 x 288 pixels for the design size of 512 x 288 points, so a point is a pixel unless a test says
-/// otherwise in `startOptions`.
+/// otherwise in `frameSize`.
 class GraphicsTest : public EngineTest {
 public:
     /// The largest frame that a test may ask for.
@@ -32,6 +32,12 @@ public:
 protected:
     void SetUp() override;
     engine::StartOptions startOptions() override;
+
+    /// The frame, in pixels; at most `kSurfaceSize`.
+    virtual engine::Size frameSize() const { return {512, 288}; }
+
+    /// Replaces the graphics context by a new one and tells the engine, as the host does after the app was away.
+    void loseContext();
 
     /// Draws a frame as the host does, and keeps what it shows.
     const engine::Bitmap& render();

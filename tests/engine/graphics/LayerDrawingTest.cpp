@@ -147,4 +147,26 @@ TEST_F(LayerDrawingTest, ABlendFunctionAppliesToItsSpriteAlone) {
     EXPECT_EQ(lastFrameStatistics().drawCalls, 4);
 }
 
+class CroppedFrameTest : public GraphicsTest {
+protected:
+    // A 4:3 frame is filled by the 512 x 288 design at 8 / 3 pixels a point, which crops it to 384 x 288 from x = 64.
+    Size frameSize() const override { return {1024, 768}; }
+};
+
+TEST_F(CroppedFrameTest, TheFrameShowsTheVisibleRectangleOfTheDesign) {
+    ASSERT_EQ(director().getVisibleRect(), Rect(64, 0, 384, 288));
+    // Two points wide at the left and the right edge of what is visible, and at the bottom; the white one is cropped.
+    scene().addChild(solid({255, 0, 0}, {2, 288}), Point{65, 144});
+    scene().addChild(solid({0, 0, 255}, {2, 288}), Point{447, 144});
+    scene().addChild(solid({0, 255, 0}, {384, 2}), Point{256, 1});
+    scene().addChild(solid({255, 255, 255}, {62, 288}), Point{32, 144});
+    render();
+    EXPECT_EQ(pixelOf(frame, 0, 300), opaque({255, 0, 0}));
+    EXPECT_EQ(pixelOf(frame, 6, 300), kBlackPixel);
+    EXPECT_EQ(pixelOf(frame, 1023, 300), opaque({0, 0, 255}));
+    EXPECT_EQ(pixelOf(frame, 1017, 300), kBlackPixel);
+    EXPECT_EQ(pixelOf(frame, 500, 767), opaque({0, 255, 0}));
+    EXPECT_EQ(pixelOf(frame, 500, 761), kBlackPixel);
+}
+
 }  // namespace

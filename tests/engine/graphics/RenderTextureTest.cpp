@@ -112,7 +112,7 @@ TEST_F(RenderTextureTest, WhatWasPaintedComesBackAfterALostContext) {
     card->paint(*rubber);
     render();
 
-    runtime::restoreGraphics();
+    loseContext();
     render();
     EXPECT_EQ(pixelAt({256, 144}), kBlackPixel);
     EXPECT_EQ(pixelAt({216, 144}), kSilver);
@@ -120,11 +120,7 @@ TEST_F(RenderTextureTest, WhatWasPaintedComesBackAfterALostContext) {
 
 class SharpRenderTextureTest : public RenderTextureTest {
 protected:
-    StartOptions startOptions() override {
-        StartOptions options = RenderTextureTest::startOptions();
-        options.frameSize = {1024, 576};
-        return options;
-    }
+    Size frameSize() const override { return {1024, 576}; }
 };
 
 TEST_F(SharpRenderTextureTest, HasAsManyPixelsAPointAsTheFrame) {

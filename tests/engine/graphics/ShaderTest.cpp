@@ -49,7 +49,7 @@ TEST_F(ShaderTest, AProgramFromAFileDrawsWithItsUniforms) {
     flat->setUniform("u_flat", {});
     flat->setUniform("u_flat", {1, 1, 1, 1, 1});
     EXPECT_EQ(logLines.size(), 2u);
-    runtime::restoreGraphics();
+    loseContext();
     render();
     EXPECT_EQ(pixelAt({20, 20}), (Pixel{0, 0, 255, 255})) << "uniforms survive a lost context";
 }

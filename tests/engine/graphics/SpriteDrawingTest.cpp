@@ -156,6 +156,22 @@ TEST_F(SpriteDrawingTest, PicturesAreToldByContentFromFilesAndFromMemory) {
     EXPECT_TRUE(pixelAt({100, 20}).isNear(kRed, 4)) << pixelAt({100, 20});
 }
 
+TEST_F(SpriteDrawingTest, TheCacheSharesTexturesAndDropsOnlyUnusedOnes) {
+    writePackageFile("used.png", encodePng(filledBitmap(4, 4, kRed)));
+    writePackageFile("unused.png", encodePng(filledBitmap(4, 4, kBlue)));
+    Sprite* sprite = addSprite("used.png", {10, 10});
+    EXPECT_EQ(textures().load("used.png"), sprite->getTexture());
+    textures().load("unused.png");
+
+    textures().removeUnused();
+    EXPECT_EQ(textures().find("unused.png"), nullptr);
+    EXPECT_EQ(textures().find("used.png"), sprite->getTexture());
+    textures().remove("used.png");
+    EXPECT_EQ(textures().find("used.png"), nullptr);
+    render();
+    EXPECT_EQ(pixelAt({10, 10}), kRed);
+}
+
 TEST_F(SpriteDrawingTest, UnloadingASheetLeavesLiveSpritesDrawingAndLoadsAreCounted) {
     Sprite* kept = nullptr;
     {
@@ -215,7 +231,7 @@ TEST_F(SpriteDrawingTest, TexturesAndProgramsAreRebuiltAfterALostContext) {
 
     int restored = 0;
     scene().observe(GraphicsRestored, [&] { ++restored; });
-    runtime::restoreGraphics();
+    loseContext();
     EXPECT_EQ(restored, 1);
     render();
     EXPECT_EQ(pixelAt({40, 60}), kRed);
