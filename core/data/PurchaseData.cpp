@@ -22,6 +22,11 @@ constexpr std::string_view kConfirmedByServer = "PurchaseSuccess";
 /// Asks the server for the session status, which brings the new coins.
 constexpr std::string_view kSessionStatusCommand = "session_status [1]";
 
+// clang-format off
+/// The key is the whole text, so it stays on one line.
+constexpr std::string_view kNotConfirmedText = "目前您的網路不穩定。\n為保障您的儲值權益，請先確認您的網路狀況，再重新登入遊戲。\n（系統將在遊戲重啟並連線正常後，重新發送，謝謝。）";
+// clang-format on
+
 void raiseOverlay(std::string_view text) {
     NativeInterface::showLoadingWindow(text);
 }
@@ -120,10 +125,8 @@ void PurchaseData::showMessage(PurchaseMessageType type) {
         platform().showMessageBox(localized("儲值成功", Table::Purchase), {}, button);
         return;
     case PurchaseMessageType::NotConfirmed:
-        platform().showMessageBox(localized("目前您的網路不穩定。\n為保障您的儲值權益，請先確認您的網路狀況，再重新登入"
-                                            "遊戲。\n（系統將在遊戲重啟並連線正常後，重新發送，謝謝。）",
-                                            Table::Purchase),
-                                  localized("儲值失敗", Table::Purchase), button);
+        platform().showMessageBox(localized(kNotConfirmedText, Table::Purchase), localized("儲值失敗", Table::Purchase),
+                                  button);
         return;
     }
 }
