@@ -1,5 +1,7 @@
 #include "core/data/PurchaseData.h"
 
+#include <functional>
+
 #include "core/app/SceneTag.h"
 #include "core/bridge/DataProcess.h"
 #include "core/bridge/NativeInterface.h"
@@ -27,6 +29,12 @@ constexpr std::string_view kSessionStatusCommand = "session_status [1]";
 constexpr std::string_view kNotConfirmedText = "目前您的網路不穩定。\n為保障您的儲值權益，請先確認您的網路狀況，再重新登入遊戲。\n（系統將在遊戲重啟並連線正常後，重新發送，謝謝。）";
 // clang-format on
 
+/// The purchase answers that the server sends as JSON are arrays; anything else, or an empty one, is no answer.
+void readArray(std::string_view value, const std::function<void(const Json::Value&)>& read) {
+    const std::optional<Json::Value> json = parseJson(value);
+    if (json && json->isArray() && !json->empty()) read(*json);
+}
+
 void raiseOverlay(std::string_view text) {
     NativeInterface::showLoadingWindow(text);
 }
@@ -49,7 +57,10 @@ PurchaseData::PurchaseData() {
 
 void PurchaseData::processKeyValue(SocketKey key, std::string_view value) {
     switch (key) {
-    case SocketKey::PurchaseDone: confirmPurchase(); return;
+    case SocketKey::PurchasePointExchange: return readArray(value, readPointExchange);
+    case SocketKey::PurchasePlans: return readArray(value, [this](const Json::Value& plans) { readPlans(plans); });
+    case SocketKey::PurchaseDone: return confirmPurchase();
+    case SocketKey::PurchaseEnc: return readArray(value, [this](const Json::Value& answer) { readEnc(answer); });
     case SocketKey::PurchaseStopTimeout:
         // The server has answered a re-sent purchase, so its overlay goes with the wait.
         if (isWaitingForConfirmation()) {
@@ -57,16 +68,8 @@ void PurchaseData::processKeyValue(SocketKey key, std::string_view value) {
             dropOverlay();
         }
         return;
-    case SocketKey::PurchasePointExchange:
-    case SocketKey::PurchasePlans:
-    case SocketKey::PurchaseEnc: break;
     default: return;
     }
-    const std::optional<Json::Value> json = parseJson(value);
-    if (!json || !json->isArray() || json->empty()) return;
-    if (key == SocketKey::PurchasePointExchange) readPointExchange(*json);
-    if (key == SocketKey::PurchasePlans) readPlans(*json);
-    if (key == SocketKey::PurchaseEnc) readEnc(*json);
 }
 
 void PurchaseData::readPointExchange(const Json::Value& answer) {

@@ -64,19 +64,19 @@ ShopData::ShopData() {
 }
 
 void ShopData::processKeyValue(SocketKey key, std::string_view value) {
-    const bool shopKey = key == SocketKey::ShopStoreItems || key == SocketKey::ShopExtendList ||
-                         key == SocketKey::ShopBackpack || key == SocketKey::ShopBuyResult ||
-                         key == SocketKey::ShopExtendResult;
-    if (!shopKey) return;
-    const std::optional<Json::Value> reply = parseJson(value);
-    if (!reply) return;
+    const Reader reader = readerFor(key);
+    if (!reader) return;
+    if (const std::optional<Json::Value> reply = parseJson(value)) (this->*reader)(*reply);
+}
+
+ShopData::Reader ShopData::readerFor(SocketKey key) {
     switch (key) {
-    case SocketKey::ShopStoreItems: readStoreItems(*reply); break;
-    case SocketKey::ShopExtendList: readExtendList(*reply); break;
-    case SocketKey::ShopBackpack: readBackpack(*reply); break;
-    case SocketKey::ShopBuyResult: readBuyResult(*reply); break;
-    case SocketKey::ShopExtendResult: readExtendResult(*reply); break;
-    default: break;
+    case SocketKey::ShopStoreItems: return &ShopData::readStoreItems;
+    case SocketKey::ShopExtendList: return &ShopData::readExtendList;
+    case SocketKey::ShopBackpack: return &ShopData::readBackpack;
+    case SocketKey::ShopBuyResult: return &ShopData::readBuyResult;
+    case SocketKey::ShopExtendResult: return &ShopData::readExtendResult;
+    default: return nullptr;
     }
 }
 

@@ -47,13 +47,17 @@ public:
     bool getGetShopItemDone() const { return getShopItemDone_; }
 
 private:
+    using Reader = void (ShopData::*)(const Json::Value&);
+
     static std::size_t listIndex(ShopType type) { return static_cast<std::size_t>(type); }
+    /// The reader of a key of the shop; null for every other key, which is then not even parsed.
+    static Reader readerFor(SocketKey key);
 
     void readStoreItems(const Json::Value& reply);
     void readExtendList(const Json::Value& reply);
     void readBackpack(const Json::Value& reply);
-    static void readBuyResult(const Json::Value& reply);
-    static void readExtendResult(const Json::Value& reply);
+    void readBuyResult(const Json::Value& reply);
+    void readExtendResult(const Json::Value& reply);
 
     std::array<std::vector<Ref<ShopParam>>, kShopListCount> itemLists_;
     std::string shopOpenTag_;
