@@ -1,5 +1,7 @@
 #include "core/data/ShopData.h"
 
+#include <optional>
+
 #include "core/toolbox/CodeUtility.h"
 #include "core/toolbox/FileTools.h"
 #include "core/toolbox/StringTables.h"
@@ -118,22 +120,22 @@ void ShopData::readExtendList(const Json::Value& reply) {
 }
 
 void ShopData::readBackpack(const Json::Value& reply) {
-    const Json::Value& items = elementsOf(reply);
-    // The first item names the part of the backpack for the whole reply; without one no list changes.
-    ShopType part = ShopType::Items;
-    for (Json::ArrayIndex index = 0; index < items.size(); ++index) {
-        const Json::Value& item = items[index];
+    // The first item names the part of the backpack for the whole reply, and that part is replaced; a reply without
+    // items changes no part. A null in front is skipped, so that the items behind it neither pile up in a list that
+    // was never emptied nor land in the wrong part.
+    std::optional<ShopType> part;
+    for (const Json::Value& item : elementsOf(reply)) {
         if (item.isNull()) continue;
-        if (index == 0) {
+        if (!part) {
             part = backpackPart(item);
-            getShopItemArrayByType(part).clear();
+            getShopItemArrayByType(*part).clear();
         }
-        Ref<ShopParam> param = readItem(item, part);
+        Ref<ShopParam> param = readItem(item, *part);
         param->setExpire(integer(item, "expire"));
         param->setTMoney(money(item, "extend_livetime_cost"));
-        getShopItemArrayByType(part).push_back(std::move(param));
+        getShopItemArrayByType(*part).push_back(std::move(param));
     }
-    post(ShopDataDone, ShopNotifyParam::create(part));
+    post(ShopDataDone, ShopNotifyParam::create(part.value_or(ShopType::Items)));
 }
 
 void ShopData::readBuyResult(const Json::Value& reply) {

@@ -101,9 +101,19 @@ TEST_F(ShopDataTest, AnEmptyBackpackReplyEmptiesNothingAndAnnouncesTheItems) {
     heard.clear();
     receive(SocketKey::ShopBackpack, "[]");
     receive(SocketKey::ShopBackpack, R"([null])");
+    receive(SocketKey::ShopBackpack, R"({"serial":"x"})");
     EXPECT_THAT(serials(ShopType::Items), ElementsAre("a"));
     EXPECT_THAT(serials(ShopType::Medals), ElementsAre("m"));
-    EXPECT_THAT(heard, ElementsAre("NotifyShopDataDone 2", "NotifyShopDataDone 2"));
+    EXPECT_THAT(heard, ElementsAre("NotifyShopDataDone 2", "NotifyShopDataDone 2", "NotifyShopDataDone 2"));
+}
+
+TEST_F(ShopDataTest, ANullInFrontOfTheBackpackItemsIsSkipped) {
+    receive(SocketKey::ShopBackpack, R"([{"serial":"m1","backpack":"h"}])");
+    receive(SocketKey::ShopBackpack, R"([null,{"serial":"m2","backpack":"h"},{"serial":"m3"}])");
+    receive(SocketKey::ShopBackpack, R"([null,{"serial":"a"}])");
+    receive(SocketKey::ShopBackpack, R"([null,{"serial":"a"}])");
+    EXPECT_THAT(serials(ShopType::Medals), ElementsAre("m2", "m3"));
+    EXPECT_THAT(serials(ShopType::Items), ElementsAre("a"));
 }
 
 TEST_F(ShopDataTest, PurchaseAndExtensionAnswersCarryTheirTexts) {
