@@ -7,6 +7,7 @@
 #include "core/bridge/NativeInterface.h"
 #include "core/data/ProfileData.h"
 #include "core/toolbox/JsonValues.h"
+#include "core/toolbox/LoadingView.h"
 #include "core/toolbox/StringTables.h"
 
 namespace morvo {
@@ -35,12 +36,12 @@ void readArray(std::string_view value, const std::function<void(const Json::Valu
     if (json && json->isArray() && !json->empty()) read(*json);
 }
 
-void raiseOverlay(std::string_view text) {
-    NativeInterface::showLoadingWindow(text);
+void raiseOverlay(std::string_view text, bool timeOut) {
+    addLoadingViewByString(std::string(text).c_str(), timeOut);
 }
 
 void dropOverlay() {
-    NativeInterface::hideLoadingWindow();
+    removeLoadingView();
 }
 
 }  // namespace
@@ -95,7 +96,8 @@ void PurchaseData::readEnc(const Json::Value& answer) {
 
 void PurchaseData::confirmPurchase() {
     stopWaiting();
-    raiseOverlay(localized("更新資訊中 請稍候..", Table::Purchase));
+    // Should the session status never come, the overlay's own time-out ends the wait as a lost connection.
+    raiseOverlay(localized("更新資訊中 請稍候..", Table::Purchase), true);
     awaitingSessionStatus_ = true;
     DataProcess::sendString(kSessionStatusCommand);
     post(PurchaseSuccess);
@@ -104,7 +106,8 @@ void PurchaseData::confirmPurchase() {
 
 bool PurchaseData::checkHaveFailPurchase() {
     if (oldPurchaseArray_.empty()) return false;
-    raiseOverlay(localized("您上次儲值未正確完成。\n正與系統重新連線，請稍候。", Table::Purchase));
+    // The wait below gives up on its own and tells the player why.
+    raiseOverlay(localized("您上次儲值未正確完成。\n正與系統重新連線，請稍候。", Table::Purchase), false);
     startSendOldPurchaseSocket();
     stopWaiting();
     timers_.scheduleOnce(kConfirmationWait, kConfirmSeconds, [this](float) { sendPurchaseTimeout(); });

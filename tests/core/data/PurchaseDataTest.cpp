@@ -1,6 +1,8 @@
 #include "core/app/SceneTag.h"
 #include "core/data/ProfileData.h"
 #include "core/data/PurchaseData.h"
+#include "core/toolbox/LoadingView.h"
+#include "core/widgets/TmAdLoadingLayer.h"
 #include "tests/core/data/ShopDataFixture.h"
 
 using namespace morvo;
@@ -18,15 +20,14 @@ protected:
     static PurchaseData& purchases() { return *model().purchaseData; }
     static void receive(SocketKey key, std::string_view value = {}) { purchases().processKeyValue(key, value); }
 
-    /// The host's loading window: "shown <text>" or "hidden", in order.
-    std::vector<std::string> overlay() const {
-        std::vector<std::string> events;
-        for (const support::PostedMessage& posted : host.messages()) {
-            if (posted.message != HostMessage::LoadingWindow) continue;
-            const auto* text = std::get_if<std::string>(&posted.object);
-            events.push_back(posted.first ? fmt::format("shown {}", text ? *text : "") : "hidden");
+    /// The text of the loading overlay on the running scene; nothing while none is up or it is going.
+    static std::optional<std::string> overlay() {
+        for (const Ref<Node>& child : scene().getChildren()) {
+            const auto* layer = dynamic_cast<const TmAdLoadingLayer*>(child.get());
+            if (!layer || layer->isDismissing()) continue;
+            return layer->getLoadingLabel() ? layer->getLoadingLabel()->getString() : std::string();
         }
-        return events;
+        return std::nullopt;
     }
 };
 
@@ -81,7 +82,7 @@ TEST_F(PurchaseDataTest, OnlyTheLastUnconfirmedPurchaseIsKeptAndItIsSentOnce) {
     EXPECT_FALSE(purchases().checkHaveFailPurchase());
     EXPECT_THAT(host.sentLines(), ElementsAre(kPurchaseLine));
     EXPECT_TRUE(purchases().isWaitingForConfirmation());
-    EXPECT_THAT(overlay(), ElementsAre("shown 您上次儲值未正確完成。\n正與系統重新連線，請稍候。"));
+    EXPECT_EQ(overlay(), "您上次儲值未正確完成。\n正與系統重新連線，請稍候。");
 }
 
 TEST_F(PurchaseDataTest, TheHostsEndOfAPurchaseKeepsOnlyALineStillToConfirm) {
@@ -109,19 +110,21 @@ TEST_F(PurchaseDataTest, AResentPurchaseThatIsNotAnsweredInTimeTellsThePlayer) {
     wait(2);
     EXPECT_THAT(platform.alerts, ElementsAre(testing::StartsWith("目前您的網路不穩定。")));
     EXPECT_FALSE(purchases().isWaitingForConfirmation());
-    EXPECT_THAT(overlay(), SizeIs(2));
-    EXPECT_EQ(overlay().back(), "hidden");
+    EXPECT_EQ(overlay(), std::nullopt);
 }
 
 TEST_F(PurchaseDataTest, TheServersAnswerToAResentPurchaseEndsTheWaitAndItsOverlay) {
+    // Without a re-sent purchase the answer leaves another overlay alone.
+    CodeUtility::addLoadingView(false);
     receive(SocketKey::PurchaseStopTimeout);
-    EXPECT_THAT(overlay(), IsEmpty());
+    EXPECT_NE(overlay(), std::nullopt);
+    CodeUtility::removeLoadingView();
 
     post(HaveOldPurchase, std::string(kPurchaseLine));
     purchases().checkHaveFailPurchase();
     receive(SocketKey::PurchaseStopTimeout, "ignored");
     EXPECT_FALSE(purchases().isWaitingForConfirmation());
-    EXPECT_EQ(overlay().back(), "hidden");
+    EXPECT_EQ(overlay(), std::nullopt);
     wait(PurchaseData::kConfirmSeconds + 1);
     EXPECT_THAT(platform.alerts, IsEmpty());
 }
@@ -139,11 +142,16 @@ TEST_F(PurchaseDataTest, AConfirmedPurchaseAsksForTheNewCoinsAndKeepsItsOverlayU
     EXPECT_THAT(host.sentLines(), ElementsAre("session_status [1]"));
     EXPECT_THAT(heard, ElementsAre("NotifyPurchaseSuccess"));
     EXPECT_THAT(platform.alerts, ElementsAre("儲值成功"));
-    EXPECT_THAT(overlay(), ElementsAre("shown 更新資訊中 請稍候.."));
+    EXPECT_EQ(overlay(), "更新資訊中 請稍候..");
+    wait(1);
+    EXPECT_EQ(overlay(), "更新資訊中 請稍候..");
 
     post(SessionStatusDone);
+    EXPECT_EQ(overlay(), std::nullopt);
+    // A later session status leaves the overlays of other screens alone.
+    CodeUtility::addLoadingView(false);
     post(SessionStatusDone);
-    EXPECT_THAT(overlay(), ElementsAre("shown 更新資訊中 請稍候..", "hidden"));
+    EXPECT_NE(overlay(), std::nullopt);
 }
 
 TEST_F(PurchaseDataTest, AConfirmedPurchaseEndsARunningWait) {
