@@ -40,10 +40,6 @@ void raiseOverlay(std::string_view text, bool timeOut) {
     addLoadingViewByString(std::string(text).c_str(), timeOut);
 }
 
-void dropOverlay() {
-    removeLoadingView();
-}
-
 }  // namespace
 
 PurchaseData::PurchaseData() {
@@ -52,7 +48,7 @@ PurchaseData::PurchaseData() {
     observer_.observe(SessionStatusDone, [this] {
         if (!awaitingSessionStatus_) return;
         awaitingSessionStatus_ = false;
-        dropOverlay();
+        removeLoadingView();
     });
 }
 
@@ -66,7 +62,7 @@ void PurchaseData::processKeyValue(SocketKey key, std::string_view value) {
         // The server has answered a re-sent purchase, so its overlay goes with the wait.
         if (isWaitingForConfirmation()) {
             stopWaiting();
-            dropOverlay();
+            removeLoadingView();
         }
         return;
     default: return;
@@ -121,7 +117,7 @@ void PurchaseData::startSendOldPurchaseSocket() {
 
 void PurchaseData::sendPurchaseTimeout() {
     showMessage(PurchaseMessageType::NotConfirmed);
-    dropOverlay();
+    removeLoadingView();
 }
 
 void PurchaseData::showMessage(PurchaseMessageType type) {
