@@ -30,6 +30,10 @@ public:
         addChild(menu);
         return true;
     }
+    void onEnter() override {
+        Scene::onEnter();
+        logLine("the button is on the screen");
+    }
     void keyBackClicked() override { logLine("the back key was pressed"); }
 };
 
