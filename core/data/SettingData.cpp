@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/data/DataModal.h"
+#include "core/data/ProfileData.h"
 #include "core/toolbox/JsonValues.h"
 #include "core/toolbox/StringTables.h"
 
@@ -41,6 +43,12 @@ void cacheDealerList(std::string_view value) {
     std::ranges::replace_if(
         line, [](char c) { return c == '\n' || c == '\r'; }, ' ');
     files().write(files().getWritablePath() + std::string(kDealerInfoFile), line);
+}
+
+/// A new trial account goes to a table as soon as it knows its dealers.
+bool isFirstTrial() {
+    const DataModal* data = GameGlobal::dataModal;
+    return data && data->profileData->profileParam->getIsFirstTrial();
 }
 
 }  // namespace
@@ -99,6 +107,7 @@ void SettingData::readDealerList(std::string_view line, const Json::Value& value
         const Json::Value& dealer = jsonElement(list, index);
         if (isFilledObject(dealer)) readDealer(dealer);
     }
+    if (isFirstTrial()) post(GoQuickPlay);
 }
 
 void SettingData::readDealer(const Json::Value& dealer) {

@@ -1,3 +1,4 @@
+#include "core/data/ProfileData.h"
 #include "core/data/SettingData.h"
 #include "tests/core/data/ShopDataFixture.h"
 
@@ -94,6 +95,19 @@ TEST_F(SettingDataTest, AnEmptyOrBrokenDealerListIsNotCached) {
     EXPECT_FALSE(cachedList());
     EXPECT_FALSE(dealers().getReceiveSocketKey_getDealerInfo());
     EXPECT_EQ(dealers().getReceiveSocketKeyTimes(), 0);
+}
+
+TEST_F(SettingDataTest, ANewTrialAccountStartsQuickPlayOnceItsDealersArrive) {
+    listen(GoQuickPlay);
+    constexpr std::string_view kList = R"({"dealer_data":[{"serial":12018}]})";
+    receive(SocketKey::DealerInfo, kList);
+    EXPECT_THAT(heard, IsEmpty());
+
+    model().profileData->profileParam->setIsFirstTrial(true);
+    receive(SocketKey::DealerInfo, R"({"is_show":1,"dealer_data":[]})");
+    EXPECT_THAT(heard, IsEmpty());
+    receive(SocketKey::DealerInfo, kList);
+    EXPECT_THAT(heard, ElementsAre("GoQuickPlay"));
 }
 
 TEST_F(SettingDataTest, TheHiredDealerPicksTheVoice) {
