@@ -121,6 +121,7 @@ GameData::Rule GameData::ruleFor(SocketKey key) {
         setOne(TableMotionList, &GameData::readMotionList);
         setOne(TableStoreMoodList, &GameData::readStoreMoodList);
         setOne(TableMotionCount, &GameData::readMotionCount);
+        setOne(TableRaceRank, &GameData::readRaceRank);
         set(TableSitFailed1, TableSitFailed3, &GameData::readSitFailed);
         setOne(TableCampMoodList, &GameData::readCampMoodList);
         setOne(TablePlayerProfile, &GameData::readPlayerProfile);

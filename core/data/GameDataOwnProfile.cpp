@@ -5,6 +5,7 @@
 #include "core/data/PlayerData.h"
 #include "core/data/ProfileData.h"
 #include "core/data/ProfileParam.h"
+#include "core/data/ShopPicDownloadParam.h"
 
 // What the table's and the casino's messages change of the own profile: its seat, its accessory, its emoticons and
 // its coins.
@@ -41,6 +42,7 @@ void GameData::wearOwnAccessory(const std::string& icon) {
         if (PlayerData* seat = getPlayerDataByPos(table->getMyPos())) seat->setItemAccessory(icon);
     }
     ownProfile().setItemAccessory(icon);
+    post(ShopPicDownloadDone);
 }
 
 void GameData::readStoreMoodList(const Message& message) {

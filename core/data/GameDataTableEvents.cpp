@@ -5,6 +5,7 @@
 #include "core/data/GameItemParam.h"
 #include "core/data/LobbyDialogParam.h"
 #include "core/data/PlayerData.h"
+#include "core/data/RacePrizeParam.h"
 #include "core/data/RewardLayerParam.h"
 #include "core/toolbox/StringTables.h"
 #include "core/toolbox/TextCoding.h"
@@ -116,6 +117,25 @@ void GameData::removeAchieveMsgByIndex(std::size_t index) {
 
 void GameData::removeAllAchieveMsg() {
     achievesReached.clear();
+}
+
+void GameData::readRaceRank(const Message& message) {
+    const std::optional<Json::Value> rank = parseObject(message.value);
+    if (!rank) return;
+    raceRank_ = intMember(*rank, "rank");
+    const Json::Value& awards = CodeUtility::jsonMember(*rank, "awards");
+    if (!awards.isArray()) {
+        post(ShowTournamentDialog);
+        return;
+    }
+    const Json::Value& award = CodeUtility::jsonElement(awards, 0);
+    if (!award.isObject()) return;
+    Ref<RacePrizeParam> prize = RacePrizeParam::create();
+    prize->setPrizeTitle(textMember(award, "award_title"));
+    prize->setPrizeTmoney(moneyMember(award, "tmoney"));
+    prize->setPrizeName(textMember(award, "award_name"));
+    prize->setPrizeDiamond(intMember(award, "diamond"));
+    post(ShowTournamentDialog, prize);
 }
 
 void GameData::readSitFailed(const Message& message) {

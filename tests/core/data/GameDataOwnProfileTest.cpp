@@ -3,6 +3,7 @@
 #include "core/data/PlayerData.h"
 #include "core/data/ProfileData.h"
 #include "core/data/ProfileParam.h"
+#include "core/data/ShopPicDownloadParam.h"
 #include "tests/core/data/GameDataFixture.h"
 #include "tests/support/RecordingHost.h"
 
@@ -48,6 +49,7 @@ TEST_F(GameDataOwnProfile, TheOwnSeatShowsTheOwnProfile) {
 
 TEST_F(GameDataOwnProfile, AGiftToOneselfIsWornAtOnce) {
     listen(GetGiftItem);
+    listen(ShopPicDownloadDone);
     FakeTable table;
     table.myPos = 4;
     receive(SocketKey::TableSeats, R"([null,null,null,null,{"userid":"me"}])");
@@ -56,7 +58,7 @@ TEST_F(GameDataOwnProfile, AGiftToOneselfIsWornAtOnce) {
     EXPECT_EQ(own().getItemAccessory(), "crown");
     receive(SocketKey::TableGiftPackage, "4 [4] box");
     EXPECT_EQ(own().getItemAccessory(), "crown");
-    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_THAT(heard, ElementsAre("NotifyShopPicDownloadDone"));
 
     // Standing, the own seat has no record to dress.
     table.myPos = -1;

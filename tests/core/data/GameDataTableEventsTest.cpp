@@ -2,6 +2,7 @@
 #include "core/data/GameItemParam.h"
 #include "core/data/LobbyDialogParam.h"
 #include "core/data/PlayerData.h"
+#include "core/data/RacePrizeParam.h"
 #include "core/data/RewardLayerParam.h"
 #include "core/data/SuperMotionParam.h"
 #include "tests/core/data/GameDataFixture.h"
@@ -112,6 +113,20 @@ TEST_F(GameDataTableEvents, DialogsAndRewards) {
     EXPECT_THAT(heard, ElementsAre("NotifyShowLobbyDialog 24 ", "NotifyShowRewardLayerDelay 2 金幣 1 枚 0.5",
                                    "NotifyShowRewardLayerDelay 2 y 20  0.5", "NotifyShowLobbyDialog 25 維護"));
     EXPECT_THAT(drainQueue(), ElementsAre("136 "));
+}
+
+TEST_F(GameDataTableEvents, ATournamentRankComesWithItsPrize) {
+    listen(ShowTournamentDialog, [](const RacePrizeParam& prize) {
+        return fmt::format("{} {} {} {}", prize.getPrizeTitle(), prize.getPrizeTmoney(), prize.getPrizeName(),
+                           prize.getPrizeDiamond());
+    });
+    receive(SocketKey::TableRaceRank, R"({"rank":3})");
+    EXPECT_EQ(data().getGetRaceRank(), 3);
+    receive(SocketKey::TableRaceRank, R"({"rank":2,"awards":[]})");
+    receive(SocketKey::TableRaceRank, R"({"rank":1,"awards":[{"award_title":"冠軍","tmoney":"8000000000",
+                                                          "award_name":"cup","diamond":5}]})");
+    receive(SocketKey::TableRaceRank, R"({"rank":1,"awards":["x"]})");
+    EXPECT_THAT(heard, ElementsAre("NotifyShowTournamentDialog", "NotifyShowTournamentDialog 冠軍 8000000000 cup 5"));
 }
 
 }  // namespace
