@@ -7,6 +7,7 @@
 #include "core/data/DataModal.h"
 #include "core/data/GameData.h"
 #include "core/data/TargetNotifier.h"
+#include "core/toolbox/MusicUtility.h"
 #include "core/toolbox/TmDataQueue.h"
 #include "tests/support/EngineTest.h"
 
@@ -14,8 +15,13 @@ namespace gamedata_test {
 
 /// A screen that writes down what `GameData` tells it of queued messages.
 struct RecordingTarget : morvo::TargetNotifier {
-    void notifyNewMessage(int value) override { told.push_back(value); }
+    void notifyNewMessage(int value) override {
+        told.push_back(value);
+        if (morvo::MusicUtility::bReconnectNotPlayAnything) toldSilently.push_back(value);
+    }
     std::vector<int> told;
+    /// Those told while sound and vibration were held back.
+    std::vector<int> toldSilently;
 };
 
 /// A table whose own seat the test chooses; sit-and-go chairs are the display positions plus 10, to tell them apart.
