@@ -1,8 +1,8 @@
 #include "core/data/AchieveParam.h"
 
+#include "core/app/BuildValues.h"
 #include "core/bridge/NativeInterface.h"
 #include "core/data/LobbyInfoReading.h"
-#include "core/toolbox/ContentServer.h"
 #include "core/toolbox/JsonValues.h"
 #include "core/toolbox/SafeName.h"
 
@@ -68,7 +68,7 @@ void AchieveParam::goGetImage() {
     }
     ++tries_;
     const std::string url =
-        fmt::format("{}/19_60/store/iapp/achievement/{}.png", CodeUtility::kContentServer, photoString_);
+        fmt::format("{}/19_60/store/iapp/achievement/{}.png", build::ContentServer.get(), photoString_);
     NativeInterface::writeFileFromHttpURL(url, path, this, this);
 }
 

@@ -44,9 +44,8 @@ bool hiddenFromBlackAccount(SocketKey key) {
 
 LobbyInfo::LobbyInfo() = default;
 
-LobbyInfo::~LobbyInfo() {
-    resetAllValue();
-}
+// The records go with their lists. The shop data is left alone: at the end of the program it may be gone already.
+LobbyInfo::~LobbyInfo() = default;
 
 LobbyInfo::Handler LobbyInfo::handlerFor(SocketKey key) {
     switch (key) {

@@ -1,9 +1,9 @@
+#include "core/app/BuildValues.h"
 #include "core/bridge/NativeInterface.h"
 #include "core/data/LobbyInfo.h"
 #include "core/data/LobbyInfoReading.h"
 #include "core/data/WinnerMarqueeParam.h"
 #include "core/toolbox/CommandLine.h"
-#include "core/toolbox/ContentServer.h"
 #include "core/toolbox/JsonValues.h"
 #include "core/toolbox/TextCoding.h"
 
@@ -114,7 +114,8 @@ void LobbyInfo::onEventStatus(const Json::Value& value) {
     event->setShow(getIntValueByJsonValue(jsonMember(value, "show")));
     event->setItem(getIntValueByJsonValue(jsonMember(value, "item")));
     event->setImageAbsolutePath(fmt::format("{}/{}.png", LobbyEventParam::pictureFolder(), event->getItem()));
-    event->setImageURL(fmt::format("{}/public/bm19/store/iapp/goods/{}.png", kContentServer, event->getItem()));
+    event->setImageURL(
+        fmt::format("{}/public/bm19/store/iapp/goods/{}.png", build::ContentServer.get(), event->getItem()));
 
     // The record is kept, so that its download can still announce the picture when it ends.
     eventParam_ = event;

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "core/app/BuildValues.h"
 #include "core/data/AchieveData.h"
-#include "core/toolbox/ContentServer.h"
 #include "tests/core/data/LobbyDataFixture.h"
 
 using namespace morvo;
@@ -53,7 +53,7 @@ TEST_F(AchieveDataTest, ListEntriesFillTheirTabsAndFetchTheirIcons) {
 
     // Only the entry with an icon name asks for its picture.
     ASSERT_EQ(downloads().size(), 1u);
-    EXPECT_EQ(downloads()[0].url, fmt::format("{}/19_60/store/iapp/achievement/win1.png", CodeUtility::kContentServer));
+    EXPECT_EQ(downloads()[0].url, fmt::format("{}/19_60/store/iapp/achievement/win1.png", build::ContentServer.get()));
     EXPECT_EQ(downloads()[0].path, writable("AchieveIcon/win1.png"));
 }
 

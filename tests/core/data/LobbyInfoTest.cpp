@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "core/app/BuildValues.h"
 #include "core/data/LobbyInfo.h"
 #include "core/data/WinnerMarqueeParam.h"
-#include "core/toolbox/ContentServer.h"
 #include "tests/core/data/LobbyDataFixture.h"
 
 using namespace morvo;
@@ -297,7 +297,7 @@ TEST_F(LobbyInfoTest, TheEventKeepsItsRecordUntilItsPictureHasArrived) {
     receive(SocketKey::LobbyEventStatus, R"({"accomplish":1,"new_event":1,"show":1,"item":7})");
     ASSERT_NE(posted.get(), nullptr);
     EXPECT_EQ(posted->getImageAbsolutePath(), writable("event/7.png"));
-    EXPECT_EQ(posted->getImageURL(), fmt::format("{}/public/bm19/store/iapp/goods/7.png", CodeUtility::kContentServer));
+    EXPECT_EQ(posted->getImageURL(), fmt::format("{}/public/bm19/store/iapp/goods/7.png", build::ContentServer.get()));
     EXPECT_FALSE(posted->getHaveImage());
     EXPECT_TRUE(std::filesystem::is_directory(writable("event")));
     ASSERT_EQ(downloads().size(), 1u);
