@@ -2,6 +2,7 @@
 
 #include "core/app/BuildValues.h"
 #include "core/data/LobbyInfo.h"
+#include "core/data/SettingData.h"
 #include "core/data/WinnerMarqueeParam.h"
 #include "tests/core/data/LobbyDataFixture.h"
 
@@ -34,6 +35,25 @@ TEST_F(LobbyInfoTest, StartUpAsksForEverythingInOrderAndFeedsTheCachedDealerList
                             "invite_me", "plant_push_notify", "get_event_status", "getMyGameRoomItems",
                             "lobby_logout_ad", "getDealerInfo", "lobby_announce_new"));
     EXPECT_THAT(host.linesToSelf(), ElementsAre("getDealerInfo [1]"));
+}
+
+TEST_F(LobbyInfoTest, TheDealerListIsTakenFromTheCacheOnlyBeforeItArrivesAndAskedForAtMostTwice) {
+    DealerParam& dealers = *model().settingData->getDealerParam();
+    info().startGetLobbyCommand();
+    EXPECT_THAT(host.linesToSelf(), IsEmpty()) << "without a cached list there is nothing to feed";
+
+    engine::files().write(writable("dealerInfo.txt"), "[]");
+    const std::pair<int, bool> cases[] = {{1, true}, {2, false}};
+    for (const auto& [arrivals, asked] : cases) {
+        host.clear();
+        dealers.setReceiveSocketKey_getDealerInfo(true);
+        dealers.setReceiveSocketKeyTimes(arrivals);
+        info().startGetLobbyCommand();
+        EXPECT_THAT(host.linesToSelf(), IsEmpty());
+        const std::vector<std::string> sent = host.sentLines();
+        EXPECT_EQ(std::ranges::count(sent, "getDealerInfo"), asked ? 1 : 0) << arrivals;
+        EXPECT_EQ(sent.back(), "lobby_announce_new");
+    }
 }
 
 TEST_F(LobbyInfoTest, TheOnlinePollAndTheRatingDialogGoThroughTheHost) {
