@@ -19,7 +19,7 @@ inline constexpr Notification<> BigBannerImageDone{"BigBannerImageDone"};
 inline constexpr Notification<> BigBannerDone{"NotifyBigBannerDone"};
 
 /// Whether the big loading overlay shows its own advert because no downloaded one is there.
-inline const Setting<bool> IsShowDefaultLodingAD{"IsShowDefaultLodingAD", false};
+inline const Setting<bool> IsShowDefaultLodingAD{"IsShowDefaultLodingAD", true};
 
 /// One banner: a lobby banner (kept in memory), a big pop-up banner, a logout advert or the loading-screen advert
 /// (each of the last three kept in a file of the writable folder, named by its serial).
