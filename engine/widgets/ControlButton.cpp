@@ -21,14 +21,18 @@ Ref<ControlButton> ControlButton::create(Ref<Node> background, std::string_view 
 
 Ref<ControlButton> ControlButton::create(Ref<Node> background, Ref<Label> title) {
     const Ref<ControlButton> button = make<ControlButton>();
-    if (title) {
-        button->label_ = std::move(title);
-        button->look(ControlState::Normal).title = button->label_->getString();
-        button->look(ControlState::Normal).titleColor = button->label_->getColor();
-        button->addChild(button->label_, 1);
-    }
-    button->setBackground(ControlState::Normal, std::move(background));
+    button->setUp(std::move(background), std::move(title));
     return button;
+}
+
+void ControlButton::setUp(Ref<Node> background, Ref<Label> title) {
+    if (title) {
+        label_ = std::move(title);
+        look(ControlState::Normal).title = label_->getString();
+        look(ControlState::Normal).titleColor = label_->getColor();
+        addChild(label_, 1);
+    }
+    setBackground(ControlState::Normal, std::move(background));
 }
 
 ControlState ControlButton::getState() const {

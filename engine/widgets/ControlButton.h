@@ -57,6 +57,9 @@ public:
     void onExit() override;
 
 protected:
+    /// What `create` does, for a class of buttons of its own.
+    void setUp(Ref<Node> background, Ref<Label> title);
+
     /// What a tap does: by default, run the handler.
     virtual void activate();
 

@@ -1,0 +1,50 @@
+#include "core/widgets/BvNumberLabel.h"
+
+#include "core/toolbox/MoneyText.h"
+
+namespace morvo {
+namespace {
+
+constexpr std::string_view kCountTimer = "number.count";
+/// A step this long ends any count.
+constexpr float kEndingStep = 999999;
+
+}  // namespace
+
+Ref<BvNumberLabel> BvNumberLabel::create(std::string_view text, std::string_view fontName, float fontSize, Size box,
+                                         HAlign hAlign, VAlign vAlign) {
+    Ref<BvNumberLabel> label = make<BvNumberLabel>();
+    return label->init(text, fontName, fontSize, box, hAlign, vAlign) ? label : nullptr;
+}
+
+Ref<BvNumberLabel> BvNumberLabel::create(std::string_view text, std::string_view fontName, float fontSize) {
+    return create(text, fontName, fontSize, {}, HAlign::Center, VAlign::Top);
+}
+
+void BvNumberLabel::setToNumber(Money value, bool animate) {
+    targetNumber_ = value;
+    startNumber_ = shownNumber_;
+    if (!animate) return scheduleUpdateLabel(kEndingStep);
+    elapsedTime_ = 0;
+    if (value == shownNumber_) return;
+    unschedule(kCountTimer);
+    scheduleEveryFrame(kCountTimer, [this](float seconds) { scheduleUpdateLabel(seconds); });
+}
+
+void BvNumberLabel::scheduleUpdateLabel(float seconds) {
+    elapsedTime_ += seconds;
+    if (elapsedTime_ < countDuration_) {
+        // Single precision on purpose: the figures in between only need to look like counting, and the last is exact.
+        const float share = elapsedTime_ / countDuration_;
+        shownNumber_ = static_cast<Money>(static_cast<float>(startNumber_) +
+                                          static_cast<float>(targetNumber_ - startNumber_) * share);
+    } else {
+        unschedule(kCountTimer);
+        shownNumber_ = targetNumber_;
+    }
+    const std::string digits =
+        useCurrencyString ? CodeUtility::getCurrencyString(shownNumber_) : fmt::format("{}", shownNumber_);
+    setString(addMoneySymbol_ ? "$" + digits : digits);
+}
+
+}  // namespace morvo

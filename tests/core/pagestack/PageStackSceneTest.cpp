@@ -1,0 +1,173 @@
+#include "core/pagestack/LayerPushProtocol.h"
+#include "core/pagestack/PageStackScene.h"
+#include "tests/support/EngineTest.h"
+
+using namespace morvo;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+/// A page that writes what it hears into a shared log.
+class Page : public Layer, public LayerPushProtocol {
+public:
+    Page(std::string name, std::vector<std::string>& log) : name_(std::move(name)), log_(log) {}
+    void viewWillAppear() override { log_.push_back(name_ + " will appear"); }
+    void viewDidAppear() override { log_.push_back(name_ + " did appear"); }
+    void viewWillDisappear() override { log_.push_back(name_ + " will disappear"); }
+    void viewDidDisappear() override { log_.push_back(name_ + " did disappear"); }
+
+private:
+    std::string name_;
+    std::vector<std::string>& log_;
+};
+
+/// Opens "settings" by code and nothing else.
+class StackScene : public PageStackScene {
+public:
+    explicit StackScene(std::vector<std::string>& log) : log_(log) {}
+    void start(Ref<Layer> home) { setFirstPage(std::move(home)); }
+
+protected:
+    Ref<Layer> buildPage(PushLayer code) override {
+        return code == PushLayer::Settings ? make<Page>("settings", log_) : nullptr;
+    }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+class PageStackSceneTest : public support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        stack = make<StackScene>(log);
+        home = page("home");
+        stack->start(home);
+        director().replaceScene(stack);
+        wait(support::kFrame);
+    }
+
+    void TearDown() override {
+        stack = nullptr;
+        home = nullptr;
+        EngineTest::TearDown();
+    }
+
+    Ref<Layer> page(std::string name) { return make<Page>(std::move(name), log); }
+
+    /// Where a page's container stands.
+    static Point placeOf(const Layer& page) { return page.getParent()->getPosition(); }
+
+    std::vector<std::string> log;
+    Ref<StackScene> stack;
+    Ref<Layer> home;
+};
+
+TEST_F(PageStackSceneTest, APushSlidesTheNewPageInAndHidesTheOneBelow) {
+    Ref<Layer> rooms = page("rooms");
+    stack->pushToLayerByLayer(rooms, false, true);
+    EXPECT_FALSE(stack->isSlideIdle());
+    EXPECT_THAT(log, ElementsAre("home will disappear", "rooms will appear"));
+    EXPECT_EQ(placeOf(*rooms), (Point{visibleSize().width, 0}));
+
+    wait(PageStackScene::kSlideSeconds + 2 * support::kFrame);
+    EXPECT_TRUE(stack->isSlideIdle());
+    EXPECT_EQ(placeOf(*rooms), Point{});
+    EXPECT_EQ(placeOf(*home), (Point{-visibleSize().width, 0}));
+    EXPECT_THAT(log, ElementsAre("home will disappear", "rooms will appear", "home did disappear", "rooms did appear"));
+    EXPECT_FALSE(stack->getChildren().front()->isVisible()) << "the covered page is hidden";
+    EXPECT_EQ(stack->getPageCount(), 2u);
+}
+
+TEST_F(PageStackSceneTest, WhileASlideRunsOnlyForcedRequestsAreTaken) {
+    stack->pushToLayerByLayer(page("rooms"), false, true);
+    stack->pushToLayerByLayer(page("events"), false, true);
+    stack->pushToLayerByFlag(PushLayer::Pop, false, true);
+    EXPECT_EQ(stack->getPageCount(), 2u) << "a second push and a pop during the slide are ignored";
+
+    wait(PageStackScene::kSlideSeconds + 2 * support::kFrame);
+    log.clear();
+    stack->pushToLayerByLayer(page("events"), false, true);
+    EXPECT_EQ(stack->getPageCount(), 3u) << "after the slide the next push is accepted";
+    stack->pushToLayerByFlag(PushLayer::Pop, true, false);
+    wait(2 * support::kFrame);
+    EXPECT_EQ(stack->getPageCount(), 2u) << "a forced pop interrupts the slide";
+    EXPECT_TRUE(stack->isSlideIdle());
+}
+
+TEST_F(PageStackSceneTest, WithoutAnimationAPushEndsOnTheNextFrame) {
+    stack->pushToLayerByFlag(PushLayer::Settings, false, false);
+    EXPECT_EQ(stack->getPageCount(), 2u);
+    wait(2 * support::kFrame);
+    EXPECT_TRUE(stack->isSlideIdle());
+    EXPECT_FALSE(stack->getChildren().front()->isVisible());
+    EXPECT_EQ(placeOf(*stack->getTopPage()), Point{});
+}
+
+TEST_F(PageStackSceneTest, RequestsThatMoveNothingLeaveTheSceneIdle) {
+    for (PushLayer code : {PushLayer::Pop, PushLayer::PopTwo, PushLayer::Achievements, PushLayer::ProfileShop}) {
+        stack->pushToLayerByFlag(code, false, true);
+        EXPECT_TRUE(stack->isSlideIdle()) << "code " << static_cast<int>(code);
+    }
+    stack->pushToLayerByLayer(nullptr, false, true);
+    EXPECT_TRUE(stack->isSlideIdle());
+    EXPECT_EQ(stack->getPageCount(), 1u);
+
+    stack->pushToLayerByLayer(page("rooms"), false, false);
+    wait(2 * support::kFrame);
+    stack->pushToLayerByFlag(PushLayer::PopTwo, false, true);
+    EXPECT_TRUE(stack->isSlideIdle()) << "a double pop needs two pages over the first";
+    EXPECT_EQ(stack->getPageCount(), 2u);
+    EXPECT_THAT(log, ElementsAre("home will disappear", "rooms will appear", "home did disappear", "rooms did appear"));
+}
+
+TEST_F(PageStackSceneTest, ADoublePopReturnsTwoPagesAndSkipsTheMiddleOne) {
+    for (const char* name : {"settings", "verify", "code"}) {
+        stack->pushToLayerByLayer(page(name), false, false);
+        wait(2 * support::kFrame);
+    }
+    log.clear();
+    stack->pushToLayerByFlag(PushLayer::PopTwo, false, true);
+    EXPECT_TRUE(stack->getChildren()[1]->isVisible()) << "the revealed page is shown for the slide";
+    wait(PageStackScene::kSlideSeconds + 2 * support::kFrame);
+    EXPECT_THAT(
+        log, ElementsAre("code will disappear", "settings will appear", "code did disappear", "settings did appear"));
+    EXPECT_EQ(stack->getPageCount(), 2u);
+    EXPECT_EQ(stack->getChildren().size(), 2u) << "the popped containers have left the scene";
+    EXPECT_EQ(placeOf(*stack->getTopPage()), Point{});
+}
+
+TEST_F(PageStackSceneTest, TheBackKeyGoesToTheNewestListedLayer) {
+    Ref<Layer> first = Layer::create();
+    Ref<Layer> second = Layer::create();
+    Ref<Layer> stranger = Layer::create();
+    stack->addBackKeyEnableLayer(*first, true);
+    stack->addBackKeyEnableLayer(*second, true);
+    EXPECT_FALSE(stack->isBackKeyEnabled());
+    EXPECT_FALSE(first->isBackKeyEnabled());
+    EXPECT_TRUE(second->isBackKeyEnabled());
+
+    stack->addBackKeyEnableLayer(*stranger, false);
+    EXPECT_TRUE(second->isBackKeyEnabled()) << "removing a stranger changes nothing";
+    EXPECT_FALSE(stack->isBackKeyEnabled());
+
+    stack->addBackKeyEnableLayer(*second, false);
+    EXPECT_TRUE(first->isBackKeyEnabled());
+    stack->addBackKeyEnableLayer(*first, false);
+    EXPECT_TRUE(stack->isBackKeyEnabled());
+    EXPECT_FALSE(first->isBackKeyEnabled());
+}
+
+TEST_F(PageStackSceneTest, AClaimFollowsTheLayersLife) {
+    Ref<Layer> dialog = Layer::create();
+    {
+        BackKeyClaim claim(*dialog);
+        claim.claim();
+        EXPECT_TRUE(dialog->isBackKeyEnabled());
+        EXPECT_FALSE(stack->isBackKeyEnabled());
+    }
+    EXPECT_TRUE(stack->isBackKeyEnabled());
+}
+
+}  // namespace
