@@ -37,12 +37,16 @@ int topRank(RankMask ranks) {
 
 /// The highest rank that ends five ranks in a row, the ace counting high and low; 0 when there is none.
 int straightTop(RankMask ranks) {
-    if ((ranks & bit(kAce)) != 0) ranks |= bit(kHighAce);
-    for (int top = kHighAce; top >= kStraightLength; --top) {
-        const auto window = static_cast<RankMask>(kStraightWindow << (top - kStraightLength + 1));
-        if ((ranks & window) == window) return top;
-    }
-    return 0;
+    unsigned held = ranks;
+    if ((held & bit(kAce)) != 0) held |= bit(kHighAce);
+    // A bit stays set where it and the four ranks above it are all held.
+    const unsigned starts = held & held >> 1 & held >> 2 & held >> 3 & held >> 4;
+    return starts == 0 ? 0 : std::bit_width(starts) - 1 + kStraightLength - 1;
+}
+
+/// True when a mask holds two ranks or more: clearing its lowest bit leaves some.
+constexpr bool holdsTwo(RankMask ranks) {
+    return (ranks & (ranks - 1)) != 0;
 }
 
 constexpr int lowRank(int rank) {
@@ -53,9 +57,9 @@ constexpr int lowRank(int rank) {
 struct Tally {
     /// The cards by slot, cut to those that count: the turn counts once it is known, the river once both are.
     std::array<CardValue, KnownCards::SlotCount> cards{};
-    std::array<std::uint8_t, kKing + 1> rankCounts{};
     std::array<RankMask, kSuits + 1> suitRanks{};
     std::array<std::uint8_t, kSuits + 1> suitCounts{};
+    /// The ranks held at least once, and those held exactly two, three and four times.
     RankMask ranks = 0;
     RankMask pairs = 0;
     RankMask triples = 0;
@@ -67,81 +71,79 @@ Tally tally(const KnownCards& known) {
     const int counted = !isCard(known.slots[Slot::Turn])    ? Slot::Turn
                         : !isCard(known.slots[Slot::River]) ? Slot::River
                                                             : Slot::OwnLeft;
+    // Each card moves its rank one set up: from held once to twice, thrice and four times.
+    RankMask twice = 0;
+    RankMask thrice = 0;
+    RankMask fourTimes = 0;
     for (int slot = 0; slot < KnownCards::SlotCount; ++slot) {
         const CardValue card = known.slots[slot];
         const bool onCountedBoard = slot < counted || slot >= Slot::OwnLeft;
         if (!isCard(card) || !onCountedBoard) continue;
         t.cards[slot] = card;
-        const int rank = rankOf(card);
-        ++t.rankCounts[rank];
-        t.suitRanks[suitOf(card)] |= bit(rank);
+        const RankMask rank = bit(rankOf(card));
+        fourTimes |= thrice & rank;
+        thrice |= twice & rank;
+        twice |= t.ranks & rank;
+        t.ranks |= rank;
+        t.suitRanks[suitOf(card)] |= rank;
         ++t.suitCounts[suitOf(card)];
-        t.ranks |= bit(rank);
     }
-    for (int rank = kAce; rank <= kKing; ++rank) {
-        if (t.rankCounts[rank] == 2) t.pairs |= bit(rank);
-        if (t.rankCounts[rank] == 3) t.triples |= bit(rank);
-        if (t.rankCounts[rank] == 4) t.quads |= bit(rank);
-    }
+    t.pairs = twice & ~thrice;
+    t.triples = thrice & ~fourTimes;
+    t.quads = fourTimes;
     return t;
 }
 
-/// Builds the record of the winning category, one card at a time.
+/// The ranks of a straight that tops at the given rank, the high ace as the ace.
+RankMask straightRanks(int top) {
+    const auto ranks = static_cast<RankMask>(kStraightWindow << (top - kStraightLength + 1));
+    return (ranks & bit(kHighAce)) != 0 ? static_cast<RankMask>((ranks & ~bit(kHighAce)) | bit(kAce)) : ranks;
+}
+
+/// Builds the record of the winning category from the cards by slot.
 class Record {
 public:
-    explicit Record(HandCategory category) { hand_.category = category; }
+    Record(const Tally& t, HandCategory category) : t_(t) { hand_.category = category; }
 
-    void add(CardValue card) {
-        if (hand_.cardCount < OwnHand::kMostCards) hand_.cards[hand_.cardCount++] = card;
-    }
-
-    /// Every counted card of the given ranks, by slot.
-    void addRanks(const Tally& t, RankMask ranks) {
-        for (CardValue card : t.cards)
-            if (card != kNoCard && (ranks & bit(rankOf(card))) != 0) add(card);
+    /// Every counted card of the given ranks, by slot, or only those of one suit.
+    void addRanks(RankMask ranks, int suit = 0) {
+        for (int slot = 0; slot < KnownCards::SlotCount; ++slot) {
+            const CardValue card = t_.cards[slot];
+            if (card != kNoCard && (ranks & bit(rankOf(card))) != 0 && (suit == 0 || suitOf(card) == suit)) add(slot);
+        }
     }
 
     /// The first card by slot of the given rank.
-    void addFirstOfRank(const Tally& t, int rank) {
-        for (CardValue card : t.cards) {
-            if (card != kNoCard && rankOf(card) == rank) {
-                add(card);
+    void addFirstOfRank(int rank) {
+        for (int slot = 0; slot < KnownCards::SlotCount; ++slot) {
+            if (t_.cards[slot] != kNoCard && rankOf(t_.cards[slot]) == rank) {
+                add(slot);
                 return;
             }
         }
     }
 
     /// Up to the given number of cards of a rank, in hand order.
-    void addInHandOrder(const Tally& t, int rank, int most) {
+    void addInHandOrder(int rank, int most) {
         for (Slot slot : kHandOrder) {
-            const CardValue card = t.cards[slot];
-            if (most > 0 && card != kNoCard && rankOf(card) == rank) {
-                add(card);
+            if (most > 0 && t_.cards[slot] != kNoCard && rankOf(t_.cards[slot]) == rank) {
+                add(slot);
                 --most;
             }
         }
     }
 
-    /// The five ranks from low to top, of one suit.
-    void addRun(int suit, int top) {
-        for (int rank = top - kStraightLength + 1; rank <= top; ++rank) add(suit * kSuitStep + lowRank(rank));
-    }
-
-    /// Lights each board card that shows a card of the hand, and the own card that shows it, the left one first.
-    OwnHand lit(const Tally& t) {
-        for (int i = 0; i < hand_.cardCount; ++i) {
-            const CardValue card = hand_.cards[i];
-            for (int slot = Slot::Flop1; slot <= Slot::River; ++slot)
-                if (t.cards[slot] == card) hand_.litSlots |= 1U << slot;
-            if (t.cards[Slot::OwnLeft] == card)
-                hand_.litSlots |= 1U << Slot::OwnLeft;
-            else if (t.cards[Slot::OwnRight] == card)
-                hand_.litSlots |= 1U << Slot::OwnRight;
-        }
-        return hand_;
-    }
+    OwnHand done() const { return hand_; }
 
 private:
+    /// Each card of the hand lights the one slot that shows it.
+    void add(int slot) {
+        if (hand_.cardCount == OwnHand::kMostCards) return;
+        hand_.cards[hand_.cardCount++] = t_.cards[slot];
+        hand_.litSlots |= 1U << slot;
+    }
+
+    const Tally& t_;
     OwnHand hand_;
 };
 
@@ -152,7 +154,7 @@ HandCategory categoryOf(const Tally& t, bool flopKnown) {
         if (found > best) best = found;
     };
     if (t.pairs != 0) raise(HandCategory::OnePair);
-    if (std::popcount(t.pairs) >= 2) raise(HandCategory::TwoPair);
+    if (holdsTwo(t.pairs)) raise(HandCategory::TwoPair);
     if (t.triples != 0) raise(HandCategory::ThreeKind);
     if (!flopKnown) return best;
 
@@ -166,7 +168,7 @@ HandCategory categoryOf(const Tally& t, bool flopKnown) {
         else if (straightTop(suited) != 0)
             best = HandCategory::StraightFlush;
     }
-    const bool fullHouse = t.triples != 0 && (t.pairs != 0 || std::popcount(t.triples) >= 2);
+    const bool fullHouse = t.triples != 0 && (t.pairs != 0 || holdsTwo(t.triples));
     if (fullHouse) raise(HandCategory::FullHouse);
     if (t.quads != 0) raise(HandCategory::FourKind);
     return best;
@@ -179,50 +181,55 @@ int flushSuit(const Tally& t) {
     return 0;
 }
 
+/// The five best ranks of a mask, the ace above all others.
+RankMask fiveBest(RankMask ranks) {
+    RankMask best = ranks & bit(kAce);
+    for (int rank = kKing, taken = best != 0 ? 1 : 0; rank > kAce && taken < kStraightLength; --rank) {
+        if ((ranks & bit(rank)) == 0) continue;
+        best |= bit(rank);
+        ++taken;
+    }
+    return best;
+}
+
 OwnHand recordOf(const Tally& t, HandCategory category) {
-    Record record(category);
+    Record record(t, category);
     switch (category) {
     case HandCategory::HighCard: break;
-    case HandCategory::OnePair: record.addRanks(t, t.pairs); break;
+    case HandCategory::OnePair: record.addRanks(t.pairs); break;
     case HandCategory::TwoPair: {
         const int first = topRank(t.pairs);
-        record.addRanks(t, bit(first) | bit(topRank(t.pairs & ~bit(first))));
+        record.addRanks(bit(first) | bit(topRank(t.pairs & ~bit(first))));
         break;
     }
-    case HandCategory::ThreeKind: record.addRanks(t, bit(topRank(t.triples))); break;
+    case HandCategory::ThreeKind: record.addRanks(bit(topRank(t.triples))); break;
     case HandCategory::Straight: {
         const int top = straightTop(t.ranks);
-        for (int rank = top - kStraightLength + 1; rank <= top; ++rank) record.addFirstOfRank(t, lowRank(rank));
+        for (int rank = top - kStraightLength + 1; rank <= top; ++rank) record.addFirstOfRank(lowRank(rank));
         break;
     }
     case HandCategory::Flush: {
         const int suit = flushSuit(t);
-        RankMask suited = t.suitRanks[suit];
-        if ((suited & bit(kAce)) != 0) suited = static_cast<RankMask>((suited & ~bit(kAce)) | bit(kHighAce));
-        for (int rank = kHighAce, taken = 0; rank > kAce && taken < kStraightLength; --rank) {
-            if ((suited & bit(rank)) == 0) continue;
-            record.add(suit * kSuitStep + lowRank(rank));
-            ++taken;
-        }
+        record.addRanks(fiveBest(t.suitRanks[suit]), suit);
         break;
     }
     case HandCategory::FullHouse: {
         // Of two triples, the better makes the three and the other the two.
         const int three = topRank(t.triples);
         const int two = t.pairs != 0 ? topRank(t.pairs) : topRank(t.triples & ~bit(three));
-        record.addInHandOrder(t, three, 3);
-        record.addInHandOrder(t, two, 2);
+        record.addInHandOrder(three, 3);
+        record.addInHandOrder(two, 2);
         break;
     }
-    case HandCategory::FourKind: record.addInHandOrder(t, topRank(t.quads), 4); break;
+    case HandCategory::FourKind: record.addInHandOrder(topRank(t.quads), 4); break;
     case HandCategory::StraightFlush: {
         const int suit = flushSuit(t);
-        record.addRun(suit, straightTop(t.suitRanks[suit]));
+        record.addRanks(straightRanks(straightTop(t.suitRanks[suit])), suit);
         break;
     }
-    case HandCategory::RoyalFlush: record.addRun(flushSuit(t), kHighAce); break;
+    case HandCategory::RoyalFlush: record.addRanks(straightRanks(kHighAce), flushSuit(t)); break;
     }
-    return record.lit(t);
+    return record.done();
 }
 
 }  // namespace
