@@ -1,24 +1,9 @@
 #include "core/data/LobbyBannerParam.h"
 
-#include <algorithm>
-#include <array>
-
 #include "core/bridge/NativeInterface.h"
 #include "core/toolbox/SafeName.h"
 
 namespace morvo {
-namespace {
-
-constexpr std::array<std::uint8_t, 8> kPngSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-constexpr std::array<std::uint8_t, 2> kJpegStart{0xFF, 0xD8};
-
-bool startsWith(std::span<const std::uint8_t> bytes, std::span<const std::uint8_t> prefix) {
-    return bytes.size() >= prefix.size() && std::ranges::equal(bytes.first(prefix.size()), prefix);
-}
-
-}  // namespace
-
-LobbyBannerParam::~LobbyBannerParam() = default;
 
 std::string LobbyBannerParam::getPicturePath() const {
     std::string_view prefix;
@@ -50,14 +35,8 @@ void LobbyBannerParam::goGetImage() {
 }
 
 void LobbyBannerParam::notifyFileReadDone(std::span<const std::uint8_t> bytes) {
-    image_ = MemoryImageFile::fileWithData(bytes, ImageFormat::Unknown);
-    if (image_) {
-        if (startsWith(bytes, kPngSignature)) {
-            image_->setFileType(ImageFormat::Png);
-        } else if (startsWith(bytes, kJpegStart)) {
-            image_->setFileType(ImageFormat::Jpeg);
-        }
-    }
+    image_ = MemoryImageFile::fileWithData(bytes);
+    if (image_) image_->setFileType(detectImageFormat(bytes));
     post(isBigBanner_ ? BigBannerImageDone : BannerImageDone);
 }
 

@@ -26,7 +26,6 @@ inline const Setting<bool> IsShowDefaultLodingAD{"IsShowDefaultLodingAD", true};
 class LobbyBannerParam : public Object, public TargetNotifier {
 public:
     static Ref<LobbyBannerParam> create() { return make<LobbyBannerParam>(); }
-    ~LobbyBannerParam() override;
 
     std::string pictureUrl;
     /// The address that a lobby banner opens, or the argument of a big banner's or a logout advert's action.
