@@ -1,5 +1,5 @@
+#include "core/app/BuildValues.h"
 #include "core/data/ShopData.h"
-#include "core/toolbox/ContentServer.h"
 #include "core/toolbox/Screen.h"
 #include "tests/core/data/DownloadAnswers.h"
 #include "tests/core/data/ShopDataFixture.h"
@@ -182,7 +182,7 @@ TEST_F(ShopPictureDownloadTest, OneDownloadRunsForEachNameUntilTheHostAnswers) {
     const std::vector<support::HostCall> asked = downloads();
     ASSERT_THAT(asked, SizeIs(2));
     EXPECT_EQ(asked[0].text(0),
-              fmt::format("{}/morvo9/store/iapp/download/multi/HD/rose.png", CodeUtility::kContentServer));
+              fmt::format("{}/morvo9/store/iapp/download/multi/HD/rose.png", build::ContentServer.get()));
     EXPECT_EQ(asked[0].text(1), files().getWritablePath() + "shop/HD/rose.png");
 
     support::answerWrite(asked[0], true);
