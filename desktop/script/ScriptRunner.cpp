@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/app/Seams.h"
 #include "desktop/host/Numbers.h"
 #include "desktop/script/Png.h"
 #include "desktop/script/ScreenQuery.h"
@@ -58,6 +59,7 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
         {"hear", 1, 1, &ScriptRunner::hear, "hear PATH"},
         {"dump", 0, 0, &ScriptRunner::dump, "dump"},
         {"shot", 1, 1, &ScriptRunner::shot, "shot FILE"},
+        {"open", 1, 1, &ScriptRunner::open, "open lobby"},
     };
     return table;
 }
@@ -222,6 +224,16 @@ ScriptRunner::Failure ScriptRunner::background(const Arguments&) {
 
 ScriptRunner::Failure ScriptRunner::foreground(const Arguments&) {
     host_.enterForeground();
+    return {};
+}
+
+// Starts a journey at a scene of its own, without playing the way there.
+ScriptRunner::Failure ScriptRunner::open(const Arguments& arguments) {
+    if (arguments[0] != "lobby") return fmt::format("no scene is called '{}'", arguments[0]);
+    Ref<Scene> scene = morvo::seams::createLobbyScene();
+    if (!scene) return "the lobby cannot be set up yet";
+    director().replaceScene(scene);
+    stepFrame();
     return {};
 }
 
