@@ -43,9 +43,12 @@ constexpr float kCaptionRight = 232, kFigureRight = 310, kUnitLeft = 313;
 constexpr Size kCoinsBox{78, 16};
 
 constexpr float kTitleSize = 18, kTitleStroke = 0.8f, kTextSize = 12, kHintSize = 10, kButtonTextSize = 13;
-/// The text area's width, for the given texts that the server writes.
+/// The text area's width, for the given texts that the server writes; text from the upper left ends clear of the frame.
 constexpr float kTextWidth = 200;
+constexpr float kTopLeftTextWidth = 180;
 constexpr Color kOrange{230, 170, 0};
+/// Gold, so that the white outline reads as an edge rather than thickening the strokes.
+constexpr Color kTitleColour{255, 214, 110};
 constexpr Color kReasonColour{255, 204, 102};
 constexpr Color kHintGrey{166, 166, 166};
 constexpr Color kCountdownRed{255, 0, 0};
@@ -134,6 +137,7 @@ void LobbyDialogLayer::buildTitle() {
     if (kind_.title.empty()) return;
     getPanel()->addChild(Label::create(kind_.title.text(), {.size = kTitleSize,
                                                             .font = CodeUtility::getDefaultFontname(true),
+                                                            .color = kTitleColour,
                                                             .strokeWidth = kTitleStroke,
                                                             .strokeColor = kWhite}),
                          kTitleAt);
@@ -153,7 +157,8 @@ void LobbyDialogLayer::buildMessage(std::string_view text) {
                           kMessageAt, anchor::Center);
     case DialogMessage::TextFromTopLeft:
         return addMessage(
-            Label::create(text, {.size = kTextSize, .color = kOrange, .box = {kTextWidth, 0}, .align = HAlign::Left}),
+            Label::create(text,
+                          {.size = kTextSize, .color = kOrange, .box = {kTopLeftTextWidth, 0}, .align = HAlign::Left}),
             kTopLeftTextAt, anchor::TopLeft);
     case DialogMessage::Joined: return buildJoined(text);
     case DialogMessage::Maintenance: return buildMaintenance(text);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/app/Seams.h"
+#include "core/data/LobbyDialogParam.h"
 #include "desktop/host/Numbers.h"
 #include "desktop/script/Png.h"
 #include "desktop/script/ScreenQuery.h"
@@ -60,6 +61,7 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
         {"dump", 0, 0, &ScriptRunner::dump, "dump"},
         {"shot", 1, 1, &ScriptRunner::shot, "shot FILE"},
         {"open", 1, 1, &ScriptRunner::open, "open lobby"},
+        {"dialog", 1, 2, &ScriptRunner::dialog, "dialog TYPE [TEXT]"},
     };
     return table;
 }
@@ -234,6 +236,18 @@ ScriptRunner::Failure ScriptRunner::open(const Arguments& arguments) {
     if (!scene) return "the lobby cannot be set up yet";
     director().replaceScene(scene);
     stepFrame();
+    return {};
+}
+
+// Asks the running scene for the game-wide message box, as the game's own code does.
+ScriptRunner::Failure ScriptRunner::dialog(const Arguments& arguments) {
+    constexpr int kLastType = static_cast<int>(morvo::LobbyDialogType::MaintenanceInGame);
+    const std::optional<int> type = parseNumber<int>(arguments[0]);
+    if (!type || *type < 0 || *type > kLastType) return fmt::format("'{}' is no message box type", arguments[0]);
+    const std::string text = arguments.size() > 1 ? arguments[1] : "";
+    engine::post(morvo::ShowLobbyDialog,
+                 morvo::LobbyDialogParam::create(static_cast<morvo::LobbyDialogType>(*type), text.c_str()));
+    drainReleasePool();
     return {};
 }
 
