@@ -176,7 +176,8 @@ void LobbyDialogLayer::buildJoined(std::string_view text) {
 void LobbyDialogLayer::buildMaintenance(std::string_view text) {
     addMessage(label(kind_.first.text()), kMessageAt, anchor::Center);
     const std::string_view reason = text.empty() ? localized("例行維護：每週一AM5:00~AM8:00", Table::Common) : text;
-    addMessage(label(reason, kReasonColour), kReasonAt, anchor::Center);
+    addMessage(Label::create(reason, {.size = kTextSize, .color = kReasonColour, .box = {kTextWidth, 0}}), kReasonAt,
+               anchor::Center);
 }
 
 void LobbyDialogLayer::buildPointsOffer() {
