@@ -72,12 +72,12 @@ bool LobbyScene::init() {
 }
 
 void LobbyScene::observeRequests() {
-    observe(GoQuickPlay, [this](Object* blind) { goQuickPlay(blind, "quickJoin_casualP"); });
-    observe(GoQuickPlay_quick, [this](Object* blind) { goQuickPlay(blind, "quickJoin_fastP"); });
+    observe(GoQuickPlay, [this](Object* blind) { goQuickPlay(blind); });
+    observe(GoQuickPlay_quick, [this](Object* blind) { goQuickPlay_quick(blind); });
     observe(ToGame, [this] { notifyToGame(); });
     observe(GoBonus, [this] { goBonus(); });
     observe(ShowLobbyDialog, [this](LobbyDialogParam* param) { notifyShowLobbyDialog(param); });
-    observe(BackToLogin, [] { toLogin(); });
+    observe(BackToLogin, [] { notifyBackToLogin(); });
     observe(WebViewAction, [this](Text* link) { notifyWebViewAction(link); });
 }
 
@@ -166,7 +166,15 @@ Ref<Layer> LobbyScene::casinoPage(Ref<Layer> (*create)()) {
     return nullptr;
 }
 
-void LobbyScene::goQuickPlay(Object* payload, std::string_view command) {
+void LobbyScene::goQuickPlay(Object* payload) {
+    quickPlay(payload, "quickJoin_casualP");
+}
+
+void LobbyScene::goQuickPlay_quick(Object* payload) {
+    quickPlay(payload, "quickJoin_fastP");
+}
+
+void LobbyScene::quickPlay(Object* payload, std::string_view command) {
     const ProfileParam& profile = ownProfile();
     const Money minimum = profile.getPlayMinMoney();
     if (minimum >= profile.getTMoney()) {
@@ -271,7 +279,7 @@ bool LobbyScene::lostConnectionStep() {
     // The alert would go unseen while the app is in the background.
     if (director().isPaused()) return false;
     platform().showMessageBox(text("連線中斷，請檢查網路是否連線再重新連線。"), text("連線錯誤"), text("確認"));
-    toLogin();
+    notifyBackToLogin();
     return true;
 }
 
@@ -286,10 +294,10 @@ void LobbyScene::disconnectButNoMessage() {
         return;
     }
     unschedule(kConnectionCheck);
-    toLogin();
+    notifyBackToLogin();
 }
 
-void LobbyScene::toLogin() {
+void LobbyScene::notifyBackToLogin() {
     if (Ref<Scene> login = seams::createLoginScene()) director().replaceScene(login);
 }
 

@@ -55,7 +55,10 @@ private:
     void listenToConnection(TargetNotifier* target);
     void checkNeedToDoSomething();
 
-    void goQuickPlay(Object* payload, std::string_view command);
+    /// Quick play at normal or at quick tables; a text payload is the blind that the poster chose.
+    void goQuickPlay(Object* payload);
+    void goQuickPlay_quick(Object* payload);
+    void quickPlay(Object* payload, std::string_view command);
     void notifyToGame();
     void goBonus();
     void leaveForTable(std::string_view event, Ref<Scene> table);
@@ -67,7 +70,7 @@ private:
     void disconnect();
     bool lostConnectionStep();
     void disconnectButNoMessage();
-    static void toLogin();
+    static void notifyBackToLogin();
 
     Weak<LobbyLayer> homePage_;
     bool returnedFromTable_ = false;
