@@ -135,6 +135,13 @@ TEST_F(LobbyDialogLayerTest, AnEmptyTextLeavesTheOrangeLabelOutOrGivesTheRoutine
                     {"系統維護", "為了您的資料安全\n請稍後再進入遊戲", "例行維護：每週一AM5:00~AM8:00", "確定"}));
 }
 
+TEST_F(LobbyDialogLayerTest, ATypeOutsideTheRangeShowsOnlyTheFrameAndCloses) {
+    LobbyDialogLayer& box = open(static_cast<LobbyDialogType>(99), "x");
+    EXPECT_THAT(shownTexts(box), IsEmpty());
+    box.keyBackClicked();
+    EXPECT_TRUE(box.isClosing());
+}
+
 enum class Press { Left, Right, Close, Back };
 
 struct ActionRow {

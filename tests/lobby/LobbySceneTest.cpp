@@ -10,6 +10,7 @@
 #include "lobby/BannerMode.h"
 #include "lobby/LobbyDialogLayer.h"
 #include "tests/lobby/LobbyFixture.h"
+#include "tests/support/HostileValues.h"
 
 using namespace morvo;
 using testing::ElementsAre;
@@ -201,6 +202,18 @@ TEST_F(LobbySceneTest, WebViewLinksRunTheirBannerMode) {
     EXPECT_THAT(heard, ElementsAre("GoQuickPlay", "NotifyOpenProfileShop"));
     EXPECT_THAT(host.sentLines(), testing::Contains("quickJoin_casualP"));
     EXPECT_THAT(dialogs, ElementsAre("7 1萬")) << "the casino wants more coins";
+}
+
+TEST_F(LobbySceneTest, HostileLinksAndConnectionEventsChangeNothing) {
+    enterLobby();
+    for (const std::string& value : support::hostileValues()) {
+        post(WebViewAction, value);
+        post(WebViewAction, "abcde" + value + "&urlLink=" + value);
+        lobby->notifySocketResult(value.c_str());
+    }
+    EXPECT_EQ(lobby->getPageCount(), 1u);
+    EXPECT_THAT(platform.alerts, IsEmpty());
+    EXPECT_THAT(dialogs, IsEmpty());
 }
 
 TEST_F(LobbySceneTest, ALostConnectionAsksToReconnectWhenTheNetworkIsUp) {
