@@ -284,8 +284,7 @@ void LobbyDialogLayer::run(DialogAction action) {
     case DialogAction::StandUp: post(GameStandUp); break;
     case DialogAction::ChangeRoom: post(GameChangeRoom); break;
     case DialogAction::TopUpInLobby:
-        constexpr int kTopUpPage = 3;
-        GameGlobal::dataModal->lobbyInfo->setToLobbyOpenPage(kTopUpPage);
+        GameGlobal::dataModal->lobbyInfo->setToLobbyOpenPage(static_cast<int>(LobbyOpenPage::Purchase));
         post(GameBackToLobby);
         break;
     }

@@ -8,6 +8,7 @@
 #include "core/bridge/Entries.h"
 #include "core/bridge/GetHost.h"
 #include "core/bridge/NativeInterface.h"
+#include "core/data/BannerMode.h"
 #include "core/data/DataModal.h"
 #include "core/data/GameData.h"
 #include "core/data/GameDataNotifications.h"
@@ -19,8 +20,8 @@
 #include "core/toolbox/MoneyText.h"
 #include "core/toolbox/MusicUtility.h"
 #include "core/toolbox/NativeViewPause.h"
-#include "lobby/BannerMode.h"
 #include "lobby/LobbyDialogLayer.h"
+#include "lobby/WebViewLink.h"
 
 namespace morvo {
 namespace {
@@ -32,8 +33,6 @@ constexpr std::string_view kSilentReturn = "disconnectButNoMessage";
 constexpr int kTrialVerifying = 6, kTrialVerified = 7;
 /// The casino's games want more than this many coins.
 constexpr Money kCasinoMinimumCoins = 9'999;
-
-enum class OpenPage { None = 0, Rooms = 1, Tournaments = 2, Purchase = 3, QuickRooms = 4 };
 
 DataModal& model() {
     return *GameGlobal::dataModal;
@@ -90,6 +89,10 @@ void LobbyScene::onEnter() {
     buildHomePage();
     post(CheckLobbyDialog);
     listenToConnection(this);
+    LobbyInfo& lobby = *model().lobbyInfo;
+    lobby.startGetOnlineNumber();
+    lobby.startGetLobbyCommand();
+    lobby.needToShowRating();
     setBackKeyEnabled(true);
     DataProcess::sendString("!EXTRA");
     checkNeedToDoSomething();
@@ -123,10 +126,10 @@ void LobbyScene::checkNeedToDoSomething() {
     LobbyInfo& lobby = *model().lobbyInfo;
     // The room lists and the tournament page are pages that the lobby does not build yet; the top-up page opens by
     // its code.
-    if (static_cast<OpenPage>(lobby.getToLobbyOpenPage()) == OpenPage::Purchase) {
+    if (static_cast<LobbyOpenPage>(lobby.getToLobbyOpenPage()) == LobbyOpenPage::Purchase) {
         pushToLayerByFlag(PushLayer::Purchase, true, false);
     }
-    lobby.setToLobbyOpenPage(static_cast<int>(OpenPage::None));
+    lobby.setToLobbyOpenPage(static_cast<int>(LobbyOpenPage::None));
     if (returnedFromTable_) DataProcess::sendString("session_status [1]");
 }
 
@@ -138,6 +141,8 @@ void LobbyScene::onExit() {
     CodeUtility::removePauseActionByNode(nullptr);
     setBackKeyEnabled(false);
     listenToConnection(nullptr);
+    model().lobbyInfo->stopGetOnlineNumber();
+    model().lobbyInfo->resetAllValue();
     sheet_ = {};
     PageStackScene::onExit();
 }
@@ -186,7 +191,7 @@ void LobbyScene::quickPlay(Object* payload, std::string_view command) {
         return DataProcess::sendString(fmt::format("{} {}", command, blind->value));
     }
     // Quick play from the home page itself: nothing is to reopen when the player comes back.
-    if (!payload) model().lobbyInfo->setToLobbyOpenPage(static_cast<int>(OpenPage::None));
+    if (!payload) model().lobbyInfo->setToLobbyOpenPage(static_cast<int>(LobbyOpenPage::None));
     DataProcess::sendString(command);
 }
 

@@ -7,8 +7,8 @@
 #include "core/data/GameDataNotifications.h"
 #include "core/data/LobbyInfo.h"
 #include "core/data/SettingData.h"
-#include "lobby/BannerMode.h"
 #include "lobby/LobbyDialogLayer.h"
+#include "lobby/WebViewLink.h"
 #include "tests/lobby/LobbyFixture.h"
 #include "tests/support/HostileValues.h"
 
@@ -59,7 +59,10 @@ TEST_F(LobbySceneTest, EnteringSendsItsStartLinesAndAfterATableTheSessionStatus)
         GameGlobal::dataModal->lobbyInfo->setToLobbyOpenPage(3);
         host.clear();
         enterLobby(row.leaving);
-        EXPECT_THAT(host.sentLines(), testing::ElementsAreArray(row.sent)) << row.leaving;
+        const std::vector<std::string> lines = host.sentLines();
+        EXPECT_THAT(lines, testing::Contains("lobby_banner")) << "the lobby's feeds start first";
+        const auto extra = std::ranges::find(lines, "!EXTRA");
+        EXPECT_THAT(std::vector(extra, lines.end()), testing::ElementsAreArray(row.sent)) << row.leaving;
         EXPECT_EQ(GameGlobal::dataModal->lobbyInfo->getToLobbyOpenPage(), 0);
         EXPECT_EQ(lobby->getHomePage()->getTag(), LobbyLayer::kTag);
         EXPECT_TRUE(lobby->isSlideIdle()) << "a page that cannot be built leaves the lobby idle";

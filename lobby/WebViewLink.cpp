@@ -1,4 +1,4 @@
-#include "lobby/BannerMode.h"
+#include "lobby/WebViewLink.h"
 
 #include <charconv>
 
