@@ -40,7 +40,8 @@ constexpr Size kButton{100, 30};
 constexpr Point kPointsHintAt{272, 181};
 constexpr float kPointsLineY = 147, kCoinsLineY = 129;
 constexpr float kCaptionRight = 232, kFigureRight = 310, kUnitLeft = 313;
-constexpr Size kCoinsBox{78, 16};
+/// Narrower than the space between caption and unit, so that a long amount keeps a gap to the caption.
+constexpr Size kCoinsBox{72, 16};
 
 constexpr float kTitleSize = 18, kTitleStroke = 0.8f, kTextSize = 12, kHintSize = 10, kButtonTextSize = 13;
 /// The text area's width, for the given texts that the server writes; text from the upper left ends clear of the frame.
