@@ -15,31 +15,15 @@ constexpr std::array kTableEffects{"Allin",      "check",        "chipone",     
                                    "clockhurry", "e_youturn",    "flop",        "levelUp",    "light_ring",
                                    "playwin",    "pre_showdown", "showwincard", "turn_river", "win_mark"};
 
-constexpr std::array kVoiceLines{"allin",
-                                 "call",
-                                 "check",
-                                 "chipIn",
-                                 "flop",
-                                 "flushWin",
-                                 "fold",
-                                 "fourKindWin",
-                                 "fullHouseWin",
-                                 "gameStart",
-                                 "highCardWin",
-                                 "matchStart",
-                                 "onePairWin",
-                                 "raise",
-                                 "river",
-                                 "royalFlushWin",
-                                 "straightFlushWin",
-                                 "straightWin",
-                                 "threeKindWin",
-                                 "turn",
-                                 "twoPairWin",
-                                 "welcome"};
+// clang-format off
+constexpr std::array kVoiceLines{
+    "allin", "call", "check", "chipIn", "flop", "flushWin", "fold", "fourKindWin", "fullHouseWin", "gameStart",
+    "highCardWin", "matchStart", "onePairWin", "raise", "river", "royalFlushWin", "straightFlushWin", "straightWin",
+    "threeKindWin", "turn", "twoPairWin", "welcome"};
+// clang-format on
 constexpr std::array kVoiceFolders{"female", "male"};
 
-/// Each emoticon set has ten sounds; the last set counts from 12.
+/// Each emoticon set has ten sounds; the files of the last set are numbered from 12.
 constexpr int kEmoticonSounds = 10;
 constexpr int kLastSetStart = 12;
 
@@ -76,12 +60,8 @@ std::vector<std::string> preloadList() {
 
 /// Music that is switched off still starts, paused, so that switching it on later resumes the scene's own track.
 void holdMusic(const char* name, bool loop) {
-    if (!audio().isMusicPlaying()) {
-        audio().playMusic(name, loop);
-        audio().pauseMusic();
-    } else {
-        audio().pauseMusic();
-    }
+    if (!audio().isMusicPlaying()) audio().playMusic(name, loop);
+    audio().pauseMusic();
     MusicUtility::bPauseBackgroundMusic = true;
 }
 

@@ -4,6 +4,8 @@
 
 #include "core/app/AppDelegate.h"
 #include "core/bridge/Entries.h"
+#include "core/data/DataModal.h"
+#include "core/data/GameData.h"
 #include "desktop/host/GameCore.h"
 
 namespace desktop::host {
@@ -25,7 +27,10 @@ public:
         morvo::entries::notifyTargetLoginResult(text.c_str());
     }
 
-    int queuedMessages() const override { return 0; }
+    int queuedMessages() const override {
+        const morvo::DataModal* model = morvo::GameGlobal::dataModal;
+        return model ? static_cast<int>(model->gameData->getQueuedMessageCount()) : 0;
+    }
 };
 
 }  // namespace

@@ -29,6 +29,7 @@ constexpr float kTitleSize = 15;
 constexpr float kMessageSize = 12;
 constexpr Size kButton{96, 28};
 constexpr float kButtonGap = 6;
+constexpr float kButtonInset = 4;
 constexpr float kButtonTextSize = 13;
 constexpr std::string_view kDefaultButton = "OK";
 
@@ -42,7 +43,11 @@ Ref<Sprite> solid(Color color, Size size, Opacity opacity = kOpaque) {
 Ref<Node> buttonFace(Color color, std::string_view text, float width) {
     const Size size{width, kButton.height};
     Ref<Node> face = solid(color, size);
-    face->addChild(Label::create(text, {.size = kButtonTextSize, .font = kBoldFont, .color = kNavy}), size.center());
+    Ref<Label> label = Label::create(text, {.size = kButtonTextSize, .font = kBoldFont, .color = kNavy});
+    // A long word shrinks to fit its button.
+    const float room = width - 2 * kButtonInset;
+    if (label->getContentSize().width > room) label->setScale(room / label->getContentSize().width);
+    face->addChild(label, size.center());
     return face;
 }
 

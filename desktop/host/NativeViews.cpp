@@ -1,6 +1,8 @@
 #include "desktop/host/NativeViews.h"
 
 #include <array>
+#include <cstdlib>
+#include <ctime>
 
 #include "core/bridge/Entries.h"
 #include "core/bridge/HostMessage.h"
@@ -43,6 +45,15 @@ std::string joined(const HostValue& value) {
         out += *text;
     }
     return out;
+}
+
+/// Seconds since 1970 as a calendar date; the text itself when it is no number.
+std::string shownDate(const std::string& seconds) {
+    char* end = nullptr;
+    const std::time_t time = static_cast<std::time_t>(std::strtoll(seconds.c_str(), &end, 10));
+    std::tm day{};
+    if (seconds.empty() || *end || !gmtime_r(&time, &day)) return seconds;
+    return fmt::format("{:04}-{:02}-{:02}", day.tm_year + 1900, day.tm_mon + 1, day.tm_mday);
 }
 
 void closePanel(engine::Weak<MessagePanel>& panel) {
@@ -106,9 +117,7 @@ void NativeViews::openDatePicker(const HostValue& preset) {
             {std::string(shown), [date = std::string(seconds)] { morvo::entries::datePickerChange(date); }});
     }
     buttons.push_back({std::string(kCancel), [] { engine::postNamed(kPickerClosed); }});
-    const std::string from = textOf(preset);
-    open(from.empty() ? "Pick a date" : fmt::format("Pick a date (now {} s since 1970)", from), "Date",
-         std::move(buttons));
+    open(fmt::format("Pick a date (now {})", shownDate(textOf(preset))), "Date", std::move(buttons));
 }
 
 void NativeViews::openCountryPicker() {

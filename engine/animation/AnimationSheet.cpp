@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "engine/animation/BesideFile.h"
+#include "engine/services/Files.h"
 
 namespace engine {
 

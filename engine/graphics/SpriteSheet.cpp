@@ -53,20 +53,15 @@ std::optional<std::array<int, 4>> parseRect(std::string_view text) {
     return numbers;
 }
 
-std::string folderOf(std::string_view path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash + 1));
-}
-
 /// Reads one page: its picture and its frames. The problem, if any, goes into `problem`.
-bool readPage(pugi::xml_node page, const std::string& folder, Sheet& sheet, std::string& problem) {
+bool readPage(pugi::xml_node page, std::string_view plist, Sheet& sheet, std::string& problem) {
     const pugi::xml_node pictureName = valueOf(page, "texture");
     const pugi::xml_node frames = valueOf(page, "frames");
     if (std::string_view(pictureName.name()) != "string" || std::string_view(frames.name()) != "dict") {
         problem = "a page lacks its texture or its frames";
         return false;
     }
-    const std::string picture = folder + pictureName.text().get();
+    const std::string picture = besideFile(plist, pictureName.text().get());
     const Ref<Texture> texture = textures().load(picture);
     if (!texture) {
         problem = fmt::format("its picture {} is missing or damaged", picture);
@@ -110,9 +105,8 @@ void read(std::string_view plist, Sheet& sheet) {
     } else if (std::string_view(pages.name()) != "array") {
         problem = "it has no pages";
     } else {
-        const std::string folder = folderOf(plist);
         for (pugi::xml_node page = pages.child("dict"); page && problem.empty(); page = page.next_sibling("dict")) {
-            readPage(page, folder, sheet, problem);
+            readPage(page, plist, sheet, problem);
         }
     }
     if (problem.empty()) return;

@@ -2,7 +2,6 @@
 
 #include <numbers>
 
-#include "engine/animation/BesideFile.h"
 #include "engine/animation/Pose.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Renderer.h"

@@ -1,6 +1,7 @@
 #include "engine/nodes/Sprite.h"
 
 #include "engine/graphics/Renderer.h"
+#include "engine/nodes/PictureFrame.h"
 #include "engine/platform/Platform.h"
 #include "engine/services/Files.h"
 
@@ -35,10 +36,7 @@ Ref<Sprite> Sprite::createSolid(Size size) {
 }
 
 void Sprite::setPicture(std::string_view name) {
-    if (Ref<SpriteFrame> frame = findSpriteFrame(name)) return setSpriteFrame(std::move(frame));
-    if (Ref<Texture> texture = textures().load(name)) return setTexture(std::move(texture));
-    // A picture that is there but damaged has been logged already.
-    if (!files().exists(name)) platform().noteMissing(name);
+    if (Ref<SpriteFrame> picture = findPicture(name)) return setSpriteFrame(std::move(picture));
     frame_ = nullptr;
     show({}, nullptr, {});
 }

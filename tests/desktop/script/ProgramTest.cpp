@@ -8,7 +8,6 @@
 #include "tests/support/EngineTest.h"
 
 using testing::HasSubstr;
-using testing::StartsWith;
 
 namespace {
 
@@ -79,7 +78,8 @@ TEST_F(Program, RepeatsAScriptFromStandardInput) {
     const std::string_view script = "wait 0.5\ndump\nshot pictures/first.png\nwait 0.25\ndump\n";
     const Finish first = run("--seed 5 --server none --size 960x540 --script -", script);
     ASSERT_EQ(first.status, 0) << first.errors;
-    EXPECT_THAT(first.out, StartsWith(R"({"t":0.5,"dump":{"scene":)"));
+    // The game starts on its launch scene.
+    EXPECT_THAT(first.out, HasSubstr("\n{\"t\":0.5,\"dump\":{\"scene\":16777216,"));
     EXPECT_THAT(first.out, HasSubstr("\n{\"t\":0.75,\"dump\":"));
     EXPECT_TRUE(std::filesystem::file_size(folder.path() / "pictures/first.png") > 0);
     EXPECT_EQ(run("--seed 5 --server none --size 960x540 --script -", script).out, first.out);
