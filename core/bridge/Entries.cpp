@@ -3,12 +3,12 @@
 #include "core/app/SceneTag.h"
 #include "core/app/Seams.h"
 #include "core/bridge/DataProcess.h"
+#include "core/bridge/EntryModel.h"
 #include "core/bridge/GetHost.h"
 #include "core/bridge/HostDownloads.h"
 #include "core/bridge/PingData.h"
 #include "core/data/AchieveData.h"
 #include "core/data/CompeteData.h"
-#include "core/data/DataModal.h"
 #include "core/data/FriendData.h"
 #include "core/data/GameData.h"
 #include "core/data/InviteData.h"
@@ -21,12 +21,6 @@
 
 namespace morvo::entries {
 namespace {
-
-/// The data model, or null with a word in the log: the host may call before start-up or after the end.
-DataModal* model() {
-    if (!GameGlobal::dataModal) logWarning("the host called the game while it has no data model");
-    return GameGlobal::dataModal;
-}
 
 template <class Data>
 void deliver(Data& data, SocketKey key, std::string_view value) {
@@ -45,6 +39,14 @@ bool within(int key, int first, int last) {
 
 }  // namespace
 
+DataModal* dataModel() {
+    static bool reported = false;
+    if (!GameGlobal::dataModal && !std::exchange(reported, true)) {
+        logWarning("the host called the game while it has no data model");
+    }
+    return GameGlobal::dataModal;
+}
+
 MessageEntry entryForKey(SocketKey socketKey) {
     const int key = static_cast<int>(socketKey);
     if (within(key, 2, 15) || within(key, 21, 27) || within(key, 68, 70)) return MessageEntry::ProfileData;
@@ -62,7 +64,7 @@ MessageEntry entryForKey(SocketKey socketKey) {
 }
 
 void processKeyValue(MessageEntry entry, int key, std::string_view value) {
-    DataModal* data = model();
+    DataModal* data = dataModel();
     if (!data) return;
     const auto socketKey = static_cast<SocketKey>(key);
     switch (entry) {
@@ -82,11 +84,11 @@ void processKeyValue(MessageEntry entry, int key, std::string_view value) {
 }
 
 void notifyTargetSocketResult(const char* text) {
-    if (DataModal* data = model()) data->dataProcess->notifyTargetSocketResult(text);
+    if (DataModal* data = dataModel()) data->dataProcess->notifyTargetSocketResult(text);
 }
 
 void notifyTargetLoginResult(const char* text) {
-    if (DataModal* data = model()) data->getHost->notifyTargetLoginResult(text);
+    if (DataModal* data = dataModel()) data->getHost->notifyTargetLoginResult(text);
 }
 
 std::string getChangeUrl(std::string_view url) {
@@ -94,15 +96,15 @@ std::string getChangeUrl(std::string_view url) {
 }
 
 void notifyTargetUpdateNetwork() {
-    if (DataModal* data = model()) data->pingData->notifyTargetUpdateNetwork();
+    if (DataModal* data = dataModel()) data->pingData->notifyTargetUpdateNetwork();
 }
 
 void notifyTargetUpdateLag() {
-    if (DataModal* data = model()) data->pingData->notifyTargetUpdateLag();
+    if (DataModal* data = dataModel()) data->pingData->notifyTargetUpdateLag();
 }
 
 void notifyTargetUpdateTimeout() {
-    if (DataModal* data = model()) data->pingData->notifyTargetUpdateTimeout();
+    if (DataModal* data = dataModel()) data->pingData->notifyTargetUpdateTimeout();
 }
 
 void readFileDone(std::span<const std::uint8_t> data, std::int64_t length, std::int64_t target, std::int64_t owner) {

@@ -25,6 +25,17 @@ inline constexpr Notification<Text> SMSDone{"NotifySMSDone"};
 /// The purchase page asks for a quick game.
 inline constexpr Notification<> PurchaseGoQuickPlay{"NotifyPurchaseGoQucikPlay"};
 
+// Posted by the host alone, through the notification entries, with or without a text.
+/// A native picker has closed without an answer.
+inline constexpr Notification<Text> PickerClose{"NotifyPickerClose"};
+/// The Twitter sign-in page opens and closes over the game, which holds still meanwhile.
+inline constexpr Notification<Text> AddPauseActionOnTwitterLogin{"AddPauseActionOnTwitterLogin"};
+inline constexpr Notification<Text> RemovePauseActionOnTwitterLogin{"RemovePauseActionOnTwitterLogin"};
+/// The host has learned the device's country.
+inline constexpr Notification<Text> GetHostGetCountry{"NotifyGetHostGetCountry"};
+/// Something happened in the native web view; the text says what.
+inline constexpr Notification<Text> WebViewAction{"NotifyWebViewAction"};
+
 }  // namespace morvo
 
 namespace morvo::entries {

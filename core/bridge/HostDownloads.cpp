@@ -31,8 +31,8 @@ std::optional<Download> take(std::int64_t target, std::int64_t owner) {
     return download;
 }
 
-/// The download that ends, while its target should hear of it: somebody besides the download holds the owner.
-/// Host's own integers are never turned back into pointers; only a download in progress can be reached.
+/// Ends the download of the pair, telling its target while somebody besides the download holds the owner. The
+/// host's integers are never turned back into pointers: only a download in progress can be reached.
 template <class Deliver>
 void finish(std::int64_t target, std::int64_t owner, Deliver deliver) {
     if (owner == 0) return;
@@ -56,9 +56,8 @@ void begin(TargetNotifier* target, Object* owner) {
 }
 
 void cancel(TargetNotifier* target, Object* owner) {
-    if (!owner) return;
-    // The caller still holds the owner, so this never ends it.
-    std::optional<Download> download = take(handle(target), handle(owner));
+    // The caller still holds the owner, so dropping the download's hold never ends it.
+    if (owner) take(handle(target), handle(owner));
 }
 
 void finishRead(std::int64_t target, std::int64_t owner, std::span<const std::uint8_t> bytes) {

@@ -5,7 +5,7 @@
 namespace morvo {
 namespace {
 
-constexpr const char* kAddress = "[A-Z0-9a-z._%+-]+@[A-Za-z0-9.-]+\\.[A-Za-z]{2,6}";
+constexpr const char* kAddress = R"([A-Z0-9a-z._%+-]+@[A-Za-z0-9.-]+\.[A-Za-z]{2,6})";
 
 /// The expression, compiled once; it matches nothing when the system cannot compile it.
 class AddressPattern {

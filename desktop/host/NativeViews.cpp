@@ -1,14 +1,17 @@
 #include "desktop/host/NativeViews.h"
 
 #include <array>
+#include <cctype>
 #include <cstdlib>
 #include <ctime>
 
 #include "core/bridge/Entries.h"
 #include "core/bridge/HostMessage.h"
+#include "core/toolbox/TextTools.h"
 #include "engine/base/Log.h"
 #include "engine/base/Notification.h"
 #include "engine/scene/Director.h"
+#include "engine/services/Files.h"
 
 using engine::Ref;
 using morvo::HostMessage;
@@ -31,6 +34,13 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kDates{
 
 /// Each country as the picker names it: its name and its dialling code.
 constexpr std::array kCountries{"台灣(+886)", "香港(+852)", "日本(+81)"};
+
+/// Pictures of the package that the photo picker offers.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kPhotos{
+    {{"Portrait", "common/bg_thick_avatar.png"}, {"Dealer", "common/dealer/dealer_basic_00.png"}}};
+
+/// The most of a page that its panel shows.
+constexpr std::size_t kLongestPageText = 600;
 
 constexpr std::string_view kClose = "Close";
 constexpr std::string_view kCancel = "Cancel";
@@ -56,6 +66,27 @@ std::string shownDate(const std::string& seconds) {
     return fmt::format("{:04}-{:02}-{:02}", day.tm_year + 1900, day.tm_mon + 1, day.tm_mday);
 }
 
+/// A page's text without its markup, short enough for a panel.
+std::string pageText(std::string_view html) {
+    std::string text;
+    bool inTag = false;
+    for (const char c : html) {
+        if (c == '<' || c == '>') {
+            inTag = c == '<';
+            continue;
+        }
+        const bool blank = std::isspace(static_cast<unsigned char>(c)) != 0;
+        if (inTag || (blank && (text.empty() || text.back() == ' '))) continue;
+        text += blank ? ' ' : c;
+    }
+    if (text.size() > kLongestPageText) {
+        text.resize(kLongestPageText);
+        text.resize(morvo::CodeUtility::withoutBrokenEnd(text).size());
+        text += "...";
+    }
+    return text;
+}
+
 void closePanel(engine::Weak<MessagePanel>& panel) {
     if (MessagePanel* open = panel.get()) open->close();
     panel = nullptr;
@@ -74,9 +105,11 @@ MessagePanel* NativeViews::open(std::string_view message, std::string_view title
 
 void NativeViews::post(int message, int first, int, const HostValue& object) {
     switch (static_cast<HostMessage>(message)) {
-    case HostMessage::LoginByFacebook: return openSocialSignIn("Facebook", "FBLogin");
-    case HostMessage::LoginByYahoo: return openSocialSignIn("Yahoo", "YHLogin");
-    case HostMessage::LoginByTwitter: return openSocialSignIn("Twitter", "TWLogin");
+    case HostMessage::LoginByFacebook: return openSocialSignIn("Facebook", morvo::entries::facebookDidLogin);
+    // This service has no entry of its own: its sign-in is a connection event.
+    case HostMessage::LoginByYahoo:
+        return openSocialSignIn("Yahoo", [] { morvo::entries::notifyTargetSocketResult("YHLogin"); });
+    case HostMessage::LoginByTwitter: return openSocialSignIn("Twitter", morvo::entries::twitterDidLogin);
     case HostMessage::ShowLoginFailDialog: open(joined(object), "Login failed"); return;
     case HostMessage::ShowIsLogoutDialog: open("Sign out of this account?", "Sign out"); return;
     case HostMessage::ShowIsExitGameDialog: return openExitDialog();
@@ -91,6 +124,7 @@ void NativeViews::post(int message, int first, int, const HostValue& object) {
     case HostMessage::LoadPurchaseWebViewByURL: purchasePage_ = textOf(object); return;
     case HostMessage::SetPurchaseWebViewVisibility: return showPurchasePage(first == kShow);
     case HostMessage::ShowCountryPicker: return openCountryPicker();
+    case HostMessage::OpenChangePicActivity: return openPhotoPicker();
     case HostMessage::ShareMessageByWhatsapp:
     case HostMessage::ShareMessageByLine:
     case HostMessage::ShareMessageByFB: open(textOf(object), "Share"); return;
@@ -103,11 +137,10 @@ void NativeViews::openExitDialog() {
     open("Leave the game?", "Exit", {{"Exit", [] { morvo::entries::exitGame(); }}, {std::string(kCancel), nullptr}});
 }
 
-/// The service's answer reaches the login scene as a connection event.
-void NativeViews::openSocialSignIn(std::string_view service, std::string_view result) {
+/// A signed-in service tells the game through its entry, which the login scene hears of.
+void NativeViews::openSocialSignIn(std::string_view service, std::function<void()> signedIn) {
     open(fmt::format("Sign in to the game with your {} account?", service), fmt::format("{} sign-in", service),
-         {{"Sign in", [answer = std::string(result)] { morvo::entries::notifyTargetSocketResult(answer.c_str()); }},
-          {std::string(kCancel), nullptr}});
+         {{"Sign in", std::move(signedIn)}, {std::string(kCancel), nullptr}});
 }
 
 void NativeViews::openDatePicker(const HostValue& preset) {
@@ -129,8 +162,25 @@ void NativeViews::openCountryPicker() {
     open("Pick a country", "Country", std::move(buttons));
 }
 
+void NativeViews::openPhotoPicker() {
+    std::vector<PanelButton> buttons;
+    for (const auto& [shown, file] : kPhotos) {
+        buttons.push_back({std::string(shown), [file] {
+                               const std::optional<engine::Bytes> photo = engine::files().readBytes(file);
+                               if (!photo) {
+                                   engine::logWarning("the package lacks the photo {}", file);
+                                   return;
+                               }
+                               morvo::entries::setPlayerPhotoImageData(std::span(*photo),
+                                                                       static_cast<int>(photo->size()));
+                           }});
+    }
+    buttons.push_back({std::string(kCancel), nullptr});
+    open("Pick a photo", "Photos", std::move(buttons));
+}
+
 void NativeViews::loadWebView(int kind, const HostValue& page) {
-    webPage_ = kind == kLoadHtml ? textOf(page) : fmt::format("Address: {}", textOf(page));
+    webPage_ = kind == kLoadHtml ? pageText(textOf(page)) : fmt::format("Address: {}", textOf(page));
     if (webView_.get()) showWebView(true);
 }
 

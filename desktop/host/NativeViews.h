@@ -22,9 +22,10 @@ public:
 private:
     MessagePanel* open(std::string_view message, std::string_view title, std::vector<PanelButton> buttons = {});
     void openExitDialog();
-    void openSocialSignIn(std::string_view service, std::string_view result);
+    void openSocialSignIn(std::string_view service, std::function<void()> signedIn);
     void openDatePicker(const morvo::HostValue& preset);
     void openCountryPicker();
+    void openPhotoPicker();
     void loadWebView(int kind, const morvo::HostValue& page);
     void showWebView(bool visible);
     void showPurchasePage(bool visible);

@@ -9,14 +9,11 @@
 
 #include <jni.h>
 
+#include "core/app/AppDelegate.h"
 #include "core/bridge/HostPlatform.h"
 #include "core/bridge/java/JavaCalls.h"
 #include "core/bridge/java/JavaText.h"
 #include "engine/platform/Runtime.h"
-
-#if __has_include("core/app/AppDelegate.h")
-#include "core/app/AppDelegate.h"
-#endif
 
 using namespace morvo;
 
@@ -34,14 +31,6 @@ struct LibraryRun {
 std::optional<LibraryRun>& run() {
     static std::optional<LibraryRun> current;
     return current;
-}
-
-std::unique_ptr<engine::Application> createGame() {
-#if __has_include("core/app/AppDelegate.h")
-    return std::make_unique<AppDelegate>();
-#else
-    return std::make_unique<engine::Application>();
-#endif
 }
 
 /// Whether the engine runs; an input or a frame before the start is dropped.
@@ -74,7 +63,7 @@ JNIEXPORT void JNICALL Java_com_brisvel_morvo_GameInstance_nativeStart(JNIEnv* e
             .packageFolder = java::toTextOrEmpty(env, packageFolder),
             .writableFolder = java::toTextOrEmpty(env, writableFolder),
         };
-        engine::runtime::start(run()->platform, options, createGame());
+        engine::runtime::start(run()->platform, options, std::make_unique<AppDelegate>());
     });
 }
 

@@ -27,28 +27,67 @@ void withNullableText(JNIEnv* env, std::string_view name, jstring text, Entry en
 
 }  // namespace
 
-#define MORVO_MESSAGE_ENTRY(Class)                                                                                     \
-    extern "C" JNIEXPORT void JNICALL Java_com_brisvel_morvo_Data_##Class##_processKeyValue(JNIEnv* env, jclass,       \
-                                                                                            jint key, jstring value) { \
-        receive(env, MessageEntry::Class, key, value);                                                                 \
-    }
-
-MORVO_MESSAGE_ENTRY(GameData)
-MORVO_MESSAGE_ENTRY(AchieveData)
-MORVO_MESSAGE_ENTRY(InviteData)
-MORVO_MESSAGE_ENTRY(LobbyAction)
-MORVO_MESSAGE_ENTRY(LobbyInfo)
-MORVO_MESSAGE_ENTRY(FriendData)
-MORVO_MESSAGE_ENTRY(ProfileData)
-MORVO_MESSAGE_ENTRY(ShopData)
-MORVO_MESSAGE_ENTRY(SettingData)
-MORVO_MESSAGE_ENTRY(PurchaseData)
-MORVO_MESSAGE_ENTRY(CompeteData)
-MORVO_MESSAGE_ENTRY(DesktopData)
-
-#undef MORVO_MESSAGE_ENTRY
-
 extern "C" {
+
+JNIEXPORT void JNICALL Java_com_brisvel_morvo_Data_GameData_processKeyValue(JNIEnv* env, jclass, jint key,
+                                                                            jstring value) {
+    receive(env, MessageEntry::GameData, key, value);
+}
+
+JNIEXPORT void JNICALL Java_com_brisvel_morvo_Data_AchieveData_processKeyValue(JNIEnv* env, jclass, jint key,
+                                                                               jstring value) {
+    receive(env, MessageEntry::AchieveData, key, value);
+}
+
+JNIEXPORT void JNICALL Java_com_brisvel_morvo_Data_InviteData_processKeyValue(JNIEnv* env, jclass, jint key,
+                                                                              jstring value) {
+    receive(env, MessageEntry::InviteData, key, value);
+}
+
+JNIEXPORT void JNICALL Java_com_brisvel_morvo_Data_LobbyAction_processKeyValue(JNIEnv* env, jclass, jint key,
+                                                                               jstring value) {
+    receive(env, MessageEntry::LobbyAction, key, value);
+}
+
+JNIEXPORT void JNICALL Java_com_brisvel_morvo_Data_LobbyInfo_processKeyValue(JNIEnv* env, jclass, jint key,
+                                                                             jstring value) {
+    receive(env, MessageEntry::LobbyInfo, key, value);
+}
+
+JNIEXPORT void JNICALL Java_com_brisvel_morvo_Data_FriendData_processKeyValue(JNIEnv* env, jclass, jint key,
+                                                                              jstring value) {
+    receive(env, MessageEntry::FriendData, key, value);
+}
+
+JNIEXPORT void JNICALL Java_com_brisvel_morvo_Data_ProfileData_processKeyValue(JNIEnv* env, jclass, jint key,
+                                                                               jstring value) {
+    receive(env, MessageEntry::ProfileData, key, value);
+}
+
+JNIEXPORT void JNICALL Java_com_brisvel_morvo_Data_ShopData_processKeyValue(JNIEnv* env, jclass, jint key,
+                                                                            jstring value) {
+    receive(env, MessageEntry::ShopData, key, value);
+}
+
+JNIEXPORT void JNICALL Java_com_brisvel_morvo_Data_SettingData_processKeyValue(JNIEnv* env, jclass, jint key,
+                                                                               jstring value) {
+    receive(env, MessageEntry::SettingData, key, value);
+}
+
+JNIEXPORT void JNICALL Java_com_brisvel_morvo_Data_PurchaseData_processKeyValue(JNIEnv* env, jclass, jint key,
+                                                                                jstring value) {
+    receive(env, MessageEntry::PurchaseData, key, value);
+}
+
+JNIEXPORT void JNICALL Java_com_brisvel_morvo_Data_CompeteData_processKeyValue(JNIEnv* env, jclass, jint key,
+                                                                               jstring value) {
+    receive(env, MessageEntry::CompeteData, key, value);
+}
+
+JNIEXPORT void JNICALL Java_com_brisvel_morvo_Data_DesktopData_processKeyValue(JNIEnv* env, jclass, jint key,
+                                                                               jstring value) {
+    receive(env, MessageEntry::DesktopData, key, value);
+}
 
 JNIEXPORT void JNICALL Java_com_brisvel_morvo_Communication_DataProcess_notifyTargetSocketResult(JNIEnv* env, jclass,
                                                                                                  jstring text) {

@@ -114,6 +114,10 @@ TEST_F(HostServices, IsNoTabletAndShowsTheWebViewAtOnce) {
     runtime::step(support::kFrame);
     // The address is shown, never opened.
     EXPECT_TRUE(shows("Address: https://www.example/mobile/rule/user.php?"));
+    // A page's own text is shown without its markup.
+    NativeInterface::webViewLoadContent(2, "<h1>Rules</h1>\n<p>Fold   often</p>", false);
+    runtime::step(support::kFrame);
+    EXPECT_TRUE(shows("Rules Fold often"));
     NativeInterface::webViewRemove();
     EXPECT_FALSE(NativeInterface::getWebViewIsShowing());
     runtime::step(support::kFrame);

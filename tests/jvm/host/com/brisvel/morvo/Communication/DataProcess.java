@@ -1,0 +1,22 @@
+package com.brisvel.morvo.Communication;
+
+import com.brisvel.morvo.test.Calls;
+
+/** The server connection. */
+public final class DataProcess {
+    private DataProcess() {}
+
+    public static native void notifyTargetSocketResult(String text);
+
+    /** How many lines went out; the test of many lines counts them rather than keeping them. */
+    public static int linesSent;
+
+    public static void sendString(String line) {
+        if (++linesSent <= 100) Calls.add("DataProcess.sendString", line);
+    }
+    public static void sendCustomStringToSelf(String line) { Calls.add("DataProcess.sendCustomStringToSelf", line); }
+    public static void disconnect_() { Calls.add("DataProcess.disconnect_"); }
+    public static void disconnectWithReconnect_() { Calls.add("DataProcess.disconnectWithReconnect_"); }
+    public static void errorLogEnable_(int on) { Calls.add("DataProcess.errorLogEnable_", on); }
+    public static boolean startReconnect_() { Calls.add("DataProcess.startReconnect_"); return true; }
+}
