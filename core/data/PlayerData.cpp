@@ -1,8 +1,5 @@
 #include "core/data/PlayerData.h"
 
-#include <algorithm>
-#include <array>
-
 #include "core/bridge/NativeInterface.h"
 #include "core/toolbox/SafeName.h"
 
@@ -14,19 +11,6 @@ constexpr std::string_view kUnknownLocation = "未知";
 
 /// The own player's photo text: the profile holds that photo, so the seat downloads nothing.
 constexpr std::string_view kOwnPhoto = "profileImage";
-
-constexpr std::array<std::uint8_t, 8> kPngSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-constexpr std::array<std::uint8_t, 2> kJpegStart{0xFF, 0xD8};
-
-bool startsWith(std::span<const std::uint8_t> bytes, std::span<const std::uint8_t> start) {
-    return bytes.size() >= start.size() && std::ranges::equal(bytes.first(start.size()), start);
-}
-
-ImageFormat formatOf(std::span<const std::uint8_t> bytes) {
-    if (startsWith(bytes, kPngSignature)) return ImageFormat::Png;
-    if (startsWith(bytes, kJpegStart)) return ImageFormat::Jpeg;
-    return ImageFormat::Unknown;
-}
 
 }  // namespace
 
@@ -103,7 +87,7 @@ void PlayerData::notifyFileReadDone(std::span<const std::uint8_t> bytes) {
     loading_ = false;
     request_ = nullptr;
     photo_ = MemoryImageFile::fileWithData(bytes, ImageFormat::Unknown);
-    if (photo_) photo_->setFileType(formatOf(bytes));
+    if (photo_) photo_->setFileType(detectImageFormat(bytes));
     post(GetPlayerImageDone);
 }
 

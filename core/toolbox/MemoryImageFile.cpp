@@ -1,12 +1,28 @@
 #include "core/toolbox/MemoryImageFile.h"
 
+#include <algorithm>
+#include <array>
+
 namespace morvo {
 namespace {
 
 /// Names are drawn below this.
 constexpr int kNameRange = 1'000'000'000;
 
+constexpr std::array<std::uint8_t, 8> kPngSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+constexpr std::array<std::uint8_t, 2> kJpegStart{0xFF, 0xD8};
+
+bool startsWith(std::span<const std::uint8_t> bytes, std::span<const std::uint8_t> start) {
+    return bytes.size() >= start.size() && std::ranges::equal(bytes.first(start.size()), start);
+}
+
 }  // namespace
+
+ImageFormat detectImageFormat(std::span<const std::uint8_t> bytes) {
+    if (startsWith(bytes, kPngSignature)) return ImageFormat::Png;
+    if (startsWith(bytes, kJpegStart)) return ImageFormat::Jpeg;
+    return ImageFormat::Unknown;
+}
 
 Ref<MemoryImageFile> MemoryImageFile::fileWithData(std::span<const std::uint8_t> bytes, ImageFormat format) {
     Ref<MemoryImageFile> file = make<MemoryImageFile>();

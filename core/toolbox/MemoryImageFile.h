@@ -11,6 +11,9 @@ namespace morvo {
 /// The kind of picture that bytes hold, as far as their reader has told.
 enum class ImageFormat { Unknown, Png, Jpeg };
 
+/// What the first bytes of a downloaded picture say it is.
+ImageFormat detectImageFormat(std::span<const std::uint8_t> bytes);
+
 /// The bytes of a picture downloaded into memory, such as a player's photo or a banner, kept until a layer turns them
 /// into a texture under the file's name.
 class MemoryImageFile : public Object {

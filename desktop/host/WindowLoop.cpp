@@ -90,7 +90,7 @@ private:
 
 }  // namespace
 
-int runWindow(const HostSetup& setup) {
+int runWindow(const HostSetup& setup, const GameFactory& makeGame) {
     std::string error;
     std::unique_ptr<Surface> surface = Surface::open(SurfaceKind::Window, setup.frameSize, error);
     if (!surface) {
@@ -99,7 +99,7 @@ int runWindow(const HostSetup& setup) {
     }
     HostSetup windowSetup = setup;
     windowSetup.frameSize = surface->pixelSize();
-    Host host(windowSetup, nullptr);
+    Host host(windowSetup, nullptr, makeGame);
     WindowInput input(host, *surface);
 
     double last = secondsNow();

@@ -1,16 +1,12 @@
 #include "tests/core/data/GameDataFixture.h"
+#include "tests/support/HostileValues.h"
 
 using namespace morvo;
 using namespace gamedata_test;
 
 namespace {
 
-std::string repeated(std::string_view piece, int times) {
-    std::string text;
-    text.reserve(piece.size() * static_cast<std::size_t>(times));
-    for (int i = 0; i < times; ++i) text += piece;
-    return text;
-}
+using support::repeated;
 
 /// Values that a broken or hostile server might send for any key.
 std::vector<std::string> hostileValues() {

@@ -1,0 +1,35 @@
+#include "desktop/server/CommandTable.h"
+
+namespace desktop::server {
+namespace {
+
+constexpr std::string_view kBlanks = " \t\r\n";
+
+std::string_view trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+}  // namespace
+
+Command Command::parse(std::string_view line) {
+    line = trimmed(line);
+    // A list or an object may follow the word without a space: "session_status[1]".
+    const std::size_t end = line.find_first_of(" \t[{");
+    if (end == std::string_view::npos) return {line, {}};
+    return {line.substr(0, end), trimmed(line.substr(end))};
+}
+
+void CommandTable::add(std::string_view word, Handler handler) {
+    handlers_[std::string(word)] = std::move(handler);
+}
+
+bool CommandTable::run(const Command& command) const {
+    const auto found = handlers_.find(command.word);
+    if (found == handlers_.end()) return false;
+    found->second(command.arguments);
+    return true;
+}
+
+}  // namespace desktop::server

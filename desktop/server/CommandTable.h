@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace desktop::server {
+
+/// A command line split into its word and the rest: space-separated tokens, a bracketed list or a JSON object.
+struct Command {
+    std::string_view word;
+    std::string_view arguments;
+
+    static Command parse(std::string_view line);
+};
+
+/// The commands that the services answer, by word; each service adds its own.
+class CommandTable {
+public:
+    using Handler = std::function<void(std::string_view arguments)>;
+
+    void add(std::string_view word, Handler handler);
+    /// False when no service knows the word.
+    bool run(const Command& command) const;
+
+private:
+    std::map<std::string, Handler, std::less<>> handlers_;
+};
+
+}  // namespace desktop::server

@@ -1,0 +1,239 @@
+#include "desktop/server/LobbyService.h"
+
+#include <array>
+#include <ctime>
+
+#include <fmt/format.h>
+
+#include "desktop/server/ContentServer.h"
+#include "desktop/server/WireJson.h"
+
+namespace desktop::server {
+namespace {
+
+// Actions of a tapped banner, as the lobby carries them out.
+enum class BannerAction { Purchase = 1, Events = 2, QuickPlay = 3, Rooms = 11, QuickRooms = 12 };
+
+constexpr int kNoCoupon = 0;
+constexpr int kDailyReminderSeconds = 24 * 60 * 60;
+constexpr int kInvitationsAllowed = 10;
+constexpr int kInvitationReward = 5000;
+// The step-up reward of the daily activity: coins a day in a row, shown with its icon but not popped up by itself.
+constexpr std::int64_t kStepUpCoins = 5000;
+constexpr int kStepUpDays = 1;
+constexpr int kActivityOpen = 1;
+constexpr int kDefaultDealer = 12001;
+constexpr int kNoEvent = 0;
+
+struct Dealer {
+    int serial;
+    int fee;
+    std::string_view name;
+    std::string_view description;
+    std::string_view longDescription;
+};
+
+// Slot 0 is the free dealer; 12004 is the VIP dealer, listed with the others.
+constexpr std::array kDealers{
+    Dealer{12001, 0, "小薇", "親切的新手荷官", "小薇陪你度過每一局，永遠免費。"},
+    Dealer{12018, 2000, "安娜", "優雅的俄羅斯荷官", "安娜發牌又快又穩，讓牌桌更有格調。"},
+    Dealer{12019, 2000, "美雪", "溫柔的日本荷官", "美雪的微笑讓每一手牌都充滿期待。"},
+    Dealer{12020, 3000, "艾莉", "活潑的美國荷官", "艾莉總能炒熱牌桌的氣氛。"},
+    Dealer{12021, 3000, "阿傑", "沉穩的男荷官", "阿傑低沉的嗓音為你報出每一張牌。"},
+    Dealer{12026, 5000, "蘇菲", "浪漫的法國荷官", "蘇菲為牌桌帶來巴黎的浪漫。"},
+    Dealer{12027, 5000, "莉娜", "熱情的巴西荷官", "莉娜的熱情讓你手氣大順。"},
+    Dealer{12028, 8000, "雅婷", "知性的台灣荷官", "雅婷熟知每一種牌型與賠率。"},
+    Dealer{12029, 8000, "凱特", "神秘的英國荷官", "凱特的眼神似乎看穿了每一張底牌。"},
+    Dealer{12004, 20000, "VIP荷官", "VIP專屬荷官", "只為VIP會員服務的頂級荷官。"},
+};
+
+std::string picture(std::string_view name) {
+    return contentAddress(fmt::format("lobby/{}", name));
+}
+
+std::string dateOf(double secondsSince1970) {
+    const auto seconds = static_cast<std::time_t>(secondsSince1970);
+    std::tm date{};
+    gmtime_r(&seconds, &date);
+    return fmt::format("{:04}/{:02}/{:02}", date.tm_year + 1900, date.tm_mon + 1, date.tm_mday);
+}
+
+Json::Value array(std::initializer_list<Json::Value> elements) {
+    Json::Value list(Json::arrayValue);
+    for (const Json::Value& element : elements) list.append(element);
+    return list;
+}
+
+Json::Value banners(const Player&) {
+    return array({array({picture("banner_purchase.png"), ""}), array({picture("banner_quickplay.png"), ""}),
+                  array({picture("banner_casino.png"), ""})});
+}
+
+Json::Value bigBanner(const Player&) {
+    return array({"1", picture("bigbanner_1.png"), static_cast<int>(BannerAction::QuickPlay), ""});
+}
+
+Json::Value announcement(const Player&) {
+    Json::Value content = array(
+        {"1", "歡迎來到Morvo德州撲克", "每天登入即可領取免費籌碼，邀請好友一起遊戲還有額外獎勵！", "morvo_welcome_1"});
+    return array({std::move(content), static_cast<int>(BannerAction::QuickPlay), "", "快速開始", "", 1});
+}
+
+Json::Value pushPlans(const Player&) {
+    Json::Value plan(Json::objectValue);
+    plan["time"] = kDailyReminderSeconds;
+    plan["message"] = "今天的免費籌碼已經準備好了，快回來領取！";
+    plan["serial"] = "daily_chips";
+    plan["background_img"] = "";
+    plan["big_img"] = "";
+    plan["sound"] = "";
+    return array({std::move(plan)});
+}
+
+Json::Value eventStatus(const Player&) {
+    Json::Value status(Json::objectValue);
+    status["accomplish"] = 0;
+    status["new_event"] = 1;
+    status["show"] = 1;
+    status["item"] = kNoEvent;
+    return status;
+}
+
+Json::Value logoutAdverts(const Player&) {
+    Json::Value advert(Json::objectValue);
+    advert["id"] = "1";
+    advert["pic"] = picture("backad_1.png");
+    advert["type"] = static_cast<int>(BannerAction::Purchase);
+    advert["link"] = "";
+    return array({std::move(advert)});
+}
+
+Json::Value invitation(const Player& player) {
+    const std::string code = "MV" + player.id;
+    return array({code, fmt::format("輸入我的邀請碼 {}，一起來玩德州撲克，雙方都能獲得籌碼！", code), 1, 0,
+                  kInvitationsAllowed, kInvitationReward});
+}
+
+Json::Value dealers(const Player&) {
+    Json::Value list(Json::arrayValue);
+    for (const Dealer& dealer : kDealers) {
+        Json::Value entry(Json::objectValue);
+        entry["serial"] = dealer.serial;
+        entry["fee"] = dealer.fee;
+        entry["name"] = std::string(dealer.name);
+        entry["description"] = std::string(dealer.description);
+        entry["long_description"] = std::string(dealer.longDescription);
+        list.append(std::move(entry));
+    }
+    Json::Value info(Json::objectValue);
+    info["is_show"] = 0;
+    info["dealer_data"] = std::move(list);
+    return info;
+}
+
+Json::Value roomItems(const Player&) {
+    Json::Value items(Json::objectValue);
+    items["list"]["dealer"] = kDefaultDealer;
+    items["result"] = 0;
+    return items;
+}
+
+Json::Value slotEvent(const Player&) {
+    Json::Value event(Json::objectValue);
+    event["FreePlay_1"] = 0;
+    event["SlotPromote"] = 0;
+    // No free-spin event runs.
+    event["EventEndTime"] = "-1";
+    return event;
+}
+
+constexpr std::string_view kFromTheShop = "商城購買";
+
+Json::Value interactiveItem(std::string_view serial, int count, std::string_view description) {
+    Json::Value item(Json::objectValue);
+    item["serial"] = std::string(serial);
+    item["count"] = count;
+    item["description"] = std::string(description);
+    item["how_to_get"] = std::string(kFromTheShop);
+    item["can_use"] = 1;
+    return item;
+}
+
+Json::Value interactiveItems(const Player&) {
+    return array({interactiveItem("101", 5, "送一朵玫瑰給牌桌上的朋友"), interactiveItem("102", 3, "請大家喝一杯")});
+}
+
+Json::Value emoticon(std::string_view serial, std::string_view wid, std::string_view description) {
+    Json::Value entry(Json::objectValue);
+    entry["serial"] = std::string(serial);
+    entry["wid"] = std::string(wid);
+    entry["description"] = std::string(description);
+    entry["can_use"] = 1;
+    return entry;
+}
+
+Json::Value storeEmoticons(const Player&) {
+    Json::Value list(Json::arrayValue);
+    for (auto [serial, wid, description] :
+         {std::array<std::string_view, 3>{"201", "1", "得意"}, std::array<std::string_view, 3>{"202", "2", "大哭"},
+          std::array<std::string_view, 3>{"203", "3", "生氣"}}) {
+        Json::Value entry = emoticon(serial, wid, description);
+        entry["how_to_get"] = std::string(kFromTheShop);
+        entry["expire"] = 0;
+        list.append(std::move(entry));
+    }
+    return list;
+}
+
+Json::Value campEmoticons(const Player&) {
+    return array({emoticon("301", "1", "加油"), emoticon("302", "2", "讚")});
+}
+
+}  // namespace
+
+LobbyService::LobbyService(ServerState& state, CommandTable& commands) : state_(state) {
+    answer(commands, "lobby_loading_ad", SocketKey::LobbyLoadingBanners,
+           // Serial 0 with no picture: the game shows its own loading advert.
+           [](const Player&) {
+               return array({"0", ""});
+           });
+    answer(commands, "lobby_banner", SocketKey::LobbyBanners, banners);
+    answer(commands, "lobby_bigbanner", SocketKey::LobbyBigBanners, bigBanner);
+    answer(commands, "lobby_announce_new", SocketKey::LobbyAnnouncement, announcement);
+    answer(commands, "show_coupon_info", SocketKey::LobbyCoupon, [](const Player&) { return array({kNoCoupon}); });
+    answer(commands, "get_message_num", SocketKey::LobbyMessageNumber, [](const Player&) { return array({0}); });
+    answer(commands, "plant_push_notify", SocketKey::LobbyPushPlans, pushPlans);
+    answer(commands, "get_event_status", SocketKey::LobbyEventStatus, eventStatus);
+    answer(commands, "lobby_logout_ad", SocketKey::LobbyLogoutAds, logoutAdverts);
+    answer(commands, "action_list", SocketKey::LobbyActionList, [this](const Player&) {
+        const double now = state_.wallTime();
+        Json::Value daily(Json::objectValue);
+        daily["name"] = "連續登入獎勵";
+        daily["status"] = kActivityOpen;
+        daily["result"] = array({0, kStepUpDays, textValue(kStepUpCoins), dateOf(now), dateOf(now + 30 * 86400.0), 1});
+        Json::Value list(Json::objectValue);
+        list["show"] = "";
+        list["daily_login"] = std::move(daily);
+        return list;
+    });
+    answer(commands, "invite_me", SocketKey::InviteMe, invitation);
+    answer(commands, "getDealerInfo", SocketKey::DealerInfo, dealers);
+    answer(commands, "getMyGameRoomItems", SocketKey::DealerRoomItems, roomItems);
+    answer(commands, "slot9_info", SocketKey::SlotFreeEvent, slotEvent);
+    answer(commands, "act_moods_backpack", SocketKey::TableMotionList, interactiveItems);
+    answer(commands, "store_mood_backpack", SocketKey::TableStoreMoodList, storeEmoticons);
+    answer(commands, "get_camp_mood_list", SocketKey::TableCampMoodList, campEmoticons);
+}
+
+void LobbyService::answer(CommandTable& commands, std::string_view word, SocketKey key, Answer content) {
+    commands.add(word, [this, key, content = std::move(content)](std::string_view) {
+        const Player* player = state_.player();
+        if (!player) {
+            state_.refuse("請先登入");
+            return;
+        }
+        state_.outbox.send(key, compactJson(content(*player)));
+    });
+}
+
+}  // namespace desktop::server

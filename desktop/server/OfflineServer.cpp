@@ -1,0 +1,95 @@
+#include "desktop/server/OfflineServer.h"
+
+#include "desktop/server/CommandTable.h"
+#include "desktop/server/LobbyService.h"
+#include "desktop/server/ServerLog.h"
+#include "desktop/server/ServerState.h"
+#include "desktop/server/SessionService.h"
+#include "desktop/server/WireJson.h"
+
+namespace desktop::server {
+namespace {
+
+// The online count wanders within this range, as on a busy evening.
+constexpr std::int64_t kFewestOnline = 1200;
+constexpr std::int64_t kMostOnline = 1500;
+
+}  // namespace
+
+struct OfflineServer::Parts {
+    explicit Parts(ServerSettings settings)
+        : state(std::move(settings)), session(state, commands), lobby(state, commands) {}
+
+    ServerState state;
+    CommandTable commands;
+    SessionService session;
+    LobbyService lobby;
+};
+
+OfflineServer::OfflineServer(ServerSettings settings) : parts_(std::make_unique<Parts>(std::move(settings))) {}
+
+OfflineServer::~OfflineServer() = default;
+
+void OfflineServer::loginAsGuest() {
+    parts_->session.loginAsGuest();
+}
+
+void OfflineServer::loginWithAccount(std::string_view account, std::string_view password) {
+    parts_->session.loginWithAccount(account, password);
+}
+
+void OfflineServer::loginWithSocial(SocialNetwork network) {
+    parts_->session.loginWithSocial(network);
+}
+
+void OfflineServer::registerAccount(std::string_view request) {
+    parts_->session.registerAccount(request);
+}
+
+bool OfflineServer::reLogin() {
+    return parts_->session.reLogin();
+}
+
+bool OfflineServer::reconnect() {
+    return parts_->session.reconnect();
+}
+
+void OfflineServer::disconnect() {
+    parts_->session.disconnect();
+}
+
+bool OfflineServer::isConnected() const {
+    return parts_->state.connected;
+}
+
+void OfflineServer::receive(std::string_view commandLine) {
+    if (!parts_->state.connected) return;
+    const Command command = Command::parse(commandLine);
+    if (command.word.empty()) return;
+    // Only the word is logged: the rest may hold what a player typed.
+    if (!parts_->commands.run(command)) logWarning("no service answers \"{}\"; it is ignored", command.word);
+}
+
+void OfflineServer::advance(double seconds) {
+    parts_->state.clock.advance(seconds);
+}
+
+std::vector<Message> OfflineServer::takeMessages() {
+    if (!parts_->state.connected) return {};
+    return parts_->state.outbox.takeDue();
+}
+
+Message OfflineServer::onlineCount() {
+    Json::Value count(Json::arrayValue);
+    count.append(static_cast<Json::Int64>(parts_->state.random.between(kFewestOnline, kMostOnline)));
+    return {SocketKey::LobbyOnlineNumber, compactJson(count)};
+}
+
+void OfflineServer::purchase(std::int64_t coins) {
+    ServerState& state = parts_->state;
+    const Player* player = state.player();
+    if (!player || !state.store.credit(player->id, coins)) return;
+    state.outbox.send(SocketKey::ProfileTMoney, std::to_string(player->coins));
+}
+
+}  // namespace desktop::server

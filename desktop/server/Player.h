@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "desktop/server/PasswordHash.h"
+
+namespace desktop::server {
+
+/// How a player signs in; each kind but the member is tied to this device.
+enum class PlayerKind { Guest, Member, Facebook, Yahoo, Twitter };
+
+struct Player {
+    /// The member number, decimal digits.
+    std::string id;
+    PlayerKind kind = PlayerKind::Guest;
+    /// What the player types to sign in, or the name the server gave a device's player.
+    std::string account;
+    std::optional<PasswordHash> password;
+    std::string nickname;
+    std::string email;
+    /// "m" or "f", as the registration form writes it.
+    std::string gender = "m";
+    std::int64_t coins = 0;
+    int level = 1;
+    int experience = 0;
+    std::int64_t wins = 0;
+    std::int64_t losses = 0;
+    std::int64_t rounds = 0;
+    std::int64_t bestWin = 0;
+    /// Up to five card codes of the best hand so far, space-separated.
+    std::string bestCard;
+};
+
+}  // namespace desktop::server

@@ -1,0 +1,259 @@
+#include "desktop/server/PlayerStore.h"
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "desktop/server/ServerLog.h"
+#include "desktop/server/WireJson.h"
+
+namespace desktop::server {
+namespace fs = std::filesystem;
+namespace {
+
+// Member numbers start high enough to look like those of a real server with many players.
+constexpr std::int64_t kFirstMemberNumber = 100001;
+constexpr int kFileVersion = 1;
+
+constexpr std::array kKindNames{"guest", "member", "facebook", "yahoo", "twitter"};
+
+std::string_view kindName(PlayerKind kind) {
+    return kKindNames[static_cast<std::size_t>(kind)];
+}
+
+std::optional<PlayerKind> kindNamed(std::string_view name) {
+    for (std::size_t i = 0; i < kKindNames.size(); ++i) {
+        if (name == kKindNames[i]) return static_cast<PlayerKind>(i);
+    }
+    return std::nullopt;
+}
+
+// Whole numbers are written as text, so that 64-bit sums survive any JSON reader.
+std::optional<std::int64_t> wholeNumber(const Json::Value& value) {
+    if (!value.isString()) return std::nullopt;
+    const std::string text = value.asString();
+    std::int64_t number = 0;
+    std::size_t used = 0;
+    try {
+        number = std::stoll(text, &used);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    if (used != text.size()) return std::nullopt;
+    return number;
+}
+
+Json::Value recordOf(const Player& player) {
+    Json::Value record(Json::objectValue);
+    record["id"] = player.id;
+    record["kind"] = std::string(kindName(player.kind));
+    record["account"] = player.account;
+    if (player.password) record["password"] = player.password->toJson();
+    record["nickname"] = player.nickname;
+    record["email"] = player.email;
+    record["gender"] = player.gender;
+    record["coins"] = textValue(player.coins);
+    record["level"] = player.level;
+    record["experience"] = player.experience;
+    record["wins"] = textValue(player.wins);
+    record["losses"] = textValue(player.losses);
+    record["rounds"] = textValue(player.rounds);
+    record["best_win"] = textValue(player.bestWin);
+    record["best_card"] = player.bestCard;
+    return record;
+}
+
+std::optional<Player> playerOf(const Json::Value& record) {
+    if (!record.isObject() || !record["id"].isString() || !record["account"].isString()) return std::nullopt;
+    const std::optional<PlayerKind> kind = kindNamed(record["kind"].asString());
+    const std::optional<std::int64_t> coins = wholeNumber(record["coins"]);
+    if (!kind || !coins || *coins < 0) return std::nullopt;
+    Player player{.id = record["id"].asString(), .kind = *kind, .account = record["account"].asString()};
+    if (record.isMember("password")) {
+        player.password = PasswordHash::fromJson(record["password"]);
+        if (!player.password) return std::nullopt;
+    }
+    player.nickname = record["nickname"].asString();
+    player.email = record["email"].asString();
+    player.gender = record["gender"].asString();
+    player.coins = *coins;
+    player.level = record["level"].asInt();
+    player.experience = record["experience"].asInt();
+    player.wins = wholeNumber(record["wins"]).value_or(0);
+    player.losses = wholeNumber(record["losses"]).value_or(0);
+    player.rounds = wholeNumber(record["rounds"]).value_or(0);
+    player.bestWin = wholeNumber(record["best_win"]).value_or(0);
+    player.bestCard = record["best_card"].asString();
+    return player;
+}
+
+bool writeAll(int file, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = ::write(file, text.data(), text.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+/// Writes beside the target, flushes to the disk and renames over it, then flushes the folder that names it.
+bool replaceFile(const fs::path& target, std::string_view text) {
+    const fs::path temporary = fs::path(target).concat(".new");
+    const int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (file < 0) return false;
+    const bool written = writeAll(file, text) && ::fsync(file) == 0;
+    ::close(file);
+    if (!written || std::rename(temporary.c_str(), target.c_str()) != 0) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        return false;
+    }
+    const int folder = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return true;
+}
+
+}  // namespace
+
+PlayerStore::PlayerStore(fs::path folder) : folder_(std::move(folder)), nextId_(kFirstMemberNumber) {
+    std::error_code error;
+    fs::create_directories(folder_, error);
+    if (error) logWarning("the data folder {} cannot be made: {}", folder_.string(), error.message());
+    if (!load()) {
+        players_.clear();
+        deviceRecords_.clear();
+        lastPlayerId_.clear();
+        nextId_ = kFirstMemberNumber;
+    }
+}
+
+bool PlayerStore::load() {
+    const fs::path file = folder_ / kFileName;
+    std::error_code error;
+    if (!fs::exists(file, error)) return true;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        setAsideDamagedFile("it cannot be read");
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    in.close();
+    const std::optional<Json::Value> root = parseJson(text.str());
+    if (!root || !root->isObject() || (*root)["version"].asInt() != kFileVersion || !(*root)["players"].isArray()) {
+        setAsideDamagedFile("it is not a player list");
+        return false;
+    }
+    for (const Json::Value& record : (*root)["players"]) {
+        std::optional<Player> player = playerOf(record);
+        if (!player) {
+            setAsideDamagedFile("a player record is broken");
+            return false;
+        }
+        std::string id = player->id;
+        players_.emplace(std::move(id), std::move(*player));
+    }
+    const Json::Value& device = (*root)["device"];
+    for (const std::string& name : device.getMemberNames()) {
+        const std::optional<PlayerKind> kind = kindNamed(name);
+        if (kind && find(device[name].asString())) deviceRecords_[*kind] = device[name].asString();
+    }
+    lastPlayerId_ = (*root)["last"].asString();
+    nextId_ = std::max(wholeNumber((*root)["next_id"]).value_or(kFirstMemberNumber), kFirstMemberNumber);
+    return true;
+}
+
+void PlayerStore::setAsideDamagedFile(std::string_view reason) {
+    const fs::path file = folder_ / kFileName;
+    fs::path aside = fs::path(file).concat(".damaged");
+    std::error_code error;
+    for (int copy = 2; fs::exists(aside, error); ++copy)
+        aside = fs::path(file).concat(fmt::format(".damaged-{}", copy));
+    fs::rename(file, aside, error);
+    logWarning("the player file is damaged ({}); it is kept as {} and a fresh store starts", reason,
+               aside.filename().string());
+}
+
+void PlayerStore::save() const {
+    Json::Value root(Json::objectValue);
+    root["version"] = kFileVersion;
+    root["next_id"] = textValue(nextId_);
+    root["last"] = lastPlayerId_;
+    Json::Value& device = root["device"] = Json::Value(Json::objectValue);
+    for (const auto& [kind, id] : deviceRecords_) device[std::string(kindName(kind))] = id;
+    Json::Value& players = root["players"] = Json::Value(Json::arrayValue);
+    for (const auto& [id, player] : players_) players.append(recordOf(player));
+    if (!replaceFile(folder_ / kFileName, compactJson(root))) {
+        logWarning("the player file in {} cannot be written: {}", folder_.string(), std::strerror(errno));
+    }
+}
+
+const Player* PlayerStore::find(std::string_view id) const {
+    const auto found = players_.find(id);
+    return found == players_.end() ? nullptr : &found->second;
+}
+
+Player* PlayerStore::findMutable(std::string_view id) {
+    const auto found = players_.find(id);
+    return found == players_.end() ? nullptr : &found->second;
+}
+
+const Player* PlayerStore::findAccount(std::string_view account) const {
+    for (const auto& [id, player] : players_) {
+        if (player.kind == PlayerKind::Member && player.account == account) return &player;
+    }
+    return nullptr;
+}
+
+const Player* PlayerStore::deviceRecord(PlayerKind kind) const {
+    const auto found = deviceRecords_.find(kind);
+    return found == deviceRecords_.end() ? nullptr : find(found->second);
+}
+
+const Player& PlayerStore::add(Player player) {
+    player.id = std::to_string(nextId_++);
+    if (player.kind != PlayerKind::Member) deviceRecords_[player.kind] = player.id;
+    std::string id = player.id;
+    const Player& added = players_.emplace(std::move(id), std::move(player)).first->second;
+    save();
+    return added;
+}
+
+bool PlayerStore::credit(std::string_view id, std::int64_t coins) {
+    Player* player = findMutable(id);
+    if (!player || coins <= 0) return false;
+    if (coins > std::numeric_limits<std::int64_t>::max() - player->coins) {
+        logWarning("a credit of {} coins would overflow player {}; it is refused", coins, player->id);
+        return false;
+    }
+    player->coins += coins;
+    save();
+    return true;
+}
+
+bool PlayerStore::debit(std::string_view id, std::int64_t coins) {
+    Player* player = findMutable(id);
+    if (!player || coins < 0 || player->coins < coins) return false;
+    player->coins -= coins;
+    save();
+    return true;
+}
+
+void PlayerStore::setLastPlayer(std::string_view id) {
+    if (lastPlayerId_ == id || !find(id)) return;
+    lastPlayerId_ = id;
+    save();
+}
+
+}  // namespace desktop::server

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "desktop/server/Player.h"
+
+namespace desktop::server {
+
+/// Every player of this server, in one file of the data folder that is replaced whole on each change, so that a crash
+/// leaves either the old file or the new one.
+class PlayerStore {
+public:
+    /// Reads the file; a damaged one is set aside and the store starts afresh.
+    explicit PlayerStore(std::filesystem::path folder);
+
+    static constexpr std::string_view kFileName = "players.json";
+
+    const Player* find(std::string_view id) const;
+    const Player* findAccount(std::string_view account) const;
+
+    /// The player that this device keeps for a kind other than a member.
+    const Player* deviceRecord(PlayerKind kind) const;
+    /// Adds a player with a new member number, remembered for this device when it is not a member.
+    const Player& add(Player player);
+    /// The member number that the next player will get.
+    std::string nextMemberNumber() const { return std::to_string(nextId_); }
+
+    /// Coins move only by a rule of some game or service, and no sum goes below zero or past the largest.
+    /// False, and nothing given, for a sum that is not positive or would not fit.
+    bool credit(std::string_view id, std::int64_t coins);
+    /// False, and nothing taken, when the player lacks the coins.
+    bool debit(std::string_view id, std::int64_t coins);
+
+    /// The player who signed in last, so that a restarted server can take him up again.
+    const Player* lastPlayer() const { return find(lastPlayerId_); }
+    void setLastPlayer(std::string_view id);
+
+    std::size_t size() const { return players_.size(); }
+
+private:
+    bool load();
+    void setAsideDamagedFile(std::string_view reason);
+    void save() const;
+    Player* findMutable(std::string_view id);
+
+    std::filesystem::path folder_;
+    std::map<std::string, Player, std::less<>> players_;
+    std::map<PlayerKind, std::string> deviceRecords_;
+    std::string lastPlayerId_;
+    std::int64_t nextId_;
+};
+
+}  // namespace desktop::server

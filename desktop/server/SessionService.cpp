@@ -1,0 +1,249 @@
+#include "desktop/server/SessionService.h"
+
+#include <array>
+
+#include <fmt/format.h>
+
+#include "desktop/server/ServerLog.h"
+#include "desktop/server/SessionStatus.h"
+#include "desktop/server/WireJson.h"
+
+namespace desktop::server {
+namespace {
+
+// Every new player starts with these coins, the server's welcome gift.
+constexpr std::int64_t kWelcomeCoins = 20000;
+// The loading steps are spaced out so that the game's progress bar is seen to move.
+constexpr double kLoadingStepSeconds = 0.2;
+constexpr std::array kLoadingSteps{SocketKey::LoadingSettings, SocketKey::LoadingServerConnect,
+                                   SocketKey::LoadingLobbyStep1, SocketKey::LoadingLobbyStep2};
+constexpr double kLoginAnswerSeconds = kLoadingStepSeconds * (kLoadingSteps.size() + 1);
+constexpr int kSessionKeyDigits = 32;
+
+// The registration form writes the account with the platform's suffix.
+constexpr std::string_view kAccountSuffix = "@an";
+constexpr std::size_t kShortestAccount = 4;
+constexpr std::size_t kLongestAccount = 16;
+constexpr std::size_t kShortestPassword = 8;
+constexpr std::size_t kLongestNickname = 10;
+constexpr int kRegistrationFields = 10;
+
+enum RegistrationField { kAccount = 0, kPassword = 1, kNickname = 2, kGender = 4, kEmail = 8 };
+
+constexpr int kSucceeded = 1;
+constexpr int kFailed = 0;
+
+struct DeviceKind {
+    PlayerKind kind;
+    std::string_view accountPrefix;
+    std::string_view nicknamePrefix;
+};
+
+DeviceKind deviceKind(PlayerKind kind) {
+    switch (kind) {
+    case PlayerKind::Facebook: return {kind, "fb", "臉書玩家"};
+    case PlayerKind::Yahoo: return {kind, "yh", "雅虎玩家"};
+    case PlayerKind::Twitter: return {kind, "tw", "推特玩家"};
+    default: return {PlayerKind::Guest, "guest", "訪客"};
+    }
+}
+
+PlayerKind playerKindOf(SocialNetwork network) {
+    switch (network) {
+    case SocialNetwork::Facebook: return PlayerKind::Facebook;
+    case SocialNetwork::Yahoo: return PlayerKind::Yahoo;
+    case SocialNetwork::Twitter: return PlayerKind::Twitter;
+    }
+    return PlayerKind::Facebook;
+}
+
+LoginRoute routeOf(PlayerKind kind) {
+    switch (kind) {
+    case PlayerKind::Guest: return LoginRoute::Guest;
+    case PlayerKind::Member: return LoginRoute::Account;
+    case PlayerKind::Facebook: return LoginRoute::Facebook;
+    case PlayerKind::Yahoo: return LoginRoute::Yahoo;
+    case PlayerKind::Twitter: return LoginRoute::Twitter;
+    }
+    return LoginRoute::Guest;
+}
+
+SocketKey answerKeyOf(LoginRoute route) {
+    switch (route) {
+    case LoginRoute::Guest: return SocketKey::LoginTrialResult;
+    case LoginRoute::Registration: return SocketKey::RegisterResult;
+    case LoginRoute::Facebook: return SocketKey::LoginFacebookResult;
+    case LoginRoute::Twitter: return SocketKey::LoginTwitterResult;
+    case LoginRoute::Account:
+    case LoginRoute::Yahoo: return SocketKey::LoginResult;
+    }
+    return SocketKey::LoginResult;
+}
+
+std::string_view withoutSuffix(std::string_view account) {
+    if (account.ends_with(kAccountSuffix)) account.remove_suffix(kAccountSuffix.size());
+    return account;
+}
+
+bool isAlphanumeric(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
+}
+
+std::size_t characterCount(std::string_view utf8) {
+    return static_cast<std::size_t>(
+        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+Json::Value reply(int result, std::string_view text) {
+    Json::Value value(Json::arrayValue);
+    value.append(result);
+    value.append(std::string(text));
+    return value;
+}
+
+/// What is wrong with a registration, or nothing.
+std::optional<std::string_view> registrationFault(const Json::Value& form, const PlayerStore& store) {
+    if (!form.isArray() || form.size() < kRegistrationFields) return "註冊資料不完整，請重新填寫";
+    const std::string account(withoutSuffix(form[kAccount].asString()));
+    const std::string password = form[kPassword].asString();
+    const std::string nickname = form[kNickname].asString();
+    if (account.size() < kShortestAccount || account.size() > kLongestAccount || !isAlphanumeric(account)) {
+        return "帳號須為4到16個英數字";
+    }
+    if (password.size() < kShortestPassword || !isAlphanumeric(password)) return "密碼須為8個英數字以上的組合";
+    if (nickname.empty() || characterCount(nickname) > kLongestNickname) return "暱稱須為10個中英數字以內";
+    if (store.findAccount(account)) return "此帳號已有人使用";
+    return std::nullopt;
+}
+
+}  // namespace
+
+SessionService::SessionService(ServerState& state, CommandTable& commands) : state_(state) {
+    addDemoAccount();
+    commands.add("session_status", [this](std::string_view) { sendSessionStatus(); });
+}
+
+void SessionService::addDemoAccount() {
+    const ServerSettings& settings = state_.settings;
+    if (settings.demoAccount.empty() || settings.demoPassword.empty()) return;
+    if (state_.store.findAccount(settings.demoAccount)) return;
+    const Player& demo = state_.store.add({.kind = PlayerKind::Member,
+                                           .account = settings.demoAccount,
+                                           .password = PasswordHash::of(settings.demoPassword),
+                                           .nickname = settings.demoAccount});
+    state_.store.credit(demo.id, kWelcomeCoins);
+}
+
+void SessionService::loginAsGuest() {
+    login(deviceRecord(PlayerKind::Guest), LoginRoute::Guest);
+}
+
+void SessionService::loginWithSocial(SocialNetwork network) {
+    const PlayerKind kind = playerKindOf(network);
+    login(deviceRecord(kind), routeOf(kind));
+}
+
+void SessionService::loginWithAccount(std::string_view account, std::string_view password) {
+    const Player* player = state_.store.findAccount(withoutSuffix(account));
+    if (!player || !player->password || !player->password->matches(password)) {
+        Json::Value refusal = reply(kFailed, "帳號或密碼錯誤");
+        refusal.append("請確認後再試一次");
+        refusal.append("");
+        refuseLogin(SocketKey::LoginResult, std::move(refusal));
+        return;
+    }
+    login(*player, LoginRoute::Account);
+}
+
+void SessionService::registerAccount(std::string_view request) {
+    const Json::Value form = parseJson(request).value_or(Json::Value());
+    if (const std::optional<std::string_view> fault = registrationFault(form, state_.store)) {
+        refuseLogin(SocketKey::RegisterResult, reply(kFailed, *fault));
+        return;
+    }
+    const Player& player = state_.store.add({.kind = PlayerKind::Member,
+                                             .account = std::string(withoutSuffix(form[kAccount].asString())),
+                                             .password = PasswordHash::of(form[kPassword].asString()),
+                                             .nickname = form[kNickname].asString(),
+                                             .email = form[kEmail].asString(),
+                                             .gender = form[kGender].asString() == "f" ? "f" : "m"});
+    state_.store.credit(player.id, kWelcomeCoins);
+    login(player, LoginRoute::Registration);
+}
+
+bool SessionService::reLogin() {
+    const Player* player = state_.player();
+    if (!player) player = state_.store.lastPlayer();
+    if (!player) return false;
+    LoginRoute route = state_.session ? state_.session->route : routeOf(player->kind);
+    // A new account signs in like any other the second time.
+    if (route == LoginRoute::Registration) route = LoginRoute::Account;
+    login(*player, route);
+    return true;
+}
+
+bool SessionService::reconnect() {
+    if (!state_.session) return false;
+    state_.connected = true;
+    return true;
+}
+
+void SessionService::disconnect() {
+    state_.connected = false;
+    state_.outbox.clear();
+}
+
+const Player& SessionService::deviceRecord(PlayerKind kind) {
+    if (const Player* known = state_.store.deviceRecord(kind)) return *known;
+    const DeviceKind names = deviceKind(kind);
+    const std::string number = state_.store.nextMemberNumber();
+    const Player& player =
+        state_.store.add({.kind = kind,
+                          .account = fmt::format("{}{}", names.accountPrefix, number),
+                          .nickname = fmt::format("{}{}", names.nicknamePrefix, number.substr(number.size() - 4))});
+    state_.store.credit(player.id, kWelcomeCoins);
+    return player;
+}
+
+void SessionService::sendLoadingSteps() {
+    double delay = 0;
+    for (const SocketKey step : kLoadingSteps) state_.outbox.send(step, "", delay += kLoadingStepSeconds);
+}
+
+void SessionService::refuseLogin(SocketKey key, Json::Value refusal) {
+    state_.connected = true;
+    sendLoadingSteps();
+    state_.outbox.send(key, compactJson(refusal), kLoginAnswerSeconds);
+}
+
+void SessionService::login(const Player& player, LoginRoute route) {
+    std::string key;
+    for (int i = 0; i < kSessionKeyDigits; ++i) key += "0123456789abcdef"[state_.random.between(0, 15)];
+    state_.session = Session{.playerId = player.id, .key = key, .route = route};
+    state_.connected = true;
+    state_.store.setLastPlayer(player.id);
+
+    Json::Value answer = reply(kSucceeded, key);
+    const SocketKey answerKey = answerKeyOf(route);
+    if (answerKey == SocketKey::LoginTrialResult) answer.append(player.account);
+    // The account login's reply has room for the two texts of a refusal.
+    if (answerKey == SocketKey::LoginResult) {
+        answer.append("");
+        answer.append("");
+    }
+    sendLoadingSteps();
+    state_.outbox.send(answerKey, compactJson(answer), kLoginAnswerSeconds);
+}
+
+void SessionService::sendSessionStatus() {
+    const Player* player = state_.player();
+    if (!player) {
+        state_.refuse("請先登入");
+        return;
+    }
+    state_.outbox.send(SocketKey::SessionStatus, compactJson(sessionStatusOf(*player)));
+}
+
+}  // namespace desktop::server
