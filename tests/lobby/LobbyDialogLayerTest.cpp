@@ -8,6 +8,7 @@
 #include "core/toolbox/NativeViewPause.h"
 #include "lobby/LobbyDialogLayer.h"
 #include "tests/lobby/LobbyFixture.h"
+#include "tests/support/HostileValues.h"
 
 using namespace morvo;
 using testing::ElementsAre;
@@ -133,6 +134,21 @@ TEST_F(LobbyDialogLayerTest, AnEmptyTextLeavesTheOrangeLabelOutOrGivesTheRoutine
     EXPECT_THAT(shownTexts(open(LobbyDialogType::Maintenance)),
                 UnorderedElementsAreArray(
                     {"系統維護", "為了您的資料安全\n請稍後再進入遊戲", "例行維護：每週一AM5:00~AM8:00", "確定"}));
+}
+
+TEST_F(LobbyDialogLayerTest, AnyTextFromTheServerIsShownWithoutHarm) {
+    for (const std::string& value : support::hostileValues()) {
+        for (LobbyDialogType type : {LobbyDialogType::NotEnoughChipsToSit, LobbyDialogType::SuggestTable,
+                                     LobbyDialogType::Notice, LobbyDialogType::Maintenance}) {
+            Ref<LobbyDialogLayer> box = LobbyDialogLayer::create(type, value.c_str());
+            ASSERT_TRUE(box);
+            lobby->getHomePage()->addChild(box);
+        }
+    }
+    wait(LobbyDialogLayer::kOpenSeconds);
+    post(CloseGameDialog);
+    wait(LobbyDialogLayer::kCloseSeconds + support::kFrame);
+    EXPECT_EQ(boxCount(), 0u);
 }
 
 TEST_F(LobbyDialogLayerTest, ATypeOutsideTheRangeShowsOnlyTheFrameAndCloses) {
