@@ -3,6 +3,7 @@
 #include "core/bridge/NativeInterface.h"
 #include "core/data/DataModal.h"
 #include "core/data/LobbyInfo.h"
+#include "core/toolbox/LoginReturn.h"
 #include "core/toolbox/NativeViewPause.h"
 #include "core/toolbox/SafeName.h"
 #include "core/toolbox/Screen.h"
@@ -225,7 +226,7 @@ void TmAdLoadingLayer::timeout() {
     // The overlay may be the last holder of itself once it leaves its parent.
     const Ref<TmAdLoadingLayer> keep(this);
     NativeInterface::DataProcess_disconnect();
-    // PENDING backToLoginError(localized(kTimeoutText, Table::Common));
+    CodeUtility::backToLoginError(std::string(localized(kTimeoutText, Table::Common)).c_str());
     dismiss();
     post(NotifyLoadingTimeout);
 }
