@@ -119,10 +119,12 @@ void LobbyLayer::checkTournamentTag() {
     param->setFontSize(kTagFontSize);
     param->setIsSimpleTime(true);
     param->setPostKey(TournamentCownDownOver.name);
-    if (Ref<MessageNode> countdown = MessageNode::createWithMessageParam(param)) {
-        tournamentTag_->addChild(countdown, tagPosition(3));
-        countdown->show(0, false);
-    }
+    Ref<MessageNode> countdown = MessageNode::createWithMessageParam(param);
+    // A start that has passed already told the page while the bubble was built, and the running tag stands there.
+    if (!countdown || countdown->hasExpired() || !tournamentTag_) return;
+    tournamentTag_->removeAllChildren();
+    tournamentTag_->addChild(countdown, tagPosition(3));
+    countdown->show(0, false);
 }
 
 void LobbyLayer::showTournamentTag(bool running) {
@@ -147,8 +149,6 @@ void LobbyLayer::showFreeSlotTag(const Array* times) {
         return value;
     };
     const double now = number(kServerTime);
-    freeSlotTag_ = Node::create();
-    addChild(freeSlotTag_, Point{}, kTagZ);
     Ref<MessageParam> param = MessageParam::create();
     param->setMessageType(MessageType::BubbleCenter);
     param->setMessage(localized("免費倒數", Table::Lobby));
@@ -156,10 +156,13 @@ void LobbyLayer::showFreeSlotTag(const Array* times) {
     param->setSystemTime(now);
     param->setFontSize(kTagFontSize);
     param->setPostKey(SlotFreeEvent.name);
-    if (Ref<MessageNode> countdown = MessageNode::createWithMessageParam(param)) {
-        freeSlotTag_->addChild(countdown, tagPosition(2));
-        countdown->show(0, false);
-    }
+    // The bubble is built before its holder: an event that has ended already says so while the bubble is made.
+    Ref<MessageNode> countdown = MessageNode::createWithMessageParam(param);
+    if (!countdown || countdown->hasExpired()) return;
+    freeSlotTag_ = Node::create();
+    addChild(freeSlotTag_, Point{}, kTagZ);
+    freeSlotTag_->addChild(countdown, tagPosition(2));
+    countdown->show(0, false);
 }
 
 void LobbyLayer::showEventMessage(const LobbyEventParam& event) {

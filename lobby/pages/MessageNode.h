@@ -29,6 +29,8 @@ public:
     Label* getTimeLabel() const { return timeLabel_; }
     Label* getTitleLabel() const { return titleLabel_; }
     MessageParam* getMessageParam() const { return param_; }
+    /// The countdown has run out, perhaps already while the bubble was built.
+    bool hasExpired() const { return expired_; }
 
     /// The countdown's text for whole seconds left.
     static std::string timeText(std::int64_t seconds, bool simple);
