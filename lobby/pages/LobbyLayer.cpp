@@ -96,7 +96,28 @@ void LobbyLayer::addScenery() {
         star->setScale(kStarSmall);
         star->runAction(act::forever(act::sequence({act::scaleTo(1, kStarLarge), act::scaleTo(1, kStarSmall)})));
         addChild(star, Point{5, w.height - 5}, 0);
+        addAdvert();
     }
+}
+
+void LobbyLayer::addAdvert() {
+    const Size w = visibleSize();
+    constexpr int kAdvertZ = 4;
+    Ref<Menu> menu = Menu::create(kMenuPriority);
+    menu->setPosition({});
+    addChild(menu, Point{}, kAdvertZ);
+    Ref<MenuButton> advert = Buttons::tinted("apple_temp_ad.png", [] {
+        NativeInterface::openWebBrowserWithURL(AppStorePage.get());
+        analytics::logEvent("lobbyad");
+    });
+    const Size size = advert->getContentSize();
+    if (size.width > 0 && size.height > 0) {
+        advert->setScale(LobbySmallBanners::kBannerSize.width / size.width,
+                         LobbySmallBanners::kBannerSize.height / size.height);
+    }
+    // The item is centred on its position; the advert stands with its lower left corner at the point.
+    menu->addChild(advert, Point{w.width - 55 + LobbySmallBanners::kBannerSize.width / 2,
+                                 w.height - 60 + LobbySmallBanners::kBannerSize.height / 2});
 }
 
 void LobbyLayer::addTopRow() {

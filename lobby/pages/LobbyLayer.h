@@ -13,6 +13,10 @@ class LobbyEventParam;
 
 /// The tournament tag's countdown has reached the start: the tag turns into the running one.
 inline constexpr Notification<> TournamentCownDownOver{"NotifyTournamentCownDownOver"};
+/// An activity asks for its own pop-up; 1 is the streak ladder.
+inline constexpr Notification<Number> OpenAction{"NotifyOpenAction"};
+/// The product's page in the phone's app store, which the restricted account's advert opens.
+inline const Setting<std::string> AppStorePage{"BuildAppStorePage", "https://www.morvo.example/app"};
 /// How many times the lobby has been entered, up to the last one that shows the new player's hint.
 inline const Setting<int> ToLobby{"ToLobby", 0};
 
@@ -49,6 +53,7 @@ public:
 
 private:
     void addScenery();
+    void addAdvert();
     void addTopRow();
     void addBottomRow();
     void addSparkle(MenuItem& button);

@@ -88,6 +88,10 @@ void LobbyLayer::observeNotifications() {
     observe(DownloadEventImageDone, [this](LobbyEventParam* event) {
         if (event && event->getShow() != 0) showEventMessage(*event);
     });
+    observe(OpenAction, [](Number* action) {
+        constexpr std::int64_t kStepUp = 1;
+        if (action && action->value == kStepUp) post(ShowStepUp);
+    });
     observe(LobbyMarqueeAniStart, [this] {
         tickerBackground_->stopAllActions();
         tickerBackground_->runAction(act::fadeTo(kTickerFadeSeconds, kOpaque));

@@ -1,6 +1,7 @@
 #include <json/json.h>
 
 #include "core/data/GameDataNotifications.h"
+#include "core/data/LobbyAction.h"
 #include "core/data/LobbyEventParam.h"
 #include "core/data/LobbyInfo.h"
 #include "core/data/PurchaseData.h"
@@ -153,7 +154,18 @@ TEST_F(LobbyLayerTest, AnExchangeRefreshesTheProfileOrShowsTheRefusal) {
     EXPECT_FALSE(home().isRefreshPending());
 }
 
-TEST_F(LobbyLayerTest, TheTickerBackgroundShowsWhileABroadcastScrolls) {
+TEST_F(LobbyLayerTest, OnlyTheStreakActionOpensTheStreakLadder) {
+    enterLobby();
+    int ladders = 0;
+    listener.observe(ShowStepUp, [&ladders] { ++ladders; });
+    post(OpenAction, 2);
+    postNamed(OpenAction.name, Text::create("1"));
+    EXPECT_EQ(ladders, 0);
+    post(OpenAction, 1);
+    EXPECT_EQ(ladders, 1);
+}
+
+TEST_F(LobbyLayerTest, ABroadcastScrollsOnTheHomePagesTicker) {
     enterLobby();
     Ref<WinnerMarqueeParam> broadcast = WinnerMarqueeParam::create();
     broadcast->text = "A big win at the high table";
