@@ -15,7 +15,8 @@ HandValue valueOfFive(std::array<Card, 5> cards) {
     const bool flush = std::all_of(cards.begin(), cards.end(), [&](Card c) { return c.suit == cards[0].suit; });
     bool straight = true;
     for (int i = 1; i < kHandSize; ++i) straight = straight && cards[i].rank == cards[i - 1].rank - 1;
-    const bool wheel = std::equal(cards.begin(), cards.end(), kWheel.begin(), [](Card c, int r) { return c.rank == r; });
+    const bool wheel =
+        std::equal(cards.begin(), cards.end(), kWheel.begin(), [](Card c, int r) { return c.rank == r; });
 
     HandValue value;
     if (straight || wheel) {
@@ -23,7 +24,9 @@ HandValue valueOfFive(std::array<Card, 5> cards) {
         value.cards = cards;
         for (int i = 0; i < kHandSize; ++i) value.ranks[i] = wheel ? 5 - i : cards[i].rank;
         const bool royal = straight && cards[0].rank == kAce;
-        value.category = !flush ? HandCategory::Straight : royal ? HandCategory::RoyalFlush : HandCategory::StraightFlush;
+        value.category = !flush  ? HandCategory::Straight
+                         : royal ? HandCategory::RoyalFlush
+                                 : HandCategory::StraightFlush;
         return value;
     }
 

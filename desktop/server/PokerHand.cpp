@@ -14,7 +14,8 @@ PokerHand::PokerHand(std::vector<HandPlayer> players, int buttonSeat, std::int64
     : deck_(std::move(deck)), button_(buttonSeat), smallBlind_(smallBlind) {
     std::sort(players.begin(), players.end(), [](const HandPlayer& a, const HandPlayer& b) { return a.seat < b.seat; });
     for (const HandPlayer& player : players) seats_.push_back({.seat = player.seat, .stack = player.chips});
-    const auto buttonAt = std::find_if(seats_.begin(), seats_.end(), [&](const HandSeat& s) { return s.seat >= button_; });
+    const auto buttonAt =
+        std::find_if(seats_.begin(), seats_.end(), [&](const HandSeat& s) { return s.seat >= button_; });
     const std::size_t buttonIndex = buttonAt == seats_.end() ? 0 : static_cast<std::size_t>(buttonAt - seats_.begin());
     if (!seats_.empty()) button_ = seats_[buttonIndex].seat;
 
@@ -168,8 +169,9 @@ void PokerHand::returnUncalled() {
     for (const HandSeat& s : seats_) bets.push_back(s.bet);
     std::sort(bets.rbegin(), bets.rend());
     if (bets.size() < 2 || bets[0] == bets[1]) return;
+    // A bet that nobody matched goes back, unless its maker folded by leaving: then it is dead money in the pot.
     for (HandSeat& s : seats_) {
-        if (s.bet != bets[0]) continue;
+        if (s.bet != bets[0] || s.folded) continue;
         const std::int64_t back = bets[0] - bets[1];
         s.bet -= back;
         s.committed -= back;
@@ -225,7 +227,8 @@ void PokerHand::nextStreet() {
     }
     street_ = static_cast<Street>(static_cast<int>(street_) + 1);
     dealBoard(street_ == Street::Flop ? kFlopCards : 1);
-    const auto buttonAt = std::find_if(seats_.begin(), seats_.end(), [&](const HandSeat& s) { return s.seat == button_; });
+    const auto buttonAt =
+        std::find_if(seats_.begin(), seats_.end(), [&](const HandSeat& s) { return s.seat == button_; });
     toAct_ = nextToAct(static_cast<std::size_t>(buttonAt - seats_.begin()));
     roundOver_ = !toAct_;
 }
@@ -257,19 +260,20 @@ std::vector<PotAward> PokerHand::payout() {
     // Bets still out when the last opponent folded come in now; gathering twice changes nothing.
     gatherPots();
     const bool showdown = !wonWithoutShowdown();
+    const auto last = std::find_if(seats_.begin(), seats_.end(), [](const HandSeat& s) { return !s.folded; });
+    street_ = Street::Finished;
+    if (last == seats_.end()) return awards;
     for (const Pot& pot : pots_) {
         PotAward award{pot.amount, {}};
         if (showdown) {
             award.winners = split(pot);
         } else {
-            const auto last = std::find_if(seats_.begin(), seats_.end(), [](const HandSeat& s) { return !s.folded; });
             award.winners.push_back({last->seat, pot.amount, std::nullopt});
         }
         for (const Award& winner : award.winners) find(winner.seat)->stack += winner.chips;
         awards.push_back(std::move(award));
     }
     pots_.clear();
-    street_ = Street::Finished;
     return awards;
 }
 
@@ -282,9 +286,11 @@ std::int64_t PokerHand::chipsInPlay() const {
 
 std::vector<int> PokerHand::orderFromButton() const {
     std::vector<int> order;
-    const auto buttonAt = std::find_if(seats_.begin(), seats_.end(), [&](const HandSeat& s) { return s.seat == button_; });
+    const auto buttonAt =
+        std::find_if(seats_.begin(), seats_.end(), [&](const HandSeat& s) { return s.seat == button_; });
     const std::size_t start = buttonAt == seats_.end() ? 0 : static_cast<std::size_t>(buttonAt - seats_.begin()) + 1;
-    for (std::size_t step = 0; step < seats_.size(); ++step) order.push_back(seats_[(start + step) % seats_.size()].seat);
+    for (std::size_t step = 0; step < seats_.size(); ++step)
+        order.push_back(seats_[(start + step) % seats_.size()].seat);
     return order;
 }
 

@@ -93,7 +93,7 @@ public:
     /// Nothing, and no change, when it is not the seat's turn or the bet breaks a rule. A call with nothing to call
     /// is a check, and a raise or call of every chip is an all-in.
     std::optional<BetResult> act(int seat, BetKind kind, std::int64_t raiseTo = 0);
-    /// A player who leaves mid-hand folds at once, even out of turn; his chips behind leave with him.
+    /// A player who leaves before the showdown folds at once, even out of turn; his chips behind leave with him.
     std::int64_t leave(int seat);
 
     /// True when the betting round is over and the next step is to gather the bets.

@@ -129,6 +129,12 @@ std::optional<int> PokerTableService::ownSeat() const {
     return std::nullopt;
 }
 
+std::int64_t PokerTableService::ownChips() const {
+    const std::optional<int> seat = ownSeat();
+    if (!seat) return 0;
+    return inHand(*seat) ? table_->hand->seat(*seat)->stack : table_->seats[static_cast<std::size_t>(*seat)]->chips;
+}
+
 bool PokerTableService::inHand(int seat) const {
     return handRunning() && table_->hand->seat(seat);
 }
@@ -178,9 +184,8 @@ const RoomLevel* PokerTableService::levelFor(std::string_view arguments, bool qu
     const std::vector<std::string_view> tokens = tokensOf(arguments);
     if (!tokens.empty()) {
         const std::optional<std::int64_t> blind = numberOf(tokens[0]);
-        const auto found = std::find_if(levels.begin(), levels.end(), [&](const RoomLevel& l) {
-            return blind && l.smallBlind == *blind;
-        });
+        const auto found = std::find_if(levels.begin(), levels.end(),
+                                        [&](const RoomLevel& l) { return blind && l.smallBlind == *blind; });
         return found == levels.end() ? nullptr : &*found;
     }
     // Quick play picks the highest level that the player's coins buy into twice over.
@@ -282,9 +287,9 @@ int PokerTableService::seatOwnPlayer(std::int64_t chips, std::optional<int> chos
     for (int i = 0; i < kTableSeats; ++i) {
         if (!table_->seats[static_cast<std::size_t>(i)] && !inHand(i)) free.push_back(i);
     }
-    const int seat = chosen ? *chosen
-                            : free[static_cast<std::size_t>(
-                                  state_.random.between(0, static_cast<std::int64_t>(free.size()) - 1))];
+    const int seat =
+        chosen ? *chosen
+               : free[static_cast<std::size_t>(state_.random.between(0, static_cast<std::int64_t>(free.size()) - 1))];
     const Player& player = *state_.player();
     table_->seats[static_cast<std::size_t>(seat)] = SeatOccupant{.userId = player.account,
                                                                  .nickname = player.nickname,
@@ -298,6 +303,11 @@ int PokerTableService::seatOwnPlayer(std::int64_t chips, std::optional<int> chos
 }
 
 std::int64_t PokerTableService::takeOwnPlayerOff(int seat) {
+    // Once no one can bet against him, the pots are his as much as anyone's: they are paid before he goes.
+    if (inHand(seat) && !table_->hand->seat(seat)->folded && table_->hand->roundOver()) {
+        while (table_->hand->roundOver() && table_->hand->street() != Street::Showdown) nextStreet();
+        if (table_->hand->street() == Street::Showdown) payout();
+    }
     std::optional<SeatOccupant>& occupant = table_->seats[static_cast<std::size_t>(seat)];
     std::int64_t chips = occupant->chips;
     if (inHand(seat)) {
@@ -345,7 +355,11 @@ void PokerTableService::standUp(int seat) {
 // The player's own commands at the table.
 
 void PokerTableService::sit(std::string_view arguments) {
-    if (!signedIn() || !table_) return;
+    if (!signedIn()) return;
+    if (!table_) {
+        send(SocketKey::TableSitFailed1, "");
+        return;
+    }
     const std::vector<std::string_view> tokens = tokensOf(arguments);
     const std::optional<std::int64_t> seat = tokens.size() == 2 ? numberOf(tokens[0]) : std::nullopt;
     const std::optional<std::int64_t> amount = tokens.size() == 2 ? numberOf(tokens[1]) : std::nullopt;
@@ -436,14 +450,15 @@ void PokerTableService::refillOpponents() {
         }
         // Keep a seat for the player.
         if (free.size() <= 1) break;
-        const int seat = free[static_cast<std::size_t>(state_.random.between(0, static_cast<std::int64_t>(free.size()) - 1))];
+        const int seat =
+            free[static_cast<std::size_t>(state_.random.between(0, static_cast<std::int64_t>(free.size()) - 1))];
         const OpponentProfile* profile = nullptr;
         for (int tries = 0; tries < static_cast<int>(profiles.size()) && !profile; ++tries) {
-            const OpponentProfile& candidate =
-                profiles[static_cast<std::size_t>(state_.random.between(0, static_cast<std::int64_t>(profiles.size()) - 1))];
-            const bool present = std::any_of(table.seats.begin(), table.seats.end(), [&](const std::optional<SeatOccupant>& o) {
-                return o && o->userId == candidate.userId;
-            });
+            const OpponentProfile& candidate = profiles[static_cast<std::size_t>(
+                state_.random.between(0, static_cast<std::int64_t>(profiles.size()) - 1))];
+            const bool present =
+                std::any_of(table.seats.begin(), table.seats.end(),
+                            [&](const std::optional<SeatOccupant>& o) { return o && o->userId == candidate.userId; });
             if (!present) profile = &candidate;
         }
         if (!profile) break;
@@ -490,9 +505,11 @@ void PokerTableService::startHand(bool announced) {
         return;
     }
     // The button moves to the next seat that plays.
-    const auto next = std::find_if(players.begin(), players.end(), [&](const HandPlayer& p) { return p.seat > table.button; });
+    const auto next =
+        std::find_if(players.begin(), players.end(), [&](const HandPlayer& p) { return p.seat > table.button; });
     table.button = next == players.end() ? players.front().seat : next->seat;
-    std::vector<Card> deck = shuffledDeck([this](int n) { return static_cast<std::size_t>(state_.random.between(0, n - 1)); });
+    std::vector<Card> deck =
+        shuffledDeck([this](int n) { return static_cast<std::size_t>(state_.random.between(0, n - 1)); });
     table.hand.emplace(std::move(players), table.button, table.level->smallBlind, std::move(deck));
     const PokerHand& hand = *table.hand;
     if (!announced) {
@@ -501,7 +518,8 @@ void PokerTableService::startHand(bool announced) {
     }
     send(SocketKey::TableReset, "");
     send(SocketKey::TableDealerSeat, std::to_string(hand.button()));
-    send(SocketKey::TableSmallBlind, fmt::format("{} {}", hand.smallBlindSeat(), hand.seat(hand.smallBlindSeat())->bet));
+    send(SocketKey::TableSmallBlind,
+         fmt::format("{} {}", hand.smallBlindSeat(), hand.seat(hand.smallBlindSeat())->bet));
     send(SocketKey::TableBigBlind, fmt::format("{} {}", hand.bigBlindSeat(), hand.seat(hand.bigBlindSeat())->bet));
     // The game answers the big blind once it has shown it; the deal waits for that, or for a while.
     schedule(Step::Deal, kReadySeconds);
@@ -610,8 +628,7 @@ void PokerTableService::payout() {
         const int winner = awards.front().winners.front().seat;
         std::int64_t won = 0;
         for (const PotAward& award : awards) won += award.amount;
-        send(SocketKey::TableWinNoShowdown,
-             fmt::format("{} {} 0 {}", winner, won, hand.seat(winner)->stack));
+        send(SocketKey::TableWinNoShowdown, fmt::format("{} {} 0 {}", winner, won, hand.seat(winner)->stack));
     }
     for (const HandSeat& seat : hand.seats()) {
         std::optional<SeatOccupant>& occupant = table.seats[static_cast<std::size_t>(seat.seat)];

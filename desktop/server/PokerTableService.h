@@ -27,6 +27,8 @@ public:
     std::int64_t chipsBroughtIn() const { return broughtIn_; }
     bool atTable() const { return table_.has_value(); }
     std::optional<int> ownSeat() const;
+    /// The chips that the player has behind at the table; they go back to his coins when he leaves it.
+    std::int64_t ownChips() const;
 
 private:
     enum class Step { None, StartHand, Deal, Turn, Act, NextStreet, Payout };

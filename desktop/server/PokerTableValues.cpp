@@ -98,7 +98,8 @@ Json::Value handSnapshot(const PokerHand& hand, std::optional<int> ownSeat) {
         spent.append(static_cast<Json::Int64>(seat ? seat->bet : 0));
     }
     Json::Value& board = snapshot["public_card"] = Json::Value(Json::arrayValue);
-    for (std::size_t i = 0; i < kBoardSize; ++i) board.append(i < hand.board().size() ? cardCode(hand.board()[i]) : "-1");
+    for (std::size_t i = 0; i < kBoardSize; ++i)
+        board.append(i < hand.board().size() ? cardCode(hand.board()[i]) : "-1");
     Json::Value& playing = snapshot["playing"] = Json::Value(Json::arrayValue);
     for (const HandSeat& seat : hand.seats()) {
         if (!seat.folded) playing.append(seat.seat);

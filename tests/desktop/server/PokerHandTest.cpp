@@ -58,16 +58,16 @@ struct Ranking {
 
 TEST(PokerCards, RanksHandsByCategoryThenByKickers) {
     const Ranking rankings[] = {
-        {"1T 1J 1Q 1K 11 22 33", "19 1T 1J 1Q 1K 22 33"},  // royal flush over a king-high straight flush
-        {"13 14 15 16 17 2K 3K", "11 12 13 14 15 2K 3K"},  // a seven-high straight flush over the five-high
-        {"19 29 39 49 12 23 34", "18 28 38 48 1K 2Q 3J"},  // four nines over four eights
-        {"19 29 39 49 1K 23 34", "19 29 39 49 1Q 2J 3T"},  // the fifth card breaks a tie of quads
-        {"17 27 37 42 12 3K 4Q", "12 13 15 17 19 2K 3Q"},  // full house over flush
-        {"12 13 15 17 19 2K 3Q", "16 27 38 49 1T 2K 3Q"},  // flush over straight
-        {"22 33 44 15 16 2K 3J", "11 22 33 44 15 2K 3J"},  // six-high straight over the wheel
-        {"11 22 33 44 15 2K 3J", "1K 2K 3K 47 12 23 39"},  // the wheel over three kings
-        {"11 21 3K 4K 17 28 39", "11 21 3Q 4Q 17 28 39"},  // aces up on kings over aces up on queens
-        {"11 21 3K 47 18 29 3T", "11 21 3Q 47 18 29 3T"},  // a pair of aces with a king kicker over a queen
+        {"1T 1J 1Q 1K 11 22 33", "19 1T 1J 1Q 1K 22 33"},        // royal flush over a king-high straight flush
+        {"13 14 15 16 17 2K 3K", "11 12 13 14 15 2K 3K"},        // a seven-high straight flush over the five-high
+        {"19 29 39 49 12 23 34", "18 28 38 48 1K 2Q 3J"},        // four nines over four eights
+        {"19 29 39 49 1K 23 34", "19 29 39 49 1Q 2J 3T"},        // the fifth card breaks a tie of quads
+        {"17 27 37 42 12 3K 4Q", "12 13 15 17 19 2K 3Q"},        // full house over flush
+        {"12 13 15 17 19 2K 3Q", "16 27 38 49 1T 2K 3Q"},        // flush over straight
+        {"22 33 44 15 16 2K 3J", "11 22 33 44 15 2K 3J"},        // six-high straight over the wheel
+        {"11 22 33 44 15 2K 3J", "1K 2K 3K 47 12 23 39"},        // the wheel over three kings
+        {"11 21 3K 4K 17 28 39", "11 21 3Q 4Q 17 28 39"},        // aces up on kings over aces up on queens
+        {"11 21 3K 47 18 29 3T", "11 21 3Q 47 18 29 3T"},        // a pair of aces with a king kicker over a queen
         {"11 2K 37 48 19 2T 33", "11 2K 37 48 19 2T 32", true},  // the two cards left over do not count
     };
     for (const Ranking& ranking : rankings) {
@@ -80,7 +80,9 @@ TEST(PokerCards, RanksHandsByCategoryThenByKickers) {
         }
     }
     EXPECT_EQ(bestHand(cardsOf("1T 1J 1Q 1K 11 22 33")).category, HandCategory::RoyalFlush);
-    EXPECT_EQ(cardCodes(bestHand(cardsOf("11 22 33 44 15 2K 3J")).cards), "15443322" "11");
+    EXPECT_EQ(cardCodes(bestHand(cardsOf("11 22 33 44 15 2K 3J")).cards),
+              "15443322"
+              "11");
 }
 
 struct Showdown {
@@ -114,10 +116,20 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ShowdownTest,
     ::testing::Values(
         // Heads up the button posts the small blind and acts first.
-        Showdown{"kicker", {{0, 100}, {1, 100}}, 0, {"21 3Q", "11 2K"}, "41 37 28 44 3T",
-                 {{0, BetKind::AllIn}, {1, BetKind::Call}}, {200, 0}},
-        Showdown{"board plays, pot split", {{0, 100}, {1, 100}}, 0, {"2J 22", "3T 39"}, "11 21 1K 2K 3Q",
-                 {{0, BetKind::AllIn}, {1, BetKind::Call}}, {100, 100}},
+        Showdown{"kicker",
+                 {{0, 100}, {1, 100}},
+                 0,
+                 {"21 3Q", "11 2K"},
+                 "41 37 28 44 3T",
+                 {{0, BetKind::AllIn}, {1, BetKind::Call}},
+                 {200, 0}},
+        Showdown{"board plays, pot split",
+                 {{0, 100}, {1, 100}},
+                 0,
+                 {"2J 22", "3T 39"},
+                 "11 21 1K 2K 3Q",
+                 {{0, BetKind::AllIn}, {1, BetKind::Call}},
+                 {100, 100}},
         // The small blind folds, so the pot of 305 splits between two jack-high straights with an odd chip, which
         // goes to the winner nearest the button's left: seat 3.
         Showdown{"odd chip",
@@ -231,6 +243,15 @@ TEST(PokerBetting, APlayerWhoLeavesFoldsAndTakesOnlyHisChipsBehind) {
     ASSERT_TRUE(hand.act(1, BetKind::Fold));
     EXPECT_TRUE(hand.roundOver());
     EXPECT_EQ(hand.chipsInPlay(), 2010);
+
+    // A raise whose maker walks away is dead money: it stays in the pot for the others.
+    PokerHand deserted = threeHanded();
+    ASSERT_TRUE(deserted.act(0, BetKind::Raise, 500));
+    EXPECT_EQ(deserted.leave(0), 500);
+    ASSERT_TRUE(deserted.act(1, BetKind::Fold));
+    deserted.nextStreet();
+    deserted.payout();
+    EXPECT_THAT(stacksOf(deserted), ElementsAreArray({0, 995, 1505}));
 }
 
 TEST(PokerBetting, ChipsStayInPlayOverAThousandSeededHands) {
@@ -244,7 +265,8 @@ TEST(PokerBetting, ChipsStayInPlayOverAThousandSeededHands) {
             total += players.back().chips;
         }
         if (players.size() < 2) continue;
-        const int button = players[static_cast<std::size_t>(random.between(0, static_cast<std::int64_t>(players.size()) - 1))].seat;
+        const int button =
+            players[static_cast<std::size_t>(random.between(0, static_cast<std::int64_t>(players.size()) - 1))].seat;
         PokerHand hand(players, button, random.between(1, 20),
                        shuffledDeck([&](int n) { return static_cast<std::size_t>(random.between(0, n - 1)); }));
         while (!hand.finished()) {
