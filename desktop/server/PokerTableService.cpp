@@ -112,9 +112,14 @@ void PokerTableService::run(Step step) {
 
 bool PokerTableService::signedIn() {
     time_ = state_.clock.now();
-    if (state_.player()) return true;
-    state_.refuse("請先登入");
-    return false;
+    const Player* player = state_.player();
+    if (!player) {
+        state_.refuse("請先登入");
+        return false;
+    }
+    // Another player signed in on this device: the last one's seat is given up for him.
+    if (table_ && player->id != playerId_) leaveTable();
+    return true;
 }
 
 bool PokerTableService::handRunning() const {
@@ -151,7 +156,7 @@ std::int64_t PokerTableService::chipsOnTable() const {
 
 TableSeats PokerTableService::shownSeats() const {
     TableSeats seats = table_->seats;
-    const Player* player = state_.player();
+    const Player* player = state_.store.find(playerId_);
     for (int i = 0; i < kTableSeats; ++i) {
         std::optional<SeatOccupant>& occupant = seats[static_cast<std::size_t>(i)];
         if (!occupant) continue;
@@ -264,7 +269,8 @@ void PokerTableService::sendSeatRecordsAndHand(bool entering) {
 
 void PokerTableService::askForBringIn(int seat) {
     const RoomLevel& level = *table_->level;
-    const std::int64_t coins = state_.player()->coins;
+    const Player* player = state_.store.find(playerId_);
+    const std::int64_t coins = player ? player->coins : 0;
     if (coins < minimumBringIn(level)) {
         send(SocketKey::TableNeedMoney, std::to_string(seat));
         return;
@@ -291,6 +297,7 @@ int PokerTableService::seatOwnPlayer(std::int64_t chips, std::optional<int> chos
         chosen ? *chosen
                : free[static_cast<std::size_t>(state_.random.between(0, static_cast<std::int64_t>(free.size()) - 1))];
     const Player& player = *state_.player();
+    playerId_ = player.id;
     table_->seats[static_cast<std::size_t>(seat)] = SeatOccupant{.userId = player.account,
                                                                  .nickname = player.nickname,
                                                                  .gender = player.gender,
@@ -332,7 +339,7 @@ std::int64_t PokerTableService::takeOwnPlayerOff(int seat) {
 void PokerTableService::cashOut(std::int64_t chips) {
     if (chips <= 0) return;
     broughtIn_ -= chips;
-    state_.store.credit(state_.player()->id, chips);
+    state_.store.credit(playerId_, chips);
 }
 
 void PokerTableService::leaveTable() {
@@ -483,7 +490,8 @@ void PokerTableService::startHand(bool announced) {
     if (const std::optional<int> seat = ownSeat()) {
         SeatOccupant& own = *table.seats[static_cast<std::size_t>(*seat)];
         if (own.chips == 0 && !own.awaitingBringIn) {
-            if (state_.player()->coins < minimumBringIn(*table.level)) {
+            const Player* player = state_.store.find(playerId_);
+            if (!player || player->coins < minimumBringIn(*table.level)) {
                 send(SocketKey::TableNeedMoney, std::to_string(*seat));
                 standUp(*seat);
             } else {

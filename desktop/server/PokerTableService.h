@@ -83,6 +83,8 @@ private:
 
     ServerState& state_;
     std::optional<Table> table_;
+    /// Whose chips are at the table: they go back to him even when someone else has signed in since.
+    std::string playerId_;
     Step next_ = Step::None;
     double dueAt_ = 0;
     /// The moment being played: a command's arrival, or the due time of the step that runs.
