@@ -1,5 +1,6 @@
 #include "core/app/AppDelegate.h"
 
+#include "core/app/BuildValues.h"
 #include "core/app/LaunchScene.h"
 #include "core/app/PictureSet.h"
 #include "core/data/DataModal.h"
@@ -67,7 +68,7 @@ void AppDelegate::applicationWillEnterForeground() {
     audio().resumeAllEffects();
     audio().setEffectsVolume(1);
     if (!MusicUtility::bPauseBackgroundMusic) audio().resumeMusic();
-    analytics::startSession(AnalyticsApplicationKey.get());
+    analytics::startSession(build::AnalyticsApplicationKey.get());
 }
 
 }  // namespace morvo

@@ -4,9 +4,6 @@
 
 namespace morvo {
 
-/// The analytics service's key for this game: 20 upper-case letters and digits.
-inline const Setting<std::string> AnalyticsApplicationKey{"AnalyticsApplicationKey", "MORVO2026ANALYTICS01"};
-
 /// The game as the engine runs it: it sets up the screen and the data model, shows the launch scene, and quiets
 /// everything while the app is in the background.
 class AppDelegate : public Application {

@@ -1,6 +1,7 @@
 #include "core/app/LaunchScene.h"
 
 #include "core/app/AppDelegate.h"
+#include "core/app/BuildValues.h"
 #include "core/app/SceneTag.h"
 #include "core/app/Seams.h"
 #include "core/bridge/NativeInterface.h"
@@ -82,7 +83,7 @@ void LaunchScene::startMusic() {
 }
 
 void LaunchScene::showLogin() {
-    analytics::startSession(AnalyticsApplicationKey.get());
+    analytics::startSession(build::AnalyticsApplicationKey.get());
     // Every later scene draws from the common sheets.
     SpriteSheet::keepLoaded("common/common.plist");
     SpriteSheet::keepLoaded("common/common_word.plist");

@@ -1,7 +1,10 @@
 #include "core/data/GameData.h"
 
 #include "core/bridge/NativeInterface.h"
+#include "core/data/GameAchieveParam.h"
 #include "core/data/GameDataReading.h"
+#include "core/data/PlayerData.h"
+#include "core/data/SuperMotionParam.h"
 #include "core/data/TargetNotifier.h"
 #include "core/toolbox/StringTables.h"
 #include "core/toolbox/TextTools.h"
@@ -24,7 +27,9 @@ constexpr int number(SocketKey key) {
 
 GameData::GameData()
     : replayQueue_(
-          TmDataQueue::create([this](SocketKey key, std::string_view value) { processKeyValue(key, value); })) {}
+          TmDataQueue::create([this](SocketKey key, std::string_view value) { processKeyValue(key, value); })) {
+    for (Ref<PlayerData>& seat : seats_) seat = PlayerData::create();
+}
 
 GameData::~GameData() = default;
 
@@ -51,6 +56,7 @@ bool GameData::popQueuedMessage(KeyValueParam* out) {
 
 void GameData::cleanMessageQueue() {
     queue_.clear();
+    resetSeats();
 }
 
 void GameData::queueForTable(const Message& message) {
@@ -100,12 +106,28 @@ GameData::Rule GameData::ruleFor(SocketKey key) {
         setOne(TableSitAndGoInfo, &GameData::queueForTable);
         set(TableCardAnalysisStatus, TableCardAnalysisStrength, &GameData::queueForTable);
 
+        setOne(TableGiftItem, &GameData::readGiftItem);
+        setOne(TableGiftPackage, &GameData::readGiftPackage);
         setOne(TableWaitNextHand, &GameData::waitNextHand);
         setOne(TableEnter, &GameData::enterTable);
         setOne(TableRoomTypeName, &GameData::readRoomTypeName);
         setOne(TableInit, &GameData::initTable);
+        setOne(TableSeats, &GameData::readSeats);
+        setOne(TableSeatMedals, &GameData::readSeatMedals);
         setOne(TableBlinds, &GameData::readBlinds);
+        setOne(TableSeatChips, &GameData::readSeatChips);
         setOne(TableBringInRequest, &GameData::readBringInRequest);
+        setOne(TableAchieveReached, &GameData::readAchieveReached);
+        setOne(TableMotionList, &GameData::readMotionList);
+        setOne(TableStoreMoodList, &GameData::readStoreMoodList);
+        setOne(TableMotionCount, &GameData::readMotionCount);
+        setOne(TableRaceRank, &GameData::readRaceRank);
+        set(TableSitFailed1, TableSitFailed3, &GameData::readSitFailed);
+        setOne(TableCampMoodList, &GameData::readCampMoodList);
+        setOne(TablePlayerProfile, &GameData::readPlayerProfile);
+        setOne(TableEventItem, &GameData::readEventItems);
+        setOne(TableMaintenance, &GameData::readMaintenance);
+        setOne(TableReward, &GameData::readReward);
         setOne(TableTips, &GameData::readTips);
         setOne(TableAddFriendResult, &GameData::readAddFriendResult);
         setOne(Key143, &GameData::closeSitAndGo);
@@ -117,10 +139,17 @@ GameData::Rule GameData::ruleFor(SocketKey key) {
         set(BlackJackTurn, BlackJackResult, &GameData::queueForCasino);
 
         setOne(BonusJoinResult, &GameData::readBonusJoinResult);
+        setOne(BonusCampMoodList, &GameData::readCampMoodList);
+        setOne(BonusStoreMoodList, &GameData::readStoreMoodList);
         setOne(SlotFreeEvent, &GameData::readSlotFreeEvent);
         setOne(SlotJackpotPool, &GameData::readJackpotPool);
+        setOne(SlotWinner, &GameData::readSlotWinner);
         setOne(SlotSpinResult, &GameData::readSlotSpinResult);
         setOne(SlotFreeTickets, &GameData::readSlotFreeTickets);
+        setOne(SlotBetOff, &GameData::readSlotBetOff);
+        setOne(SlotTMoney, &GameData::readSlotTMoney);
+        setOne(BlackJackTMoney, &GameData::readBlackJackTMoney);
+        setOne(BlackJackRewardBack, &GameData::readBlackJackRewardBack);
         setOne(ScratchCountdown, &GameData::readScratchCountdown);
         setOne(ScratchReady, &GameData::announceScratchReady);
         setOne(ScratchError, &GameData::showScratchError);

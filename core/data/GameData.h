@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include <json/value.h>
+
 #include "core/Prelude.h"
 #include "core/data/GameDataNotifications.h"
 #include "core/data/KeyValueParam.h"
@@ -13,6 +15,11 @@
 
 namespace morvo {
 
+class EmoticonParam;
+class GameAchieveParam;
+class PlayerData;
+class ProfileParam;
+class SuperMotionParam;
 class TargetNotifier;
 class TmDataQueue;
 
@@ -52,6 +59,21 @@ public:
     void cleanMessageQueue();
 
     std::size_t getQueuedMessageCount() const { return queue_.size(); }
+
+    // Seats and lists
+
+    /// The record of a server seat from 0 to 8; null for any other number.
+    PlayerData* getPlayerDataByPos(int seat) const;
+
+    /// An achievement reached at the table and not yet shown; null past the end of the list.
+    GameAchieveParam* getAchieveMsgByIndex(std::size_t index) const;
+    void removeAchieveMsgByIndex(std::size_t index);
+    void removeAllAchieveMsg();
+
+    /// Achievements reached at the table, waiting to be shown as toasts.
+    std::vector<Ref<GameAchieveParam>> achievesReached;
+    /// The interactive items that the player may throw, in the server's order.
+    std::vector<Ref<SuperMotionParam>> ownedMotions;
 
     // The table
 
@@ -133,6 +155,11 @@ private:
 
     void whileInBackground(SocketKey key, std::string_view value);
 
+    /// Gifts that a player wears, and packages that he only receives.
+    enum class GiftKind { Item, Package };
+    /// Emoticons of the store carry how to get them and when they expire; those of a camp do not.
+    enum class EmoticonList { Store, Camp };
+
     // Seating and the table's settings
     void enterTable(const Message& message);
     void readRoomTypeName(const Message& message);
@@ -142,9 +169,40 @@ private:
     void closeSitAndGo(const Message& message);
     void waitNextHand(const Message& message);
 
+    // The own profile, which some of the table's messages change
+    static ProfileParam& ownProfile();
+    static std::string ownAccount();
+
+    // The seats
+    void resetSeats();
+    void readSeats(const Message& message);
+    void readSeat(PlayerData& seat, const Json::Value& entry, const std::string& own);
+    static void readDecorations(PlayerData& seat, const Json::Value& entry);
+    static void takeOwnProfile(PlayerData& seat);
+    void readSeatMedals(const Message& message);
+    void readSeatChips(const Message& message);
+    void readPlayerProfile(const Message& message);
+
     // Table events
+    void readGiftItem(const Message& message);
+    void readGiftPackage(const Message& message);
+    void readGift(const Message& message, GiftKind kind);
+    void wearOwnAccessory(const std::string& icon);
+    void readEventItems(const Message& message);
+    void readAchieveReached(const Message& message);
+    void readRaceRank(const Message& message);
+    void readSitFailed(const Message& message);
+    void readMaintenance(const Message& message);
+    void readReward(const Message& message);
     void readTips(const Message& message);
     void readAddFriendResult(const Message& message);
+
+    // What the player owns
+    void readMotionList(const Message& message);
+    void readMotionCount(const Message& message);
+    void readStoreMoodList(const Message& message);
+    void readCampMoodList(const Message& message);
+    static bool readEmoticons(std::string_view value, std::vector<Ref<EmoticonParam>>& list, EmoticonList kind);
 
     // Casino games
     void readBonusJoinResult(const Message& message);
@@ -152,6 +210,11 @@ private:
     void readJackpotPool(const Message& message);
     void readSlotSpinResult(const Message& message);
     void readSlotFreeTickets(const Message& message);
+    void readSlotWinner(const Message& message);
+    void readSlotBetOff(const Message& message);
+    void readSlotTMoney(const Message& message);
+    void readBlackJackTMoney(const Message& message);
+    void readBlackJackRewardBack(const Message& message);
     void readScratchCountdown(const Message& message);
     void announceScratchReady(const Message& message);
     void showScratchError(const Message& message);
@@ -188,6 +251,8 @@ private:
     Ref<TmDataQueue> replayQueue_;
     TargetNotifier* target_ = nullptr;
     std::deque<KeyValueParam> queue_;
+    /// Made with this object and only ever reset, since the views keep them.
+    std::array<Ref<PlayerData>, kSeatCount> seats_;
 };
 
 }  // namespace morvo

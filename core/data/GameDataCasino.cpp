@@ -1,6 +1,9 @@
 #include "core/data/GameData.h"
 #include "core/data/GameDataReading.h"
+#include "core/data/LobbyDialogParam.h"
+#include "core/data/WinnerMarqueeParam.h"
 #include "core/toolbox/StringTables.h"
+#include "core/toolbox/TextCoding.h"
 
 // The casino games' messages that are read here rather than queued: the slot machines and the scratch card.
 
@@ -68,6 +71,28 @@ void GameData::readSlotSpinResult(const Message& message) {
     } else if (tokens[0] == kHorseMachine) {
         post(SlotCmdHorse, result);
     }
+}
+
+void GameData::readSlotWinner(const Message& message) {
+    const std::optional<Json::Value> winner = parseObject(message.value);
+    if (!winner) return;
+    const std::string text = textMember(*winner, "msg");
+    if (text.empty()) return;
+    Ref<WinnerMarqueeParam> marquee = WinnerMarqueeParam::create();
+    marquee->text = CodeUtility::getURLDecodedString(text);
+    // Each channel keeps its low 8 bits, as a byte does.
+    const auto channel = [&winner](std::string_view name) {
+        return static_cast<std::uint8_t>(static_cast<unsigned>(intMember(*winner, name)) & 0xff);
+    };
+    marquee->color = Color{channel("R"), channel("G"), channel("B")};
+    post(ShowWinner, marquee);
+}
+
+void GameData::readSlotBetOff(const Message& message) {
+    if (message.tokens[0] != "1") return;
+    const std::string least(localized("1萬", Table::Slots));
+    post(ShowLobbyDialog, LobbyDialogParam::create(LobbyDialogType::NotEnoughChipsToBet, least.c_str()));
+    post(BetOff);
 }
 
 void GameData::readSlotFreeTickets(const Message& message) {

@@ -34,6 +34,13 @@ inline float tokenSeconds(const std::string& token) {
     return seconds == seconds ? static_cast<float>(std::clamp(seconds, -kLargest, kLargest)) : 0.0f;
 }
 
+/// The sum, held to the 64-bit range: no amount from the server may wrap the coins around.
+inline Money addMoney(Money coins, Money amount) {
+    Money sum = 0;
+    if (!__builtin_add_overflow(coins, amount, &sum)) return sum;
+    return amount > 0 ? std::numeric_limits<Money>::max() : std::numeric_limits<Money>::min();
+}
+
 /// The member as a text; `fallback` when the object lacks it.
 inline std::string textMember(const Json::Value& object, std::string_view name, std::string_view fallback = {}) {
     const Json::Value& member = CodeUtility::jsonMember(object, name);

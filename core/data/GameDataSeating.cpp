@@ -16,6 +16,7 @@ void GameData::enterTable(const Message& message) {
     gameType_ = tokenInt(message.tokens[1]);
     if (gameType_ > kSitAndGo) gameType_ = kBasicTable;
     cleanMessageQueue();
+    removeAllAchieveMsg();
     post(ToGame);
 }
 

@@ -1,8 +1,8 @@
 #include "core/data/MotionZipDownloadParam.h"
 
+#include "core/app/BuildValues.h"
 #include "core/bridge/NativeInterface.h"
 #include "core/data/MotionZipDownloadManage.h"
-#include "core/toolbox/ContentServer.h"
 #include "core/toolbox/Screen.h"
 
 namespace morvo {
@@ -18,7 +18,7 @@ std::string serialOfArchive(std::string_view fileName) {
 void MotionZipDownloadParam::goGetMotionZip() {
     const std::string& set = CodeUtility::s_szResourceFolder;
     const std::string address =
-        fmt::format("{}/morvo9/store/iapp/interactive/{}/{}", CodeUtility::kContentServer, set, fileName_);
+        fmt::format("{}/morvo9/store/iapp/interactive/{}/{}", build::ContentServer.get(), set, fileName_);
     const std::string path = fmt::format("{}emotions/{}/{}", files().getWritablePath(), set, fileName_);
     NativeInterface::writeZipFileFromHttpURL(address, path, this, this);
 }

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
+#include "core/app/BuildValues.h"
 #include "core/bridge/NativeInterface.h"
-#include "core/toolbox/ContentServer.h"
 #include "core/toolbox/SafeName.h"
 #include "core/toolbox/Screen.h"
 
@@ -23,7 +23,7 @@ std::string shopPicturePath(std::string_view name) {
 }
 
 std::string shopPictureAddress(std::string_view name) {
-    return fmt::format("{}/morvo9/store/iapp/download/multi/{}/{}.png", CodeUtility::kContentServer,
+    return fmt::format("{}/morvo9/store/iapp/download/multi/{}/{}.png", build::ContentServer.get(),
                        CodeUtility::s_szResourceFolder, name);
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/toolbox/MusicUtility.h"
+
 namespace morvo {
 namespace {
 
@@ -45,6 +47,8 @@ void TmDataQueue::notifyGameEnterForeground() {
 
 void TmDataQueue::startPopQueue() {
     inBackground_ = false;
+    // What the player missed is not to be heard all at once.
+    MusicUtility::setReconnectNotPlayAnything(true);
     unscheduleAll();
     const std::size_t kept = records_.size();
     // A replayed message may queue more work, but never more records: the app is no longer in the background.
@@ -58,6 +62,7 @@ void TmDataQueue::startPopQueue() {
     }
     records_.clear();
     if (lastTime_ > 0 && kept > 0) advanceScheduler(wallClock(), kStepsAtEnd);
+    MusicUtility::setReconnectNotPlayAnything(false);
     lastTime_ = 0;
 }
 

@@ -6,7 +6,7 @@
 namespace desktop::server {
 
 /// Where the content server keeps pictures, by path; the desktop host serves the same paths from the package.
-inline constexpr std::string_view kContentServer = "http://content.morvo.test/morvo9/";
+inline constexpr std::string_view kContentServer = "http://content.morvo.example/morvo9/";
 
 inline std::string contentAddress(std::string_view path) {
     return std::string(kContentServer).append(path);

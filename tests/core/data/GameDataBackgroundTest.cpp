@@ -58,6 +58,9 @@ TEST_F(GameDataBackground, TheOwnTurnRaisesAReminderAndEverythingIsReplayedInOrd
     EXPECT_THAT(target.told, IsEmpty());
     wait(0.2f);
     EXPECT_THAT(target.told, ElementsAre(93, 91, 75));
+    EXPECT_THAT(target.toldSilently, ElementsAre(93, 91, 75));
+    receive(SocketKey::TableFold, "2");
+    EXPECT_THAT(target.toldSilently, ElementsAre(93, 91, 75)) << "sound is back after the replay";
     EXPECT_THAT(host.sentLines(), ElementsAre("!EXTRA"));
     EXPECT_THAT(reminders(), IsEmpty()) << "the replayed turn raises no second reminder";
 }

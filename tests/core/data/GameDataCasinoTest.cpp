@@ -1,3 +1,5 @@
+#include "core/data/LobbyDialogParam.h"
+#include "core/data/WinnerMarqueeParam.h"
 #include "tests/core/data/GameDataFixture.h"
 
 using namespace morvo;
@@ -106,6 +108,27 @@ TEST_F(GameDataCasino, TheBonusTableTakesThePlayerInOnOne) {
         receive(SocketKey::BonusJoinResult, value);
     EXPECT_THAT(heard, ElementsAre("GoBonus", "GoBonus"));
     EXPECT_EQ(data().getQueuedMessageCount(), 0u);
+}
+
+TEST_F(GameDataCasino, WinnersGoToTheTickerInTheirColour) {
+    listen(ShowWinner, [](const WinnerMarqueeParam& winner) {
+        return fmt::format("{} {},{},{}", winner.text, winner.color.r, winner.color.g, winner.color.b);
+    });
+    receive(SocketKey::SlotWinner, R"({"msg":"%E8%B4%8F","R":255,"G":"300","B":-1})");
+    receive(SocketKey::SlotWinner, R"({"msg":"plain"})");
+    receive(SocketKey::SlotWinner, R"({"msg":"","R":1})");
+    EXPECT_THAT(heard, ElementsAre("NotifyShowWinner 贏 255,44,255", "NotifyShowWinner plain 0,0,0"));
+}
+
+TEST_F(GameDataCasino, ABetOffAsksForMoreChips) {
+    listen(ShowLobbyDialog, [](const LobbyDialogParam& dialog) {
+        return fmt::format("{} {}", static_cast<int>(dialog.getDialogType()), dialog.getDialogString());
+    });
+    listen(BetOff);
+    receive(SocketKey::SlotBetOff, "0");
+    receive(SocketKey::SlotBetOff, "");
+    receive(SocketKey::SlotBetOff, "1");
+    EXPECT_THAT(heard, ElementsAre("NotifyShowLobbyDialog 8 1萬", "NotifyBetOff"));
 }
 
 }  // namespace

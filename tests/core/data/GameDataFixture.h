@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "core/app/Seams.h"
 #include "core/data/DataModal.h"
 #include "core/data/GameData.h"
 #include "core/data/TargetNotifier.h"
+#include "core/toolbox/MusicUtility.h"
 #include "core/toolbox/TmDataQueue.h"
 #include "tests/support/EngineTest.h"
 
@@ -13,8 +15,25 @@ namespace gamedata_test {
 
 /// A screen that writes down what `GameData` tells it of queued messages.
 struct RecordingTarget : morvo::TargetNotifier {
-    void notifyNewMessage(int value) override { told.push_back(value); }
+    void notifyNewMessage(int value) override {
+        told.push_back(value);
+        if (morvo::MusicUtility::bReconnectNotPlayAnything) toldSilently.push_back(value);
+    }
     std::vector<int> told;
+    /// Those told while sound and vibration were held back.
+    std::vector<int> toldSilently;
+};
+
+/// A table whose own seat the test chooses; sit-and-go chairs are the display positions plus 10, to tell them apart.
+struct FakeTable : morvo::seams::PokerTable {
+    int getMyPos() const override { return myPos; }
+    int sngTransform(int position) const override { return position + 10; }
+    void setIsReplaceRoomFlag(bool replacing) override { replacingRoom = replacing; }
+    int getAllPlayersCount() const override { return 0; }
+    std::string getAllPlayersID() const override { return {}; }
+
+    int myPos = 3;
+    bool replacingRoom = false;
 };
 
 /// A started engine with the data model, and a log of the notifications that a test listens to.

@@ -1,5 +1,6 @@
 #include "tests/core/data/GameDataFixture.h"
 #include "tests/support/HostileValues.h"
+#include "tests/support/RecordingHost.h"
 
 using namespace morvo;
 using namespace gamedata_test;
@@ -37,6 +38,7 @@ std::vector<std::string> hostileValues() {
         "x [1,2 y",
         "1 [\"0\",\"1\",\"2\"] icon",
         "1 {} icon",
+        "-2147483648 [2147483647,-2147483648] icon",
         "\xff\xfe\x80 \xc3",
         // Huge
         "99999999999999999999999 -99999999999999999999 1e999 nan inf -inf 0x7fffffff",
@@ -64,11 +66,22 @@ TEST_F(GameDataRobustness, EveryKeySurvivesEveryHostileValue) {
         }
     } pump;
     data().setTarget(&pump);
+    support::RecordingHost host;
     const std::vector<std::string> values = hostileValues();
-    for (int key = 60; key <= 200; ++key) {
-        for (const std::string& value : values) {
-            EXPECT_NO_THROW(receive(SocketKey{key}, value)) << "key " << key;
+    const auto receiveAll = [&values](int first, int last) {
+        for (int key = first; key <= last; ++key) {
+            for (const std::string& value : values) EXPECT_NO_THROW(receive(SocketKey{key}, value)) << "key " << key;
         }
+    };
+    receiveAll(60, 200);
+    // The gift, seat-list, event-item and maintenance rules work further while a table is open, whose own seat may
+    // have any number.
+    for (int own : {3, -1, 9, INT_MAX, INT_MIN}) {
+        FakeTable table;
+        table.myPos = own;
+        for (SocketKey key : {SocketKey::TableGiftItem, SocketKey::TableGiftPackage, SocketKey::TableSeats,
+                              SocketKey::TableEventItem, SocketKey::TableMaintenance})
+            receiveAll(static_cast<int>(key), static_cast<int>(key));
     }
     data().setTarget(nullptr);
     EXPECT_EQ(data().getQueuedMessageCount(), 0u);

@@ -3,8 +3,8 @@
 
 #include <minizip/zip.h>
 
+#include "core/app/BuildValues.h"
 #include "core/data/MotionData.h"
-#include "core/toolbox/ContentServer.h"
 #include "core/toolbox/FileTools.h"
 #include "core/toolbox/Screen.h"
 #include "tests/core/data/DownloadAnswers.h"
@@ -52,7 +52,7 @@ protected:
     support::HostCall lastArchiveCall() const { return host.callsTo(kArchiveDownload).back(); }
 
     static std::string address(std::string_view archive) {
-        return fmt::format("{}/morvo9/store/iapp/interactive/HD/{}", CodeUtility::kContentServer, archive);
+        return fmt::format("{}/morvo9/store/iapp/interactive/HD/{}", build::ContentServer.get(), archive);
     }
 
     support::RecordingHost host;

@@ -1,7 +1,7 @@
+#include "core/app/BuildValues.h"
 #include "core/data/GameAchieveParam.h"
 #include "core/data/GameItemParam.h"
 #include "core/data/LobbyDialogParam.h"
-#include "core/toolbox/ContentServer.h"
 #include "core/toolbox/Screen.h"
 #include "tests/core/data/DownloadAnswers.h"
 #include "tests/support/EngineTest.h"
@@ -67,7 +67,7 @@ TEST_F(ShopPictureRecordTest, AMissingPictureIsDownloadedIntoTheShopFolderAndAnn
     const std::vector<support::HostCall> asked = downloads();
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[1].text(0),
-              fmt::format("{}/morvo9/store/iapp/download/multi/SD/rose.png", CodeUtility::kContentServer));
+              fmt::format("{}/morvo9/store/iapp/download/multi/SD/rose.png", build::ContentServer.get()));
     EXPECT_EQ(asked[1].text(1), files().getWritablePath() + "shop/SD/rose.png");
 
     support::answerWrite(asked[0], false);

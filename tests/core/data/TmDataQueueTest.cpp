@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "core/toolbox/MusicUtility.h"
 #include "core/toolbox/TmDataQueue.h"
 #include "tests/support/EngineTest.h"
 
@@ -100,6 +101,20 @@ TEST_F(ReplayTest, ReturningReplaysASecondLaterWithWhatCameMeanwhile) {
     wait(0.6f);
     EXPECT_THAT(log, ElementsAre("93 first", "95 during the second"));
     EXPECT_FALSE(queue->queueSocketKeyAddValue(SocketKey::TableCall, "after"));
+}
+
+TEST_F(ReplayTest, NothingSoundsWhileMessagesAreReplayed) {
+    folder.write("package/Music/Effect/e_youturn.mp3", "only its presence counts here");
+    queue =
+        TmDataQueue::create([](SocketKey, std::string_view) { MusicUtility::playMusicEffect("e_youturn.mp3", false); });
+    post(GameEnterBackground);
+    keep(SocketKey::TablePlayerTurn, "3 1");
+    queue->startPopQueue();
+    EXPECT_THAT(platform.sounds, ::testing::IsEmpty());
+    EXPECT_FALSE(MusicUtility::bReconnectNotPlayAnything) << "sound returns after the replay";
+
+    MusicUtility::playMusicEffect("e_youturn.mp3", false);
+    EXPECT_THAT(platform.sounds, ElementsAre("Music/Effect/e_youturn.mp3"));
 }
 
 TEST_F(ReplayTest, ReturningWithNothingKeptAdvancesNothing) {

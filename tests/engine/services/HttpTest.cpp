@@ -51,6 +51,11 @@ private:
                 if (read <= 0) break;
                 request.append(buffer, static_cast<std::size_t>(read));
             }
+            // A client that gave up before its request line was whole is not answered.
+            if (!request.starts_with("GET ")) {
+                ::close(connection);
+                continue;
+            }
             answer(connection, request.substr(4, request.find(' ', 4) - 4));
         }
     }
