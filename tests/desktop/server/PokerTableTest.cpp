@@ -10,6 +10,7 @@
 #include "desktop/server/PokerTableService.h"
 #include "desktop/server/ServerState.h"
 #include "desktop/server/SessionService.h"
+#include "tests/desktop/server/ServerFixture.h"
 
 namespace {
 
@@ -300,6 +301,48 @@ TEST_F(TableTest, IllegalCommandsAreRefusedAndMoveNoChips) {
     EXPECT_EQ(table.chipsOnTable(), table.chipsBroughtIn());
 }
 
+std::vector<int> keysOf(const std::vector<Message>& messages) {
+    std::vector<int> keys;
+    std::transform(messages.begin(), messages.end(), std::back_inserter(keys), keyOf);
+    return keys;
+}
+
+TEST_F(TableTest, StandingUpAndChangingTablesMoveThePlayersSeatAndChips) {
+    sitDown();
+    const int own = *table.ownSeat();
+    const std::int64_t before = coins();
+    const std::vector<Message> stand = answered("stand");
+    std::vector<int> keys = keysOf(stand);
+    const auto standUp = std::find(keys.begin(), keys.end(), 112);
+    ASSERT_NE(standUp, keys.end());
+    const auto at = static_cast<std::size_t>(standUp - keys.begin());
+    EXPECT_EQ(stand[at].value, std::to_string(own));
+    ASSERT_GT(stand.size(), at + 1);
+    EXPECT_EQ(stand[at + 1], (Message{SocketKey::TableMySeat, "-1"}));
+    EXPECT_EQ(coins(), before + 2000) << "nothing was bet yet";
+    EXPECT_FALSE(table.ownSeat());
+
+    // He sits again on a seat that is free and out of the hand, then takes his chips to another table.
+    play(60, [&](const Message& message) { return keyOf(message) != 110; });
+    std::optional<int> free;
+    for (int seat = 0; seat < 9 && !free; ++seat) {
+        const std::vector<Message> answer = answered(fmt::format("sit {} 1000", seat));
+        if (!answer.empty() && keyOf(answer[0]) == 79) free = seat;
+    }
+    ASSERT_TRUE(free);
+    EXPECT_EQ(coins(), before + 1000);
+    EXPECT_EQ(table.ownChips(), 1000);
+    const std::vector<Message> change = answered("quickJoinP 10");
+    keys = keysOf(change);
+    ASSERT_GE(keys.size(), 3u);
+    EXPECT_THAT(std::vector<int>(keys.begin(), keys.begin() + 3), ElementsAre(79, 79, 80));
+    EXPECT_EQ(change[0].value, "-1");
+    EXPECT_EQ(std::atoi(change[1].value.c_str()), *table.ownSeat());
+    EXPECT_EQ(std::find(keys.begin(), keys.end(), 108), keys.end()) << "his chips came along";
+    EXPECT_EQ(table.ownChips(), 1000);
+    EXPECT_EQ(coins(), before + 1000);
+}
+
 TEST_F(TableTest, ChipsAreConservedAfterEveryMessageOfManySeededHands) {
     sitDown();
     ServerRandom choices(kSeed);
@@ -346,3 +389,22 @@ TEST_F(TableTest, ChipsAreConservedAfterEveryMessageOfManySeededHands) {
 }
 
 }  // namespace
+
+namespace server_test {
+namespace {
+
+TEST_F(ServerTest, TheServersClockRunsTheTable) {
+    server().loginAsGuest();
+    answers();
+    server().receive("quickJoin_fastP");
+    const std::vector<Message> entry = server().takeMessages();
+    ASSERT_FALSE(entry.empty());
+    EXPECT_EQ(entry.front().key, SocketKey::TableRoomTypeName);
+    const std::vector<Message> later = answers();
+    EXPECT_TRUE(std::any_of(later.begin(), later.end(), [](const Message& m) {
+        return m.key == SocketKey::TablePlayerTurn;
+    })) << "the hand under way goes on by itself";
+}
+
+}  // namespace
+}  // namespace server_test
