@@ -81,6 +81,7 @@ PokerTableService::PokerTableService(ServerState& state, CommandTable& commands)
 }
 
 void PokerTableService::send(SocketKey key, std::string value, double after) {
+    if (muted_) return;
     state_.outbox.send(key, std::move(value), time_ + after - state_.clock.now());
 }
 
@@ -235,7 +236,7 @@ void PokerTableService::changeTable(std::string_view arguments) {
     const bool quick = table_->quick;
     std::int64_t carried = 0;
     if (const std::optional<int> seat = ownSeat()) {
-        carried = takeOwnPlayerOff(*seat);
+        carried = takeOwnPlayerAway(*seat);
         if (carried < minimumBringIn(*level) || carried > maximumBringIn(*level)) {
             cashOut(carried);
             carried = 0;
@@ -336,6 +337,13 @@ std::int64_t PokerTableService::takeOwnPlayerOff(int seat) {
     return chips;
 }
 
+std::int64_t PokerTableService::takeOwnPlayerAway(int seat) {
+    muted_ = true;
+    const std::int64_t chips = takeOwnPlayerOff(seat);
+    muted_ = false;
+    return chips;
+}
+
 void PokerTableService::cashOut(std::int64_t chips) {
     if (chips <= 0) return;
     broughtIn_ -= chips;
@@ -345,7 +353,7 @@ void PokerTableService::cashOut(std::int64_t chips) {
 void PokerTableService::leaveTable() {
     if (!table_) return;
     time_ = state_.clock.now();
-    if (const std::optional<int> seat = ownSeat()) cashOut(takeOwnPlayerOff(*seat));
+    if (const std::optional<int> seat = ownSeat()) cashOut(takeOwnPlayerAway(*seat));
     // The opponents' chips leave with them.
     table_.reset();
     broughtIn_ = 0;

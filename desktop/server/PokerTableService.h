@@ -51,6 +51,8 @@ private:
     int seatOwnPlayer(std::int64_t chips, std::optional<int> chosen = std::nullopt);
     /// Takes the player off his seat, folding him when he is in the hand; gives the chips that leave with him.
     std::int64_t takeOwnPlayerOff(int seat);
+    /// The same for a player who leaves the table: the game has already put it away, so it is told nothing more.
+    std::int64_t takeOwnPlayerAway(int seat);
     void standUp(int seat);
     void leaveTable();
     void cashOut(std::int64_t chips);
@@ -93,6 +95,8 @@ private:
     /// Seat records changed while bets were on their way; they go out when the hand is over.
     bool seatsChanged_ = false;
     int ownTimeouts_ = 0;
+    /// Nothing goes out while a player who left is taken off the table he left.
+    bool muted_ = false;
 };
 
 }  // namespace desktop::server

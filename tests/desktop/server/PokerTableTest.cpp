@@ -341,6 +341,11 @@ TEST_F(TableTest, StandingUpAndChangingTablesMoveThePlayersSeatAndChips) {
     EXPECT_EQ(std::find(keys.begin(), keys.end(), 108), keys.end()) << "his chips came along";
     EXPECT_EQ(table.ownChips(), 1000);
     EXPECT_EQ(coins(), before + 1000);
+
+    play(30, [&](const Message& message) { return keyOf(message) != 91; });
+    const std::int64_t expected = coins() + table.ownChips();
+    EXPECT_THAT(answered("toLobby"), ::testing::IsEmpty()) << "the game has left the table";
+    EXPECT_EQ(coins(), expected);
 }
 
 TEST_F(TableTest, ChipsAreConservedAfterEveryMessageOfManySeededHands) {
