@@ -91,7 +91,8 @@ public:
     bool mayRaise(int seat) const;
 
     /// Nothing, and no change, when it is not the seat's turn or the bet breaks a rule. A call with nothing to call
-    /// is a check, and a raise or call of every chip is an all-in.
+    /// is a check, a raise to every chip is an all-in, and an all-in that reaches no further than the bet, or that
+    /// may not raise, is a call.
     std::optional<BetResult> act(int seat, BetKind kind, std::int64_t raiseTo = 0);
     /// A player who leaves before the showdown folds at once, even out of turn; his chips behind leave with him.
     std::int64_t leave(int seat);
