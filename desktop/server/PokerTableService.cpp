@@ -401,14 +401,15 @@ void PokerTableService::bringIn(std::string_view arguments) {
     const std::optional<std::int64_t> amount = tokens.size() == 1 ? numberOf(tokens[0]) : std::nullopt;
     const RoomLevel& level = *table_->level;
     SeatOccupant* occupant = seat ? &*table_->seats[static_cast<std::size_t>(*seat)] : nullptr;
-    const bool allowed = occupant && occupant->awaitingBringIn && amount && *amount >= minimumBringIn(level) &&
-                         *amount <= maximumBringIn(level) && state_.store.debit(state_.player()->id, *amount);
+    const std::int64_t chips = amount.value_or(0);
+    const bool allowed = occupant && occupant->awaitingBringIn && amount && chips >= minimumBringIn(level) &&
+                         chips <= maximumBringIn(level) && state_.store.debit(state_.player()->id, chips);
     if (!allowed) {
         state_.refuse("帶入的籌碼不符合這張桌子的限制");
         return;
     }
-    broughtIn_ += *amount;
-    occupant->chips = *amount;
+    broughtIn_ += chips;
+    occupant->chips = chips;
     occupant->awaitingBringIn = false;
     seatsChanged();
 }
