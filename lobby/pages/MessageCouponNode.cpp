@@ -1,10 +1,9 @@
 #include "lobby/pages/MessageCouponNode.h"
 
-#include <cmath>
-
 #include "core/data/DataModal.h"
 #include "core/data/ProfileData.h"
 #include "core/widgets/AutoSizeLabel.h"
+#include "lobby/pages/MessageNode.h"
 
 namespace morvo {
 namespace {
@@ -59,7 +58,7 @@ void MessageCouponNode::scheduleUpdateTimeLabel() {
     if (expired_) return;
     ProfileParam& profile = ownProfile();
     const double left = profile.getCouponSurplus() - (wallClock() - profile.getCouponSystemTime());
-    const auto remaining = static_cast<std::int64_t>(std::trunc(left));
+    const std::int64_t remaining = MessageNode::wholeSeconds(left);
     if (remaining < 0) {
         expired_ = true;
         stopActionByTag(kTickAction);

@@ -1,5 +1,6 @@
 #include "lobby/pages/MessageNode.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/data/DataModal.h"
@@ -153,7 +154,7 @@ bool MessageNode::initWithMessageParam(MessageParam* param) {
 void MessageNode::scheduleUpdateTimeLabel() {
     if (expired_) return;
     const double left = param_->getTime() - (wallClock() - param_->getSystemTime());
-    const auto remaining = static_cast<std::int64_t>(std::trunc(left));
+    const std::int64_t remaining = wholeSeconds(left);
     if (remaining < 0) {
         expired_ = true;
         stopActionByTag(kTickAction);
@@ -162,6 +163,13 @@ void MessageNode::scheduleUpdateTimeLabel() {
         return;
     }
     timeLabel_->setString(timeText(remaining, param_->getIsSimpleTime()));
+}
+
+std::int64_t MessageNode::wholeSeconds(double left) {
+    // About three thousand years: far beyond any countdown, and far within the range of the integer.
+    constexpr double kLongest = 1e11;
+    if (std::isnan(left)) return -1;
+    return static_cast<std::int64_t>(std::trunc(std::clamp(left, -kLongest, kLongest)));
 }
 
 std::string MessageNode::timeText(std::int64_t seconds, bool simple) {

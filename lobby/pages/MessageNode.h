@@ -32,6 +32,10 @@ public:
     /// The countdown has run out, perhaps already while the bubble was built.
     bool hasExpired() const { return expired_; }
 
+    /// Seconds left cut to whole ones towards zero; a time that is no number counts as run out, and a huge one is kept
+    /// within what a countdown can show.
+    static std::int64_t wholeSeconds(double left);
+
     /// The countdown's text for whole seconds left.
     static std::string timeText(std::int64_t seconds, bool simple);
 

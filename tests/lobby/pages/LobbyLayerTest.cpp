@@ -88,6 +88,21 @@ TEST_F(LobbyLayerTest, TheTournamentTagCountsDownAndTurnsIntoTheRunningTag) {
     EXPECT_EQ(countOf<MessageNode>(*home().getTournamentTag()), 1);
 }
 
+TEST_F(LobbyLayerTest, AnyTournamentTagTextGivesOneTag) {
+    enterLobby();
+    profile().setIsShowTournamentTag(true);
+    for (std::string_view text : {"", "abc", "1e300 0", "nan 0", "-1e300 1e300", "5 inf", "1700000600", "1 2 3"}) {
+        profile().setTournamentTag(text);
+        post(SessionStatusDone);
+        ASSERT_TRUE(home().getTournamentTag()) << text;
+        EXPECT_EQ(countOf<MessageNode>(*home().getTournamentTag()), 1) << text;
+        wait(1.1f);
+    }
+    profile().setIsShowTournamentTag(false);
+    post(SessionStatusDone);
+    EXPECT_FALSE(home().getTournamentTag());
+}
+
 TEST_F(LobbyLayerTest, TheFreeSlotTagComesWithItsTimesAndGoesWithoutThem) {
     enterLobby();
     Ref<Array> times = Array::create();
