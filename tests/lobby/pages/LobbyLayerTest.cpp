@@ -9,6 +9,7 @@
 #include "lobby/pages/MessageCouponNode.h"
 #include "tests/lobby/LobbyFixture.h"
 #include "tests/support/GraphicsTest.h"
+#include "tests/support/HostileValues.h"
 
 using namespace morvo;
 using testing::Contains;
@@ -178,6 +179,27 @@ TEST_F(LobbyLayerTest, OnlyTheStreakActionOpensTheStreakLadder) {
     EXPECT_EQ(ladders, 0);
     post(OpenAction, 1);
     EXPECT_EQ(ladders, 1);
+}
+
+TEST_F(LobbyLayerTest, HostileServerValuesReachTheHomePageWithoutHarm) {
+    enterLobby();
+    profile().setIsShowTournamentTag(true);
+    for (const std::string& value : support::hostileValues()) {
+        GameGlobal::dataModal->lobbyInfo->processKeyValue(SocketKey::LobbyMarquee, value);
+        GameGlobal::dataModal->lobbyInfo->processKeyValue(SocketKey::LobbyMarquee,
+                                                          R"({"msg":")" + value + R"(","R":1e99})");
+        profile().setTournamentTag(value);
+        post(SessionStatusDone);
+        Ref<Array> times = Array::create();
+        for (int item = 0; item < 3; ++item) times->items.push_back(Text::create(value));
+        post(SlotFreeEvent, times);
+        post(BannerImageDone);
+        post(gpoint2gmoneyDone, value);
+        wait(support::kFrame);
+    }
+    wait(30);
+    EXPECT_EQ(lobby->getPageCount(), 1u);
+    EXPECT_EQ(countOf<MessageNode>(*home().getTournamentTag()), 1);
 }
 
 TEST_F(LobbyLayerTest, ABroadcastScrollsOnTheHomePagesTicker) {
