@@ -44,6 +44,11 @@ private:
     static inline HostBridge* current_ = nullptr;
 };
 
+/// A text argument.
+inline HostValue hostText(std::string_view text) {
+    return std::string(text);
+}
+
 /// Calls a host method through the current bridge; nothing when there is no bridge or it lacks the method.
 std::optional<HostValue> callHost(std::string_view className, std::string_view method, std::string_view signature,
                                   std::span<const HostValue> arguments = {});

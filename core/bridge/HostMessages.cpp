@@ -27,10 +27,6 @@ void post(HostMessage message, int first = 0, int second = 0, HostValue object =
     callHost(host::kGameInstance, kPostMessage, kPostMessageSignature, arguments);
 }
 
-HostValue text(std::string_view value) {
-    return std::string(value);
-}
-
 std::optional<std::string> nullable(NullableText value) {
     if (!value) return std::nullopt;
     return std::string(*value);
@@ -83,7 +79,7 @@ void NativeInterface::showIsRatingDialog() {
 }
 
 void NativeInterface::showLoadingWindow(std::string_view message) {
-    post(HostMessage::LoadingWindow, kOpenLoadingWindow, 0, text(message));
+    post(HostMessage::LoadingWindow, kOpenLoadingWindow, 0, hostText(message));
 }
 
 void NativeInterface::hideLoadingWindow() {
@@ -99,15 +95,15 @@ void NativeInterface::openNativeCenter() {
 }
 
 void NativeInterface::openWebBrowserWithURL(std::string_view url) {
-    post(HostMessage::OpenWebBrowserWithURL, 0, 0, text(url));
+    post(HostMessage::OpenWebBrowserWithURL, 0, 0, hostText(url));
 }
 
 void NativeInterface::webViewLoadUrl(int tag, std::string_view url, bool shift) {
-    post(HostMessage::WebViewLoad, kLoadAddress, shift ? tag + kShiftedViewTag : tag, text(url));
+    post(HostMessage::WebViewLoad, kLoadAddress, shift ? tag + kShiftedViewTag : tag, hostText(url));
 }
 
 void NativeInterface::webViewLoadContent(int tag, std::string_view html, bool shift) {
-    post(HostMessage::WebViewLoad, kLoadHtml, shift ? tag + kShiftedViewTag : tag, text(html));
+    post(HostMessage::WebViewLoad, kLoadHtml, shift ? tag + kShiftedViewTag : tag, hostText(html));
 }
 
 void NativeInterface::webViewSetVisibility(bool visible) {
@@ -131,7 +127,7 @@ void NativeInterface::setPurchaseWebViewVisibility(bool visible) {
 }
 
 void NativeInterface::loadPurchaseWebViewByURL(std::string_view url) {
-    post(HostMessage::LoadPurchaseWebViewByURL, 0, 0, text(url));
+    post(HostMessage::LoadPurchaseWebViewByURL, 0, 0, hostText(url));
 }
 
 void NativeInterface::goHomePurchaseWebSide() {
@@ -151,23 +147,23 @@ void NativeInterface::goTeachPurchaseWebSide() {
 }
 
 void NativeInterface::shareMessageByWhatsapp(std::string_view message) {
-    post(HostMessage::ShareMessageByWhatsapp, 0, 0, text(message));
+    post(HostMessage::ShareMessageByWhatsapp, 0, 0, hostText(message));
 }
 
 void NativeInterface::shareMessageByLine(std::string_view message) {
-    post(HostMessage::ShareMessageByLine, 0, 0, text(message));
+    post(HostMessage::ShareMessageByLine, 0, 0, hostText(message));
 }
 
 void NativeInterface::shareMessageByFB(std::string_view message) {
-    post(HostMessage::ShareMessageByFB, 0, 0, text(message));
+    post(HostMessage::ShareMessageByFB, 0, 0, hostText(message));
 }
 
 void NativeInterface::appierAddEventName(std::string_view name) {
-    post(HostMessage::AppierAddEventName, 0, 0, text(name));
+    post(HostMessage::AppierAddEventName, 0, 0, hostText(name));
 }
 
 void NativeInterface::appierAddPurchase(std::string_view purchase) {
-    post(HostMessage::AppierAddPurchase, 0, 0, text(purchase));
+    post(HostMessage::AppierAddPurchase, 0, 0, hostText(purchase));
 }
 
 void NativeInterface::googleRemarketing(NullableText a, NullableText b) {
@@ -184,7 +180,7 @@ void NativeInterface::addLocalPushNotify(int delaySeconds, NullableText message,
 }
 
 void NativeInterface::removeLocalPushNotify(NullableText id) {
-    if (id) post(HostMessage::RemoveLocalPushNotify, 0, 0, text(*id));
+    if (id) post(HostMessage::RemoveLocalPushNotify, 0, 0, hostText(*id));
 }
 
 void NativeInterface::removeAllLocalPushNotify() {

@@ -10,15 +10,11 @@ void callGame(std::string_view method, std::string_view signature, std::initiali
     callHost(host::kGameInstance, method, signature, std::span(arguments.begin(), arguments.size()));
 }
 
-HostValue text(std::string_view value) {
-    return std::string(value);
-}
-
 }  // namespace
 
 void HostPlatform::showMessageBox(std::string_view message, std::string_view title, std::string_view button) {
     callGame("showMessageBox_", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
-             {text(message), text(title), text(button)});
+             {hostText(message), hostText(title), hostText(button)});
 }
 
 void HostPlatform::showKeyboard(engine::KeyboardKind kind) {
@@ -34,7 +30,7 @@ void HostPlatform::quit() {
 }
 
 void HostPlatform::startAnalyticsSession(std::string_view applicationKey) {
-    callGame("startAnalyticsSession_", "(Ljava/lang/String;)V", {text(applicationKey)});
+    callGame("startAnalyticsSession_", "(Ljava/lang/String;)V", {hostText(applicationKey)});
 }
 
 void HostPlatform::endAnalyticsSession() {
@@ -47,7 +43,7 @@ void HostPlatform::logAnalyticsEvent(std::string_view name, const engine::EventP
         pairs.emplace_back(key);
         pairs.emplace_back(value);
     }
-    callGame("logAnalyticsEvent_", "(Ljava/lang/String;[Ljava/lang/String;)V", {text(name), std::move(pairs)});
+    callGame("logAnalyticsEvent_", "(Ljava/lang/String;[Ljava/lang/String;)V", {hostText(name), std::move(pairs)});
 }
 
 }  // namespace morvo

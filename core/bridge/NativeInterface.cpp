@@ -22,10 +22,6 @@ constexpr std::string_view kGivesText = "()Ljava/lang/String;";
 constexpr std::string_view kReadSignature = "(Ljava/lang/String;IIJJ)V";
 constexpr std::string_view kWriteSignature = "(Ljava/lang/String;Ljava/lang/String;IIJJ)V";
 
-HostValue text(std::string_view value) {
-    return std::string(value);
-}
-
 void callVoid(std::string_view className, std::string_view method, std::string_view signature = kVoid,
               std::initializer_list<HostValue> arguments = {}) {
     callHost(className, method, signature, std::span(arguments.begin(), arguments.size()));
@@ -49,11 +45,11 @@ void download(std::string_view method, std::string_view signature, std::initiali
 }  // namespace
 
 void NativeInterface::DataProcess_sendString(std::string_view line) {
-    callVoid(host::kDataProcess, "sendString", kTakesText, {text(line)});
+    callVoid(host::kDataProcess, "sendString", kTakesText, {hostText(line)});
 }
 
 void NativeInterface::DataProcess_sendCustomStringToSelf(std::string_view line) {
-    callVoid(host::kDataProcess, "sendCustomStringToSelf", kTakesText, {text(line)});
+    callVoid(host::kDataProcess, "sendCustomStringToSelf", kTakesText, {hostText(line)});
 }
 
 void NativeInterface::DataProcess_disconnect() {
@@ -81,11 +77,11 @@ void NativeInterface::GetHost_reLogin() {
 }
 
 void NativeInterface::GetHost_regisiterByString(std::string_view request) {
-    callVoid(host::kGetHost, "regisiterByString_", kTakesText, {text(request)});
+    callVoid(host::kGetHost, "regisiterByString_", kTakesText, {hostText(request)});
 }
 
 void NativeInterface::GetHost_loginByAccountAndPassword(std::string_view account, std::string_view password) {
-    callVoid(host::kGetHost, "loginByAccountAndPassword_", kTakesTwoTexts, {text(account), text(password)});
+    callVoid(host::kGetHost, "loginByAccountAndPassword_", kTakesTwoTexts, {hostText(account), hostText(password)});
 }
 
 void NativeInterface::GetHost_loginByFacebook() {
@@ -133,7 +129,8 @@ void NativeInterface::getFBToken(std::string& out) {
 }
 
 void NativeInterface::updateIDPW(std::string_view account, std::string_view password) {
-    callVoid(host::kGameInstance, "updateRememberedAccountPassword_", kTakesTwoTexts, {text(account), text(password)});
+    callVoid(host::kGameInstance, "updateRememberedAccountPassword_", kTakesTwoTexts,
+             {hostText(account), hostText(password)});
 }
 
 void NativeInterface::updateFacebook() {
@@ -157,7 +154,7 @@ bool NativeInterface::getWebViewIsShowing() {
 }
 
 void NativeInterface::getGameString(std::string_view key, std::string& out, NullableText fallback) {
-    const HostValue arguments[] = {text(key)};
+    const HostValue arguments[] = {hostText(key)};
     std::string answer;
     switch (callHostText(host::kGameInstance, "getGameString", "(Ljava/lang/String;)Ljava/lang/String;", arguments,
                          answer)) {
@@ -204,17 +201,17 @@ void NativeInterface::getDevice(std::string& out) {
 }
 
 void NativeInterface::readFileFromHttpURL(std::string_view url, TargetNotifier* target, Object* owner) {
-    download("readFileFromHttpURL_", kReadSignature, {text(url)}, target, owner, kReadAttempts);
+    download("readFileFromHttpURL_", kReadSignature, {hostText(url)}, target, owner, kReadAttempts);
 }
 
 void NativeInterface::writeFileFromHttpURL(std::string_view url, std::string_view path, TargetNotifier* target,
                                            Object* owner) {
-    download("writeFileFromHttpURL_", kWriteSignature, {text(url), text(path)}, target, owner, kWriteAttempts);
+    download("writeFileFromHttpURL_", kWriteSignature, {hostText(url), hostText(path)}, target, owner, kWriteAttempts);
 }
 
 void NativeInterface::writeZipFileFromHttpURL(std::string_view url, std::string_view path, TargetNotifier* target,
                                               Object* owner) {
-    download("writeZipFileFromHttpURL_", kWriteSignature, {text(url), text(path)}, target, owner, kZipAttempts);
+    download("writeZipFileFromHttpURL_", kWriteSignature, {hostText(url), hostText(path)}, target, owner, kZipAttempts);
 }
 
 }  // namespace morvo

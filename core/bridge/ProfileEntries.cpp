@@ -4,9 +4,6 @@
 #include "core/bridge/Entries.h"
 #include "core/bridge/EntryModel.h"
 #include "core/data/ProfileData.h"
-
-// The own profile record arrives with the session's data class; until then these entries have nothing to reach.
-#if __has_include("core/data/ProfileParam.h")
 #include "core/data/ProfileParam.h"
 
 namespace morvo::entries {
@@ -72,53 +69,3 @@ void setPlayerPhotoImageData(std::optional<std::span<const std::uint8_t>> data, 
 }
 
 }  // namespace morvo::entries
-
-#else
-
-namespace morvo::entries {
-namespace {
-
-void unreachable(std::string_view entry) {
-    logWarning("the entry {} has no own profile to reach in this build", entry);
-}
-
-}  // namespace
-
-void facebookDidLogin() {
-    unreachable("facebookDidLogin");
-}
-
-void twitterDidLogin() {
-    unreachable("nativeTwitterDidLogin");
-}
-
-std::string getAccount() {
-    unreachable("getAccount");
-    return {};
-}
-
-std::string getSessionKey() {
-    unreachable("getSessionKey");
-    return {};
-}
-
-void setSessionKey(std::string_view) {
-    unreachable("setSessionKey");
-}
-
-std::string getFaceBookOldSessionKey() {
-    unreachable("getFaceBookOldSessionKey");
-    return {};
-}
-
-void setTMoney(Money) {
-    unreachable("setTMoney");
-}
-
-void setPlayerPhotoImageData(std::optional<std::span<const std::uint8_t>>, int) {
-    unreachable("setPlayerPhotoImageData");
-}
-
-}  // namespace morvo::entries
-
-#endif

@@ -107,7 +107,7 @@ public final class Main {
         GameInstance.nativeNotifyWriteFileFromHttpURL(1, 16, 32);
 
         ProfileData.setSessionKey(Calls.NICKNAME);
-        check(ProfileData.getSessionKey() != null, "the session key is never null");
+        expect(ProfileData.getSessionKey(), Calls.NICKNAME, "a key with Chinese and an emoji survives both ways");
         check(ProfileData.getAccount() != null, "the own account is never null");
         check(ProfileData.getFaceBookOldSessionKey() != null, "the stored Facebook key is never null");
         ProfileData.setTMoney(9_000_000_000L);
