@@ -1,6 +1,7 @@
 #include "core/widgets/TmAdLoadingLayer.h"
 
 #include "core/bridge/NativeInterface.h"
+#include "core/toolbox/LoginReturn.h"
 #include "core/toolbox/NativeViewPause.h"
 #include "core/toolbox/SafeName.h"
 #include "core/toolbox/Screen.h"
@@ -215,7 +216,7 @@ void TmAdLoadingLayer::timeout() {
     // The overlay may be the last holder of itself once it leaves its parent.
     const Ref<TmAdLoadingLayer> keep(this);
     NativeInterface::DataProcess_disconnect();
-    // PENDING backToLoginError(localized(kTimeoutText, Table::Common));
+    CodeUtility::backToLoginError(std::string(localized(kTimeoutText, Table::Common)).c_str());
     dismiss();
     post(NotifyLoadingTimeout);
 }
