@@ -6,12 +6,11 @@
 #include "core/Prelude.h"
 #include "core/data/TargetNotifier.h"
 #include "core/pagestack/PageStackScene.h"
+#include "login/LoginErrorLog.h"
+#include "login/LoginLayer.h"
 #include "login/LoginLeaveAction.h"
 
 namespace morvo {
-
-class LoginErrorLog;
-class LoginLayer;
 
 /// Posted when the lobby is reached after a registration.
 inline constexpr Notification<> RegisterLoginDone{"NotifyRegisterLoginDone"};

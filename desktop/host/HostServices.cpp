@@ -137,10 +137,12 @@ const std::map<std::string_view, HostServices::Method, std::less<>>& HostService
         {"sendCustomStringToSelf",
          {classes::kDataProcess, kTakesText, [](Self& self, A arguments) { return self.sendToSelf(arguments); }}},
         // A drop that the game asked for is not reported back to it.
-        {"disconnect_", {classes::kDataProcess, kVoid, [](Self& self, A) {
-             if (self.server_) self.server_->disconnect();
-             return nothing();
-         }}},
+        {"disconnect_",
+         {classes::kDataProcess, kVoid,
+          [](Self& self, A) {
+              if (self.server_) self.server_->disconnect();
+              return nothing();
+          }}},
         {"disconnectWithReconnect_", {classes::kDataProcess, kVoid, [](Self&, A) { return nothing(); }}},
         {"errorLogEnable_", {classes::kDataProcess, "(I)V", [](Self&, A) { return nothing(); }}},
         {"startReconnect_", {classes::kDataProcess, kGivesTruth, [](Self& self, A) { return self.reconnect(); }}},
@@ -150,31 +152,34 @@ const std::map<std::string_view, HostServices::Method, std::less<>>& HostService
         {"regisiterByString_",
          {classes::kGetHost, kTakesText,
           [](Self& self, A arguments) {
-              return self.signIn([request = textArgument(arguments, 0)](ServerLink& server) {
-                  server.registerAccount(request);
-              });
+              return self.signIn(
+                  [request = textArgument(arguments, 0)](ServerLink& server) { server.registerAccount(request); });
           }}},
         {"loginByAccountAndPassword_",
          {classes::kGetHost, kTakesTwoTexts,
           [](Self& self, A arguments) {
-              return self.signIn([account = textArgument(arguments, 0),
-                                  password = textArgument(arguments, 1)](ServerLink& server) {
-                  server.loginWithAccount(account, password);
-              });
+              return self.signIn([account = textArgument(arguments, 0), password = textArgument(arguments, 1)](
+                                     ServerLink& server) { server.loginWithAccount(account, password); });
           },
           1}},
-        {"loginByFacebook_", {classes::kGetHost, kVoid, [](Self& self, A) {
-             return self.signIn([](ServerLink& server) { server.loginWithSocial(server::SocialNetwork::Facebook); });
-         }}},
-        {"loginByYahoo_", {classes::kGetHost, kVoid, [](Self& self, A) {
-             return self.signIn([](ServerLink& server) { server.loginWithSocial(server::SocialNetwork::Yahoo); });
-         }}},
-        {"loginByTwitter_", {classes::kGetHost, kVoid, [](Self& self, A) {
-             return self.signIn([](ServerLink& server) { server.loginWithSocial(server::SocialNetwork::Twitter); });
-         }}},
-        {"loginByTrial_", {classes::kGetHost, kVoid, [](Self& self, A) {
-             return self.signIn([](ServerLink& server) { server.loginAsGuest(); });
-         }}},
+        {"loginByFacebook_",
+         {classes::kGetHost, kVoid,
+          [](Self& self, A) {
+              return self.signIn([](ServerLink& server) { server.loginWithSocial(server::SocialNetwork::Facebook); });
+          }}},
+        {"loginByYahoo_",
+         {classes::kGetHost, kVoid,
+          [](Self& self, A) {
+              return self.signIn([](ServerLink& server) { server.loginWithSocial(server::SocialNetwork::Yahoo); });
+          }}},
+        {"loginByTwitter_",
+         {classes::kGetHost, kVoid,
+          [](Self& self, A) {
+              return self.signIn([](ServerLink& server) { server.loginWithSocial(server::SocialNetwork::Twitter); });
+          }}},
+        {"loginByTrial_",
+         {classes::kGetHost, kVoid,
+          [](Self& self, A) { return self.signIn([](ServerLink& server) { server.loginAsGuest(); }); }}},
         {"getNewestPingMS_", {classes::kPingData, "()I", [](Self&, A) { return HostValue{kPingMs}; }}},
         {"startGetOnlineNumber_", {classes::kLobbyInfo, kVoid, [](Self&, A) { return nothing(); }}},
         {"stopGetOnlineNumber_", {classes::kLobbyInfo, kVoid, [](Self&, A) { return nothing(); }}},
