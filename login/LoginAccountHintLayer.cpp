@@ -33,7 +33,6 @@ float rowY(float design) {
 bool LoginAccountHintLayer::init(std::string_view account, std::string_view detail) {
     account_ = account;
     setCascadeOpacity(true);
-    setPosition(visibleOrigin());
     const Size screen = visibleSize();
     addChild(ColorLayer::create(kBlack, kDimOpacity, screen), Point{});
     addChild(ColorLayer::create(kBlack, kDimOpacity, {screen.width, kBandHeight}),

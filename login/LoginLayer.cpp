@@ -56,7 +56,7 @@ constexpr Point kTwitterAt{300, 69};
 constexpr Point kForgotAt{369, 33};
 
 constexpr Size kBoxSize{182, 24};
-constexpr Size kLoginButtonSize{100, 34};
+constexpr Size kLoginButtonSize{90, 32};
 constexpr Size kGuestButtonSize{178, 66};
 constexpr Size kWideButtonSize{178, 30};
 constexpr float kBrandSize = 14;
@@ -86,7 +86,7 @@ constexpr float kCornerInset = 15;
 constexpr std::string_view kBrandName = "Tollumar";
 constexpr std::string_view kMembersLabel = " 會員";
 constexpr std::string_view kMemberServiceName = "Tollumar 會員登入";
-constexpr std::string_view kLegalLine = "本遊戲情節純屬虛構，遊戲內虛擬貨幣不得兌換現金或實物";
+constexpr std::string_view kLegalLine = "遊戲內虛擬貨幣不得兌換現金或實物";
 
 std::string_view loginText(std::string_view key) {
     return localized(key, Table::Login);
@@ -138,7 +138,6 @@ std::string LoginLayer::machineCheckAddress(std::string_view device, std::string
 
 bool LoginLayer::init() {
     setTag(kTag);
-    setPosition(visibleOrigin());
     buildScenery();
     buildBottomBar();
     buildPanels();
