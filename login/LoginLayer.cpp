@@ -80,6 +80,13 @@ constexpr float kLightSweepSeconds = 1.6f;
 constexpr float kLightPauseSeconds = 4;
 
 constexpr Opacity kGuideOpacity = 200;
+constexpr Size kGuideNewBracket{200, 80};
+constexpr Size kGuideOldBracket{200, 124};
+constexpr Point kGuideOldBracketAt{300, 88};
+constexpr Point kGuideNewArrowAt{172, 226};
+constexpr Point kGuideNewTextAt{150, 250};
+constexpr Point kGuideOldArrowAt{172, 88};
+constexpr Point kGuideOldTextAt{130, 112};
 constexpr Size kCornerSize{30, 30};
 constexpr float kCornerInset = 15;
 
@@ -282,15 +289,15 @@ void LoginLayer::buildGuideOverlay() {
     guideOverlay_ = ColorLayer::create(kBlack, kGuideOpacity, visibleSize());
     guideOverlay_->setVisible(false);
     panels_->addChild(guideOverlay_, Point{} - panels_->getPosition(), kPanelsZ);
-    guideOverlay_->addChild(NineSlice::create("choice_line.png", {200, 80}), panels_->getPosition() + kGuestButtonAt);
-    guideOverlay_->addChild(NineSlice::create("choice_line.png", {200, 124}),
-                            panels_->getPosition() + Point{kFacebookAt.x, (kMemberPanelButtonAt.y + kTwitterAt.y) / 2});
-    guideOverlay_->addChild(Sprite::create("choice_arrow.png"),
-                            panels_->getPosition() + kGuestButtonAt - Point{kGuestButtonSize.width / 2 + 40, 0});
-    guideOverlay_->addChild(Label::create(loginText("新玩家請按此"), {.size = kOtherWaysSize}),
-                            panels_->getPosition() + kGuestButtonAt - Point{kGuestButtonSize.width / 2 + 40, 20});
-    guideOverlay_->addChild(Label::create(loginText("老玩家請選擇登入方式"), {.size = kOtherWaysSize}),
-                            panels_->getPosition() + kFacebookAt - Point{kWideButtonSize.width / 2 + 60, 0});
+    // The guide's marks stand where the buttons that they point at stand.
+    const Ref<Node> marks = Node::create();
+    guideOverlay_->addChild(marks, panels_->getPosition());
+    marks->addChild(NineSlice::create("choice_line.png", kGuideNewBracket), kGuestButtonAt);
+    marks->addChild(NineSlice::create("choice_line.png", kGuideOldBracket), kGuideOldBracketAt);
+    marks->addChild(Sprite::create("choice_arrow.png"), kGuideNewArrowAt);
+    marks->addChild(Label::create(loginText("新玩家請按此"), {.size = kOtherWaysSize}), kGuideNewTextAt);
+    marks->addChild(Sprite::create("choice_arrow.png"), kGuideOldArrowAt);
+    marks->addChild(Label::create(loginText("老玩家請選擇登入方式"), {.size = kOtherWaysSize}), kGuideOldTextAt);
     // While the guide may still come, the guest panel does not offer the other ways yet.
     otherWaysLabel_->setVisible(false);
 }
