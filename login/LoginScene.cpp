@@ -6,6 +6,7 @@
 #include "core/bridge/GetHost.h"
 #include "core/bridge/NativeInterface.h"
 #include "core/data/DataModal.h"
+#include "core/data/LobbyInfo.h"
 #include "core/data/ProfileData.h"
 #include "core/toolbox/LiveInstance.h"
 #include "core/toolbox/LoadingView.h"
@@ -114,6 +115,8 @@ void LoginScene::onEnter() {
     NativeInterface::getPassword(password);
     if (!account.empty()) loginLayer_->setAccount(account);
     if (!password.empty()) loginLayer_->setPassword(password);
+    // The next lobby opens on its home page.
+    if (GameGlobal::dataModal) GameGlobal::dataModal->lobbyInfo->setToLobbyOpenPage(0);
 
     if (entranceShown) return onEnterDone();
     entranceShown = true;

@@ -1,5 +1,6 @@
 #include "core/bridge/DataProcess.h"
 #include "core/bridge/GetHost.h"
+#include "core/data/LobbyInfo.h"
 #include "core/data/ProfileParam.h"
 #include "core/widgets/TmAdLoadingLayer.h"
 #include "login/LoginErrorLog.h"
@@ -131,7 +132,9 @@ TEST_F(LoginSceneTest, APendingSocialLoginResumesEvenAfterTheFirstShowing) {
 }
 
 TEST_F(LoginSceneTest, NothingToLogInWithTurnsTheAutomaticLoginOff) {
+    GameGlobal::dataModal->lobbyInfo->setToLobbyOpenPage(3);
     enter();
+    EXPECT_EQ(GameGlobal::dataModal->lobbyInfo->getToLobbyOpenPage(), 0);
     EXPECT_THAT(host.methods(), testing::Not(testing::Contains("loginByAccountAndPassword_")));
     EXPECT_EQ(GameGlobal::IsEnableAutoLogin, 0);
 }
