@@ -1,3 +1,4 @@
+#include "core/app/SceneTag.h"
 #include "core/bridge/DataProcess.h"
 #include "core/bridge/GetHost.h"
 #include "core/data/LobbyInfo.h"
@@ -139,19 +140,25 @@ TEST_F(LoginSceneTest, NothingToLogInWithTurnsTheAutomaticLoginOff) {
     EXPECT_EQ(GameGlobal::IsEnableAutoLogin, 0);
 }
 
-TEST_F(LoginSceneTest, AFullBarWithoutALobbyKeepsTheSceneAndRemembersTheAccount) {
+TEST_F(LoginSceneTest, AFullBarRemembersTheAccountAndHandsOverToTheLobby) {
     remember("player", "secret");
     enter();
-    countPosts(RegisterLoginDone);
     post(NotifyLoadingDone);
-    wait(support::kFrame * 2);
     EXPECT_EQ(callsTo("updateRememberedAccountPassword_"), 1u);
-    EXPECT_EQ(engine::director().getRunningScene(), login.get());
-    EXPECT_EQ(GameGlobal::dataModal->profileData->target, login.get());
+    EXPECT_EQ(GameGlobal::dataModal->profileData->target, nullptr);
+    EXPECT_EQ(GameGlobal::dataModal->getHost->target, nullptr);
+    wait(support::kFrame);
+    EXPECT_EQ(runningSceneTag(), SceneTag::Lobby);
+}
 
+TEST_F(LoginSceneTest, AFullBarAfterARegistrationTellsTheForm) {
+    GameGlobal::IsEnableAutoLogin = 0;
+    enter();
+    countPosts(RegisterLoginDone);
     login->callFuncStartLogin("[]", LoginLeaveAction::Register);
     post(NotifyLoadingDone);
     EXPECT_EQ(posts, 1);
+    EXPECT_EQ(callsTo("updateRememberedAccountPassword_"), 0u);
 }
 
 TEST_F(LoginSceneTest, TheSceneStopsListeningWhenItGoes) {
