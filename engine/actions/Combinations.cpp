@@ -63,23 +63,26 @@ private:
     }
 
     void onStart() override {
-        stepsDone_ = 0;
+        round_ = 0;
+        stepIndex_ = 0;
         stepBegan_ = 0;
         stepStarted_ = false;
     }
 
     void seek(double time, bool over) override {
-        while (!parts_.empty() && static_cast<float>(stepsDone_ / parts_.size()) < rounds_) {
-            const bool beginsRound = stepsDone_ % parts_.size() == 0;
-            const std::size_t index = stepsDone_ % parts_.size();
+        while (!parts_.empty() && static_cast<float>(round_) < rounds_) {
+            const std::size_t index = stepIndex_;
             Action& step = *parts_[index];
-            if (isStopped() && (beginsRound || step.getDuration() > 0)) return;
+            if (isStopped() && (index == 0 || step.getDuration() > 0)) return;
             if (!std::exchange(stepStarted_, true)) step.start(target());
             if (!over && !hasEnded(step, time - stepBegan_)) return seekPart(index, time - stepBegan_);
 
             // The step may fast-forward the game and so come back here: it is marked done before it runs. It may also
             // start this sequence again, which then waits for the next frame.
-            ++stepsDone_;
+            if (++stepIndex_ == parts_.size()) {
+                stepIndex_ = 0;
+                ++round_;
+            }
             stepBegan_ += step.getDuration();
             stepStarted_ = false;
             const std::uint64_t starts = getStarts();
@@ -97,7 +100,8 @@ private:
     }
 
     float rounds_;
-    std::size_t stepsDone_ = 0;
+    std::size_t round_ = 0;
+    std::size_t stepIndex_ = 0;
     double stepBegan_ = 0;
     bool stepStarted_ = false;
 };
