@@ -78,7 +78,7 @@ public:
 
 private:
     bool fail(const RecipeLine& line, std::string_view why) const {
-        engine::logWarning("{}:{}: \"{}\" {}", recipeName_, line.number, line.name, why);
+        warnAt(recipeName_, line, "\"{}\" {}", line.name, why);
         return false;
     }
 

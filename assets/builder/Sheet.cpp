@@ -36,32 +36,32 @@ std::string pageFile(std::string_view stem, std::size_t page) {
 std::optional<Picture> paintPicture(const RecipeLine& line, std::string_view recipeName) {
     const Painter* painter = findPainter(line.verb);
     if (!painter) {
-        engine::logWarning("{}:{}: no painter called \"{}\"", recipeName, line.number, line.verb);
+        warnAt(recipeName, line, "no painter called \"{}\"", line.verb);
         return std::nullopt;
     }
     PointSize size = painter->defaultSize;
     if (line.options.has("size")) {
         const auto given = line.options.size("size");
         if (!given) {
-            engine::logWarning("{}:{}: size must read WIDTHxHEIGHT", recipeName, line.number);
+            warnAt(recipeName, line, "size must read WIDTHxHEIGHT");
             return std::nullopt;
         }
         size = *given;
     }
     if (size.width <= 0 || size.height <= 0) {
-        engine::logWarning("{}:{}: {} needs a size", recipeName, line.number, line.verb);
+        warnAt(recipeName, line, "{} needs a size", line.verb);
         return std::nullopt;
     }
     // No picture may be larger than a page, loose ones included: an HD picture stays within 2048 pixels.
     if (size.width > kMaxPageSide - 2 * kBorder || size.height > kMaxPageSide - 2 * kBorder) {
-        engine::logWarning("{}:{}: {} is larger than a page", recipeName, line.number, line.name);
+        warnAt(recipeName, line, "{} is larger than a page", line.name);
         return std::nullopt;
     }
     Picture picture{line.name, size, {}, {}};
     for (const PictureSet& set : kPictureSets) {
         Canvas canvas(size, set.pixelsPerPoint);
         if (!painter->paint(canvas, line.options)) {
-            engine::logWarning("{}:{}: cannot paint {}", recipeName, line.number, line.name);
+            warnAt(recipeName, line, "cannot paint {}", line.name);
             return std::nullopt;
         }
         (set.pixelsPerPoint == 1 ? picture.sd : picture.hd) = canvas.takeSurface();
