@@ -2,9 +2,12 @@
 
 #include <CLI/CLI.hpp>
 
-#include "desktop/host/Numbers.h"
+#include "engine/base/Numbers.h"
 
 namespace desktop::host {
+
+using engine::parseNumber;
+
 namespace {
 
 constexpr std::string_view kSizeHelp = "WxH, in pixels";

@@ -2,16 +2,16 @@
 
 #include <cmath>
 
-#include "desktop/host/Numbers.h"
 #include "desktop/script/Png.h"
 #include "desktop/script/ScreenQuery.h"
 #include "engine/base/Notification.h"
+#include "engine/base/Numbers.h"
 #include "engine/base/Values.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/scene/Director.h"
 
 using namespace engine;
-using desktop::host::parseNumber;
+using engine::parseNumber;
 
 namespace desktop::script {
 namespace {
