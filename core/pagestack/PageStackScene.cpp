@@ -77,7 +77,8 @@ void PageStackScene::endPush() {
     const Container& covered = containers_[containers_.size() - 2];
     tellPages(*covered.holder, [](LayerPushProtocol& p) { p.viewDidDisappear(); });
     tellPages(*containers_.back().holder, [](LayerPushProtocol& p) { p.viewDidAppear(); });
-    covered.holder->setVisible(false);
+    // Also a page whose own slide a forced push cut short: only the top page is drawn at rest.
+    for (const Container& below : containers_) below.holder->setVisible(&below == &containers_.back());
 }
 
 void PageStackScene::pushToLayerByFlag(PushLayer code, bool force, bool animate) {

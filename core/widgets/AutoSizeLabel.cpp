@@ -6,8 +6,7 @@ namespace morvo {
 
 Ref<AutoSizeLabel> AutoSizeLabel::create(std::string_view text, std::string_view fontName, float fontSize, Size box,
                                          HAlign hAlign, VAlign vAlign) {
-    Ref<AutoSizeLabel> label = make<AutoSizeLabel>();
-    return label->init(text, fontName, fontSize, box, hAlign, vAlign) ? label : nullptr;
+    return fitted<AutoSizeLabel>(text, fontName, fontSize, box, hAlign, vAlign);
 }
 
 Ref<AutoSizeLabel> AutoSizeLabel::create(std::string_view text, std::string_view fontName, float fontSize) {

@@ -17,6 +17,16 @@ public:
 
     bool init(std::string_view text, std::string_view fontName, float fontSize, Size box, HAlign hAlign, VAlign vAlign);
 
+protected:
+    /// What the `create` of this class and its subclasses does.
+    template <class Self>
+    static Ref<Self> fitted(std::string_view text, std::string_view fontName, float fontSize, Size box, HAlign hAlign,
+                            VAlign vAlign) {
+        Ref<Self> label = make<Self>();
+        return label->init(text, fontName, fontSize, box, hAlign, vAlign) ? label : nullptr;
+    }
+
+public:
     /// Every text starts again from the base font size.
     void setString(std::string_view text) override;
 

@@ -13,8 +13,7 @@ constexpr float kEndingStep = 999999;
 
 Ref<BvNumberLabel> BvNumberLabel::create(std::string_view text, std::string_view fontName, float fontSize, Size box,
                                          HAlign hAlign, VAlign vAlign) {
-    Ref<BvNumberLabel> label = make<BvNumberLabel>();
-    return label->init(text, fontName, fontSize, box, hAlign, vAlign) ? label : nullptr;
+    return fitted<BvNumberLabel>(text, fontName, fontSize, box, hAlign, vAlign);
 }
 
 Ref<BvNumberLabel> BvNumberLabel::create(std::string_view text, std::string_view fontName, float fontSize) {

@@ -73,16 +73,6 @@ void BvSprite::setBvSpriteDisplayFrame(std::string_view frameName, float scale) 
     addCentred(*this, child, {});
 }
 
-void BvSprite::setColor(Color color) {
-    Sprite::setColor(color);
-    if (!haveCustomColor_) tintChildren(*this, color);
-}
-
-void BvSprite::setOpacity(Opacity opacity) {
-    Sprite::setOpacity(opacity);
-    if (!haveCustomColor_) fadeChildren(*this, opacity);
-}
-
 Ref<BvScale9Sprite> BvScale9Sprite::createWithSpriteFrameName(std::string_view frameName,
                                                               std::string_view childFrameName, Point offset,
                                                               Color color, Opacity opacity, Size size) {
@@ -119,16 +109,6 @@ Ref<BvScale9Sprite> BvScale9Sprite::createWithSpriteFrameNameNode(std::string_vi
     frame->setContentSize(size);
     if (node) addCentred(*frame, node, offset);
     return frame;
-}
-
-void BvScale9Sprite::setColor(Color color) {
-    NineSlice::setColor(color);
-    if (!haveCustomColor_) tintChildren(*this, color);
-}
-
-void BvScale9Sprite::setOpacity(Opacity opacity) {
-    NineSlice::setOpacity(opacity);
-    if (!haveCustomColor_) fadeChildren(*this, opacity);
 }
 
 }  // namespace morvo

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "core/widgets/Tinting.h"
 
 namespace morvo {
 
 /// A picture (a button face, a tag, a badge) with one centred child, a picture or any node such as a label, whose
 /// colour and opacity follow the picture's: a face greyed out for a disabled button greys its label too.
-class BvSprite : public Sprite {
+class BvSprite : public TintsChildren<Sprite> {
 public:
     /// Without a child frame name there is no child. The child stands `offset` from the centre.
     static Ref<BvSprite> createWithSpriteFrameName(std::string_view frameName, std::string_view childFrameName,
@@ -23,23 +24,15 @@ public:
     /// Shows a frame in the child picture, which is made at the centre when there is none yet.
     void setBvSpriteDisplayFrame(std::string_view frameName, float scale);
 
-    void setColor(Color color) override;
-    void setOpacity(Opacity opacity) override;
-
-    /// When set, colour and opacity stop at the picture itself.
-    bool getHaveCustomColor() const { return haveCustomColor_; }
-    void setHaveCustomColor(bool custom) { haveCustomColor_ = custom; }
-
     /// The child made from a frame name; null otherwise.
     Sprite* getChildSprite() const { return childSprite_; }
 
 private:
     Weak<Sprite> childSprite_;
-    bool haveCustomColor_ = false;
 };
 
 /// The same on a nine-slice of a given size: the usual frame of dialogs, panels and buttons.
-class BvScale9Sprite : public NineSlice {
+class BvScale9Sprite : public TintsChildren<NineSlice> {
 public:
     static Ref<BvScale9Sprite> createWithSpriteFrameName(std::string_view frameName, std::string_view childFrameName,
                                                          Point offset, Color color, Opacity opacity, Size size);
@@ -50,15 +43,6 @@ public:
     /// The common dialog and button frame: the node keeps its own look.
     static Ref<BvScale9Sprite> createWithSpriteFrameNameNode(std::string_view frameName, Ref<Node> node, Point offset,
                                                              Size size);
-
-    void setColor(Color color) override;
-    void setOpacity(Opacity opacity) override;
-
-    bool getHaveCustomColor() const { return haveCustomColor_; }
-    void setHaveCustomColor(bool custom) { haveCustomColor_ = custom; }
-
-private:
-    bool haveCustomColor_ = false;
 };
 
 }  // namespace morvo

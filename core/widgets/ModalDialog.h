@@ -13,8 +13,9 @@ enum class CloseOn { Buttons, TapOutside };
 /// The base of every modal dialog: the screen dims, the panel scales in, every touch is swallowed and forwarded to
 /// the dialog's own controls, the back key closes it, and it closes once.
 ///
-/// A subclass builds its content in `getPanel()`, whose origin is the panel's lower left, and calls `close()` or
-/// `closeDialog()`; it overrides `closeDialog` when the back key and the close button do more than close.
+/// A subclass, `class GiftDialog : public Creatable<GiftDialog, ModalDialog>`, builds its content in `getPanel()`,
+/// whose origin is the panel's lower left, and calls `close()` or `closeDialog()`; it overrides `closeDialog` when the
+/// back key and the close button do more than close. The running scene adds it, usually at z 100.
 class ModalDialog : public Layer {
 public:
     /// Asked before every page, menu and control, so nothing under the dialog hears a touch.

@@ -1,6 +1,9 @@
 #include "core/widgets/TmAdLoadingLayer.h"
 
 #include "core/bridge/NativeInterface.h"
+#include "core/data/DataModal.h"
+#include "core/data/LobbyInfo.h"
+#include "core/toolbox/LoginReturn.h"
 #include "core/toolbox/NativeViewPause.h"
 #include "core/toolbox/SafeName.h"
 #include "core/toolbox/Screen.h"
@@ -50,6 +53,14 @@ constexpr Point kProgressTextBelowBar{0, -14};
 constexpr float kDoneDelay = 0.1f;
 
 constexpr std::string_view kTimeoutText = "因網路不穩，連線逾時\n請重新登入。";
+
+/// The serial of the advert that the lobby data keeps for this screen, if it keeps one.
+std::optional<std::string> loadingBannerSerial() {
+    if (!GameGlobal::dataModal) return std::nullopt;
+    const std::vector<Ref<LobbyBannerParam>>& banners = GameGlobal::dataModal->lobbyInfo->getBannerAtLoadingArray();
+    if (banners.empty()) return std::nullopt;
+    return banners.front()->getSerialString();
+}
 
 Point visibleCentre() {
     return visibleOrigin() + Point{visibleSize().width * 0.5f, visibleSize().height * 0.5f};
@@ -142,8 +153,8 @@ bool TmAdLoadingLayer::initBig(bool fadeIn, Point avatarPosition, Color textColo
 
 void TmAdLoadingLayer::buildAdvert(Point panelAt) {
     addChild(NineSlice::create(kAdvertPanel, kAdvertPanelSize), panelAt, kAdvertPanelZ);
-    // The loading banners are filled only in the lobby, so the first login after start shows a shipped advert.
-    const std::string picture = chooseLoadingAdvert(std::nullopt, true);
+    // The lobby fills the loading advert, so the first login after start shows a shipped one.
+    const std::string picture = chooseLoadingAdvert(loadingBannerSerial(), IsShowDefaultLodingAD.get());
     const Ref<Sprite> advert = picture.starts_with('/') ? Sprite::createFromFile(picture) : Sprite::create(picture);
     if (!advert) return;
     advert->scaleToSize(kAdvertSize);
@@ -215,7 +226,7 @@ void TmAdLoadingLayer::timeout() {
     // The overlay may be the last holder of itself once it leaves its parent.
     const Ref<TmAdLoadingLayer> keep(this);
     NativeInterface::DataProcess_disconnect();
-    // PENDING backToLoginError(localized(kTimeoutText, Table::Common));
+    CodeUtility::backToLoginError(std::string(localized(kTimeoutText, Table::Common)).c_str());
     dismiss();
     post(NotifyLoadingTimeout);
 }

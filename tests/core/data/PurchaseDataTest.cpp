@@ -160,7 +160,8 @@ TEST_F(PurchaseDataTest, AConfirmedPurchaseEndsARunningWait) {
     receive(SocketKey::PurchaseDone);
     EXPECT_FALSE(purchases().isWaitingForConfirmation());
     wait(PurchaseData::kConfirmSeconds + 1);
-    EXPECT_THAT(platform.alerts, ElementsAre("儲值成功"));
+    // No session status came meanwhile, so the overlay's own time-out has ended the wait as a lost connection.
+    EXPECT_THAT(platform.alerts, ElementsAre("儲值成功", "因網路不穩，連線逾時\n請重新登入。"));
 }
 
 }  // namespace

@@ -96,6 +96,20 @@ TEST_F(PageStackSceneTest, WhileASlideRunsOnlyForcedRequestsAreTaken) {
     EXPECT_TRUE(stack->isSlideIdle());
 }
 
+TEST_F(PageStackSceneTest, AForcedPushDuringASlideLeavesOnlyTheNewestPageShown) {
+    Ref<Layer> rooms = page("rooms");
+    Ref<Layer> events = page("events");
+    stack->pushToLayerByLayer(rooms, false, true);
+    wait(0.1f);
+    stack->pushToLayerByLayer(events, true, true);
+    wait(PageStackScene::kSlideSeconds + 2 * support::kFrame);
+    EXPECT_TRUE(stack->isSlideIdle());
+    EXPECT_EQ(placeOf(*events), Point{});
+    EXPECT_FALSE(home->getParent()->isVisible());
+    EXPECT_FALSE(rooms->getParent()->isVisible());
+    EXPECT_EQ(log.back(), "events did appear");
+}
+
 TEST_F(PageStackSceneTest, WithoutAnimationAPushEndsOnTheNextFrame) {
     stack->pushToLayerByFlag(PushLayer::Settings, false, false);
     EXPECT_EQ(stack->getPageCount(), 2u);

@@ -100,6 +100,7 @@ TEST_F(TmAdLoadingLayerTest, StepsPutOffTheTimeOutAndSilenceLetsItEndTheWait) {
     EXPECT_EQ(disconnects(), 0u) << "the step restarted the count";
     wait(5.5f);
     EXPECT_EQ(disconnects(), 1u);
+    EXPECT_THAT(platform.alerts, ElementsAre("因網路不穩，連線逾時\n請重新登入。"));
     EXPECT_EQ(heard.back(), "timeout");
     EXPECT_FALSE(overlay->getParent()) << "the big form goes at once";
 }
