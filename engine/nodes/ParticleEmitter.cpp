@@ -36,13 +36,8 @@ Ref<ParticleEmitter> ParticleEmitter::create(std::string_view plist) {
         return nullptr;
     }
     const std::string picture = besideFile(plist, settings->texture);
-    Ref<Texture> texture = textures().load(picture);
-    if (!texture) {
-        // A picture that is there but damaged has been logged already.
-        if (!files().exists(picture)) platform().noteMissing(picture);
-        return nullptr;
-    }
-    return create(std::move(*settings), std::move(texture));
+    Ref<Texture> texture = loadWantedTexture(picture);
+    return texture ? create(std::move(*settings), std::move(texture)) : nullptr;
 }
 
 Ref<ParticleEmitter> ParticleEmitter::create(ParticleEmitterSettings settings, Ref<Texture> texture) {
