@@ -4,7 +4,7 @@
 #include "core/data/LobbyDialogParam.h"
 #include "core/data/TargetNotifier.h"
 #include "core/pagestack/PageStackScene.h"
-#include "lobby/LobbyLayer.h"
+#include "lobby/pages/LobbyLayer.h"
 
 namespace morvo {
 

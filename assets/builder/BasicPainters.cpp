@@ -327,11 +327,48 @@ bool paintPill(Canvas& canvas, const Options& options) {
     return true;
 }
 
+// A speech balloon's body: a light rounded field with a thin edge, stretched as a nine-slice.
+bool paintBubble(Canvas& canvas, const Options& options) {
+    const double w = canvas.width(), h = canvas.height();
+    const double r = options.number("radius", 6);
+    canvas.roundedRect(0.75, 0.75, w - 1.5, h - 1.5, r);
+    canvas.setColor(options.color("face", kIvory));
+    cairo_fill_preserve(canvas.cr());
+    canvas.setColor(options.color("edge", kNavyDeep));
+    cairo_set_line_width(canvas.cr(), 1);
+    cairo_stroke(canvas.cr());
+    return true;
+}
+
+// A speech balloon's tail: a triangle whose base lies on the picture's top (or right) edge and whose point goes
+// down (or left); the base is left open, so that it melts into the body it overlaps.
+bool paintTail(Canvas& canvas, const Options& options) {
+    const double w = canvas.width(), h = canvas.height();
+    const bool left = options.text("point") == "left";
+    cairo_t* cr = canvas.cr();
+    if (left) {
+        cairo_move_to(cr, w, 0.5);
+        cairo_line_to(cr, 0.75, h / 2);
+        cairo_line_to(cr, w, h - 0.5);
+    } else {
+        cairo_move_to(cr, 0.5, 0);
+        cairo_line_to(cr, w / 2, h - 0.75);
+        cairo_line_to(cr, w - 0.5, 0);
+    }
+    canvas.setColor(options.color("face", kIvory));
+    cairo_fill_preserve(cr);
+    canvas.setColor(options.color("edge", kNavyDeep));
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    return true;
+}
+
 constexpr Painter kPainters[] = {
     {"panel", paintPanel, {48, 48}}, {"button", paintButton, {0, 0}},       {"badge", paintBadge, {20, 20}},
     {"ribbon", paintRibbon, {0, 0}}, {"word", paintWord, {0, 0}},           {"emoji", paintEmoji, {20, 20}},
     {"glow", paintGlow, {36, 36}},   {"checkbox", paintCheckbox, {14, 14}}, {"highlight", paintHighlight, {20, 20}},
-    {"ring", paintRing, {0, 0}},     {"pill", paintPill, {0, 0}},
+    {"ring", paintRing, {0, 0}},     {"pill", paintPill, {0, 0}},           {"bubble", paintBubble, {24, 24}},
+    {"tail", paintTail, {10, 8}},
 };
 
 }  // namespace

@@ -106,8 +106,11 @@ TEST_F(LobbySceneTest, TheMessageBoxStandsOverTheHomePage) {
     enterLobby();
     post(ShowLobbyDialog, LobbyDialogParam::create(LobbyDialogType::Notice, "hello"));
     post(ShowLobbyDialog, nullptr);
-    ASSERT_EQ(lobby->getHomePage()->getChildren().size(), 3u);
-    const Node& box = *lobby->getHomePage()->getChildren().back();
+    const std::vector<Ref<Node>>& children = lobby->getHomePage()->getChildren();
+    ASSERT_EQ(std::count_if(children.begin(), children.end(),
+                            [](const Ref<Node>& child) { return dynamic_cast<LobbyDialogLayer*>(child.get()); }),
+              1);
+    const Node& box = *children.back();
     EXPECT_EQ(box.getZOrder(), LobbyDialogLayer::kZOrder);
     EXPECT_EQ(box.convertToWorldSpace({}), visibleOrigin());
 }

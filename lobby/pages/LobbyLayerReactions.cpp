@@ -1,0 +1,208 @@
+#include <charconv>
+
+#include "core/bridge/DataProcess.h"
+#include "core/data/AchieveData.h"
+#include "core/data/DataModal.h"
+#include "core/data/GameDataNotifications.h"
+#include "core/data/InviteData.h"
+#include "core/data/LobbyAction.h"
+#include "core/data/LobbyBannerParam.h"
+#include "core/data/LobbyEventParam.h"
+#include "core/data/LobbyInfo.h"
+#include "core/data/ProfileData.h"
+#include "core/data/PurchaseData.h"
+#include "core/toolbox/LoadingView.h"
+#include "core/toolbox/Screen.h"
+#include "core/toolbox/StringTables.h"
+#include "lobby/pages/LobbyLayer.h"
+#include "lobby/pages/LobbySmallBanners.h"
+#include "lobby/pages/MessageNode.h"
+#include "lobby/pages/WinnerMarqueeLayer.h"
+
+// How the home page answers the data objects: tags, bubbles, buttons that appear, and the refresh after an exchange.
+
+namespace morvo {
+namespace {
+
+constexpr int kTagZ = 5;
+constexpr float kTagFontSize = 14;
+constexpr float kTickerFadeSeconds = 0.5f;
+constexpr float kEventSeconds = 5;
+constexpr int kEventZ = 5;
+constexpr float kTopRowDrop = LobbySmallBanners::kBannerSize.height;
+constexpr float kTopRowDropSeconds = 0.3f;
+
+ProfileParam& ownProfile() {
+    return *GameGlobal::dataModal->profileData->profileParam;
+}
+
+/// Where a tag stands over a table button (0 the first): the four buttons share the width evenly.
+Point tagPosition(int button) {
+    constexpr float kButtonWidth = 106;
+    constexpr float kButtonsWidth = 424;
+    constexpr float kTagY = 187;
+    const float e = (visibleSize().width - kButtonsWidth) / 5;
+    return {e + kButtonWidth / 2 + static_cast<float>(button) * (e + kButtonWidth),
+            kTagY + CodeUtility::nScreen_Bonus_Height / 2};
+}
+
+/// The two numbers of a text "start now": false unless both are there.
+bool readTimes(std::string_view text, double& start, double& now) {
+    const std::size_t blank = text.find(' ');
+    if (blank == std::string_view::npos) return false;
+    const auto read = [](std::string_view part, double& value) {
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+        return error == std::errc() && end == part.data() + part.size();
+    };
+    return read(text.substr(0, blank), start) && read(text.substr(blank + 1), now);
+}
+
+Ref<MessageNode> tagBubble(MessageType type, std::string_view key) {
+    Ref<MessageParam> param = MessageParam::create();
+    param->setMessageType(type);
+    param->setMessage(localized(key, Table::Lobby));
+    param->setFontSize(kTagFontSize);
+    return MessageNode::createWithMessageParam(param);
+}
+
+}  // namespace
+
+void LobbyLayer::observeNotifications() {
+    observe(BannerImageDone, [this] { banners_->startRefresh(); });
+    observe(SessionStatusDone, [this] {
+        if (std::exchange(refreshPending_, false)) CodeUtility::removeLoadingView();
+        checkTournamentTag();
+    });
+    observe(TournamentCownDownOver, [this] { showTournamentTag(true); });
+    observe(SlotFreeEvent, [this](Array* times) { showFreeSlotTag(times); });
+    observe(gpoint2gmoneyDone, [this](Text* refusal) { onExchangeDone(refusal); });
+    observe(GetAnnounceDone, [this](Text* text) { onAnnounce(text); });
+    observe(InviteMeDone, [this] {
+        if (GameGlobal::dataModal->inviteData->getNeedShowInvit()) invitationButton_->setVisible(true);
+    });
+    observe(ActionListDone,
+            [this] { activityButton_->setVisible(!GameGlobal::dataModal->lobbyAction->getListArray().empty()); });
+    observe(UpdateEventTip, [this](LobbyEventParam* event) {
+        if (event && event->getShow() != 0 && event->getHaveImage()) showEventMessage(*event);
+    });
+    observe(DownloadEventImageDone, [this](LobbyEventParam* event) {
+        if (event && event->getShow() != 0) showEventMessage(*event);
+    });
+    observe(OpenAction, [](Number* action) {
+        constexpr std::int64_t kStepUp = 1;
+        if (action && action->value == kStepUp) post(ShowStepUp);
+    });
+    observe(LobbyMarqueeAniStart, [this] {
+        tickerBackground_->stopAllActions();
+        tickerBackground_->runAction(act::fadeTo(kTickerFadeSeconds, kOpaque));
+    });
+    observe(LobbyMarqueeAniDone, [this] {
+        tickerBackground_->stopAllActions();
+        tickerBackground_->runAction(act::fadeTo(kTickerFadeSeconds, 0));
+    });
+}
+
+void LobbyLayer::checkTournamentTag() {
+    if (tournamentTag_) tournamentTag_->removeFromParent();
+    tournamentTag_ = nullptr;
+    const ProfileParam& profile = ownProfile();
+    if (!profile.getIsShowTournamentTag()) return;
+    tournamentTag_ = Node::create();
+    addChild(tournamentTag_, Point{}, kTagZ);
+    double start = 0;
+    double now = 0;
+    if (profile.getTournamentTag().empty() || !readTimes(profile.getTournamentTag(), start, now)) {
+        showTournamentTag(true);
+        return;
+    }
+    Ref<MessageParam> param = MessageParam::create();
+    param->setMessageType(MessageType::BubbleCenter);
+    param->setMessage(localized("即將開賽", Table::Lobby));
+    param->setTime(start - now);
+    param->setSystemTime(now);
+    param->setFontSize(kTagFontSize);
+    param->setIsSimpleTime(true);
+    param->setPostKey(TournamentCownDownOver.name);
+    Ref<MessageNode> countdown = MessageNode::createWithMessageParam(param);
+    // A start that has passed already told the page while the bubble was built, and the running tag stands there.
+    if (!countdown || countdown->hasExpired() || !tournamentTag_) return;
+    tournamentTag_->removeAllChildren();
+    tournamentTag_->addChild(countdown, tagPosition(3));
+    countdown->show(0, false);
+}
+
+void LobbyLayer::showTournamentTag(bool running) {
+    if (!tournamentTag_ || !running) return;
+    tournamentTag_->removeAllChildren();
+    if (Ref<MessageNode> tag = tagBubble(MessageType::BubbleTag, "激戰中")) {
+        tournamentTag_->addChild(tag, tagPosition(3));
+        tag->show(0, false);
+    }
+}
+
+void LobbyLayer::showFreeSlotTag(const Array* times) {
+    if (freeSlotTag_) freeSlotTag_->removeFromParent();
+    freeSlotTag_ = nullptr;
+    if (!times) return;
+    constexpr std::size_t kServerTime = 0;
+    constexpr std::size_t kEndTime = 2;
+    const auto number = [times](std::size_t index) {
+        const std::string text = times->textAt(index);
+        double value = 0;
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        return value;
+    };
+    const double now = number(kServerTime);
+    Ref<MessageParam> param = MessageParam::create();
+    param->setMessageType(MessageType::BubbleCenter);
+    param->setMessage(localized("免費倒數", Table::Lobby));
+    param->setTime(number(kEndTime) - now);
+    param->setSystemTime(now);
+    param->setFontSize(kTagFontSize);
+    param->setPostKey(SlotFreeEvent.name);
+    // The bubble is built before its holder: an event that has ended already says so while the bubble is made.
+    Ref<MessageNode> countdown = MessageNode::createWithMessageParam(param);
+    if (!countdown || countdown->hasExpired()) return;
+    freeSlotTag_ = Node::create();
+    addChild(freeSlotTag_, Point{}, kTagZ);
+    freeSlotTag_->addChild(countdown, tagPosition(2));
+    countdown->show(0, false);
+}
+
+void LobbyLayer::showEventMessage(const LobbyEventParam& event) {
+    if (MessageNode* old = eventMessage_.get()) old->removeFromParent();
+    // A picture that cannot be opened gives no bubble at all.
+    Ref<MessageNode> bubble = MessageNode::createWithEventMessage(event.getImageAbsolutePath());
+    if (!bubble) return;
+    const Size w = visibleSize();
+    const float y = topRow_->getPosition().y < 0 ? w.height - 109 : w.height - 63;
+    addChild(bubble, Point{w.width - 88, y}, kEventZ);
+    bubble->show(kEventSeconds, true);
+    eventMessage_ = bubble.get();
+}
+
+void LobbyLayer::onBannerShown() {
+    if (topRow_->getPosition().y != 0) return;
+    topRow_->runAction(act::moveBy(kTopRowDropSeconds, {0, -kTopRowDrop}));
+    if (MessageNode* bubble = eventMessage_.get()) bubble->setPositionY(bubble->getPosition().y - kTopRowDrop);
+}
+
+void LobbyLayer::onAnnounce(const Text* text) {
+    const bool present = GameGlobal::dataModal->lobbyInfo->getAnnounceParam() != nullptr;
+    announcementButton_->setVisible(present);
+    (void)text;
+}
+
+void LobbyLayer::onExchangeDone(const Text* refusal) {
+    if (refusal) {
+        CodeUtility::removeLoadingView();
+        platform().showMessageBox(refusal->value, "", localized("確認", Table::Common));
+        return;
+    }
+    refreshPending_ = true;
+    CodeUtility::addLoadingViewByString(std::string(localized("更新德撲幣與Tm點中 請稍候..", Table::Common)).c_str(),
+                                        true);
+    DataProcess::sendString("session_status [1]");
+}
+
+}  // namespace morvo

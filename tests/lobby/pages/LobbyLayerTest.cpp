@@ -1,0 +1,192 @@
+#include <json/json.h>
+
+#include "core/data/GameDataNotifications.h"
+#include "core/data/LobbyAction.h"
+#include "core/data/LobbyEventParam.h"
+#include "core/data/LobbyInfo.h"
+#include "core/data/PurchaseData.h"
+#include "lobby/pages/LobbyLayer.h"
+#include "lobby/pages/MessageCouponNode.h"
+#include "tests/lobby/LobbyFixture.h"
+#include "tests/support/GraphicsTest.h"
+
+using namespace morvo;
+using testing::Contains;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr std::string_view kHint = "更多遊戲、好友請按此";
+
+class LobbyLayerTest : public lobby_test::LobbyTest {
+protected:
+    void SetUp() override {
+        LobbyTest::SetUp();
+        setWallClock([this] { return now; });
+    }
+
+    LobbyLayer& home() const { return *lobby->getHomePage(); }
+
+    /// Lets the clock and the frames run together.
+    void pass(float seconds) {
+        constexpr float kStep = 0.1f;
+        for (float passed = 0; passed < seconds; passed += kStep) {
+            now += kStep;
+            wait(kStep);
+        }
+    }
+
+    template <class T>
+    static int countOf(const Node& node) {
+        int count = 0;
+        for (const Ref<Node>& child : node.getChildren()) count += dynamic_cast<const T*>(child.get()) ? 1 : 0;
+        return count;
+    }
+
+    static void readStatus(const Json::Value& status) { profile().readSessionProfile(status); }
+
+    double now = 1'700'000'000;
+};
+
+TEST_F(LobbyLayerTest, ASecondTapOnTheTopUpButtonBeforeThePageReturnsDoesNothing) {
+    enterLobby();
+    home().getTopUpButton()->activate();
+    home().getTopUpButton()->activate();
+    EXPECT_EQ(std::count(platform.events.begin(), platform.events.end(), "lobbycredit"), 1);
+    EXPECT_FALSE(home().isHomeActive());
+    home().viewDidAppear();
+    home().getTopUpButton()->activate();
+    EXPECT_EQ(std::count(platform.events.begin(), platform.events.end(), "lobbycredit"), 2);
+}
+
+TEST_F(LobbyLayerTest, TheHintShowsOnTheFirstThreeEntriesOnly) {
+    std::vector<bool> shown;
+    for (int entry = 0; entry < 4; ++entry) {
+        enterLobby();
+        shown.push_back(std::ranges::count(shownTexts(home()), std::string(kHint)) == 1);
+    }
+    EXPECT_THAT(shown, ElementsAre(true, true, true, false));
+    EXPECT_EQ(ToLobby.get(), 3);
+}
+
+TEST_F(LobbyLayerTest, TheTournamentTagCountsDownAndTurnsIntoTheRunningTag) {
+    profile().setIsShowTournamentTag(true);
+    profile().setTournamentTag("1700000600 1700000000");
+    enterLobby();
+    ASSERT_TRUE(home().getTournamentTag());
+    EXPECT_THAT(shownTexts(*home().getTournamentTag()), ElementsAre("即將開賽", "10:00"));
+
+    post(SessionStatusDone);
+    post(SessionStatusDone);
+    EXPECT_EQ(countOf<Node>(*home().getTournamentTag()), 1) << "a refresh replaces the tag";
+    EXPECT_EQ(std::ranges::count_if(home().getChildren(),
+                                    [&](const Ref<Node>& child) { return child == home().getTournamentTag(); }),
+              1);
+
+    pass(602);
+    EXPECT_THAT(shownTexts(*home().getTournamentTag()), Contains("激戰中"));
+    EXPECT_EQ(countOf<MessageNode>(*home().getTournamentTag()), 1);
+}
+
+TEST_F(LobbyLayerTest, AnyTournamentTagTextGivesOneTag) {
+    enterLobby();
+    profile().setIsShowTournamentTag(true);
+    for (std::string_view text : {"", "abc", "1e300 0", "nan 0", "-1e300 1e300", "5 inf", "1700000600", "1 2 3"}) {
+        profile().setTournamentTag(text);
+        post(SessionStatusDone);
+        ASSERT_TRUE(home().getTournamentTag()) << text;
+        EXPECT_EQ(countOf<MessageNode>(*home().getTournamentTag()), 1) << text;
+        wait(1.1f);
+    }
+    profile().setIsShowTournamentTag(false);
+    post(SessionStatusDone);
+    EXPECT_FALSE(home().getTournamentTag());
+}
+
+TEST_F(LobbyLayerTest, TheFreeSlotTagComesWithItsTimesAndGoesWithoutThem) {
+    enterLobby();
+    Ref<Array> times = Array::create();
+    for (std::string_view time : {"1700000000", "1699999000", "1700000125"}) times->items.push_back(Text::create(time));
+    post(SlotFreeEvent, times);
+    ASSERT_TRUE(home().getFreeSlotTag());
+    EXPECT_THAT(shownTexts(*home().getFreeSlotTag()), ElementsAre("免費倒數", "00:02:05"));
+    pass(127);
+    EXPECT_FALSE(home().getFreeSlotTag()) << "the ended countdown takes its holder away";
+
+    Ref<Array> ended = Array::create();
+    for (std::string_view time : {"1000", "900", "1125"}) ended->items.push_back(Text::create(time));
+    post(SlotFreeEvent, ended);
+    EXPECT_FALSE(home().getFreeSlotTag()) << "an event that ended before the bubble was built leaves no tag";
+}
+
+TEST_F(LobbyLayerTest, TheBottomBubbleFollowsTheLevelAndTheCoupon) {
+    struct Row {
+        int level;
+        double couponSeconds;
+        bool coupon;
+        bool greeting;
+    };
+    for (const Row& row : {Row{3, 86'400, false, false}, Row{4, 86'400, true, false}, Row{4, 200'000, false, true}}) {
+        Json::Value status;
+        status["level"] = row.level;
+        status["coupon_info"][0] = 1;
+        status["coupon_info"][1] = 0;
+        status["coupon_info"][2] = row.couponSeconds;
+        readStatus(status);
+        ToLobby.set(3);
+        enterLobby();
+        EXPECT_EQ(countOf<MessageCouponNode>(home()), row.coupon ? 1 : 0) << row.level << " " << row.couponSeconds;
+        EXPECT_EQ(countOf<MessageNode>(home()), row.greeting ? 1 : 0) << row.level << " " << row.couponSeconds;
+    }
+}
+
+TEST_F(LobbyLayerTest, AnEventBubbleThatHasGoneIsNeverReachedAndABrokenPictureShowsNone) {
+    enterLobby();
+    Ref<LobbyEventParam> event = LobbyEventParam::create();
+    event->setShow(1);
+    event->setImageAbsolutePath(folder.write("event.png", "not a picture"));
+    post(DownloadEventImageDone, event);
+    EXPECT_FALSE(home().getEventMessage()) << "no bubble for a picture that cannot be opened";
+
+    event->setImageAbsolutePath(folder.write("good.png", support::encodePng(support::filledBitmap(47, 47, {}))));
+    post(DownloadEventImageDone, event);
+    ASSERT_TRUE(home().getEventMessage());
+    wait(6);
+    EXPECT_FALSE(home().getEventMessage()) << "the page lets go of a bubble that has removed itself";
+}
+
+TEST_F(LobbyLayerTest, AnExchangeRefreshesTheProfileOrShowsTheRefusal) {
+    enterLobby();
+    post(gpoint2gmoneyDone, "not enough points");
+    EXPECT_THAT(platform.alerts, ElementsAre("not enough points"));
+    EXPECT_FALSE(home().isRefreshPending());
+
+    host.clear();
+    post(gpoint2gmoneyDone);
+    EXPECT_TRUE(home().isRefreshPending());
+    EXPECT_THAT(host.sentLines(), ElementsAre("session_status [1]"));
+    post(SessionStatusDone);
+    EXPECT_FALSE(home().isRefreshPending());
+}
+
+TEST_F(LobbyLayerTest, OnlyTheStreakActionOpensTheStreakLadder) {
+    enterLobby();
+    int ladders = 0;
+    listener.observe(ShowStepUp, [&ladders] { ++ladders; });
+    post(OpenAction, 2);
+    postNamed(OpenAction.name, Text::create("1"));
+    EXPECT_EQ(ladders, 0);
+    post(OpenAction, 1);
+    EXPECT_EQ(ladders, 1);
+}
+
+TEST_F(LobbyLayerTest, ABroadcastScrollsOnTheHomePagesTicker) {
+    enterLobby();
+    Ref<WinnerMarqueeParam> broadcast = WinnerMarqueeParam::create();
+    broadcast->text = "A big win at the high table";
+    post(LobbyPattiCast, broadcast);
+    wait(1);
+    EXPECT_THAT(shownTexts(home()), Contains(broadcast->text));
+}
+
+}  // namespace
