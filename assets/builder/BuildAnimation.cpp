@@ -1,7 +1,6 @@
 // Animations: the recipe is the ".sam" text itself, plus the pictures of its sheet and easing on keys, which the
 // format does not have and which become extra keys here.
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <fstream>
 
@@ -10,6 +9,7 @@
 #include "assets/builder/Build.h"
 #include "assets/builder/Sheet.h"
 #include "engine/base/Log.h"
+#include "engine/base/Numbers.h"
 
 namespace package {
 namespace {
@@ -28,13 +28,6 @@ double ease(std::string_view curve, double t) {
     if (curve == "out") return 1 - (1 - t) * (1 - t);
     if (curve == "inout") return t < 0.5 ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
     return t;
-}
-
-std::optional<double> toNumber(std::string_view text) {
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
 }
 
 std::string keyLine(const Key& key) {
@@ -78,7 +71,7 @@ public:
 
 private:
     bool fail(const RecipeLine& line, std::string_view why) const {
-        engine::logWarning("{}:{}: \"{}\" {}", recipeName_, line.number, line.name, why);
+        warnAt(recipeName_, line, "\"{}\" {}", line.name, why);
         return false;
     }
 
@@ -96,11 +89,11 @@ private:
     bool key(const RecipeLine& line) {
         if (layerFrames_.empty()) return fail(line, "comes before any layer");
         Key key;
-        const auto frame = toNumber(line.verb);
+        const auto frame = engine::parseNumber<double>(line.verb);
         if (!frame || line.words.size() != kPoseValues) return fail(line, "needs a frame and nine values");
         key.frame = *frame;
         for (std::size_t i = 0; i < kPoseValues; ++i) {
-            const auto value = toNumber(line.words[i]);
+            const auto value = engine::parseNumber<double>(line.words[i]);
             if (!value) return fail(line, "has a value that is not a number");
             key.pose[i] = *value;
         }

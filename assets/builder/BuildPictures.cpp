@@ -10,15 +10,16 @@ namespace package {
 bool buildSheet(const std::filesystem::path& recipe, std::string_view sheet, const std::filesystem::path& packageDir) {
     const auto lines = readRecipe(recipe);
     if (!lines) return false;
+    const std::string recipeName = recipe.filename().string();
     bool complete = true;
     std::vector<Picture> pictures;
     for (const RecipeLine& line : *lines) {
-        auto picture = paintPicture(line, recipe.filename().string());
+        auto picture = paintPicture(line, recipeName);
         if (!picture) {
             complete = false;
         } else if (std::any_of(pictures.begin(), pictures.end(),
                                [&](const Picture& p) { return p.name == line.name; })) {
-            engine::logWarning("{}:{}: {} is painted twice", recipe.filename().string(), line.number, line.name);
+            warnAt(recipeName, line, "{} is painted twice", line.name);
             complete = false;
         } else {
             pictures.push_back(std::move(*picture));
@@ -30,17 +31,17 @@ bool buildSheet(const std::filesystem::path& recipe, std::string_view sheet, con
 bool buildPictures(const std::filesystem::path& recipe, const std::filesystem::path& packageDir) {
     const auto lines = readRecipe(recipe);
     if (!lines) return false;
+    const std::string recipeName = recipe.filename().string();
     bool complete = true;
     for (const RecipeLine& line : *lines) {
         const auto extension = std::filesystem::path(line.name).extension();
         const bool jpeg = extension == ".jpg";
         if (!jpeg && extension != ".png") {
-            engine::logWarning("{}:{}: {} is neither .png nor .jpg", recipe.filename().string(), line.number,
-                               line.name);
+            warnAt(recipeName, line, "{} is neither .png nor .jpg", line.name);
             complete = false;
             continue;
         }
-        const auto picture = paintPicture(line, recipe.filename().string());
+        const auto picture = paintPicture(line, recipeName);
         if (!picture) {
             complete = false;
             continue;

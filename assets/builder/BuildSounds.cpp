@@ -56,22 +56,22 @@ private:
     std::filesystem::path path_;
 };
 
-bool makeEffect(const RecipeLine& line, const std::filesystem::path& file) {
+bool makeEffect(std::string_view recipeName, const RecipeLine& line, const std::filesystem::path& file) {
     // -V1 keeps the build quiet about the odd clipped sample of a filtered square wave; failures still show.
     std::vector<std::string> command{"sox", "-V1", "-n", "-r", std::string(kSampleRate), "-c", "1", file.string()};
     const auto effects = splitWords(line.options.text("sox"));
     if (effects.empty()) {
-        engine::logWarning("line {}: an effect needs sox=\"synth ...\"", line.number);
+        warnAt(recipeName, line, "an effect needs sox=\"synth ...\"");
         return false;
     }
     command.insert(command.end(), effects.begin(), effects.end());
     return run(command);
 }
 
-bool makeVoice(const RecipeLine& line, const std::filesystem::path& file) {
+bool makeVoice(std::string_view recipeName, const RecipeLine& line, const std::filesystem::path& file) {
     const std::string text(line.options.text("text"));
     if (text.empty()) {
-        engine::logWarning("line {}: a voice needs text=", line.number);
+        warnAt(recipeName, line, "a voice needs text=");
         return false;
     }
     const TemporaryFolder folder;
@@ -84,10 +84,10 @@ bool makeVoice(const RecipeLine& line, const std::filesystem::path& file) {
 }
 
 // A tune of one voice: `notes` are note names (C4, F#5) or "-" for a rest, each a beat long.
-bool makeMusic(const RecipeLine& line, const std::filesystem::path& file) {
+bool makeMusic(std::string_view recipeName, const RecipeLine& line, const std::filesystem::path& file) {
     const auto notes = splitWords(line.options.text("notes"));
     if (notes.empty()) {
-        engine::logWarning("line {}: music needs notes=", line.number);
+        warnAt(recipeName, line, "music needs notes=");
         return false;
     }
     const TemporaryFolder folder;
@@ -114,6 +114,7 @@ bool makeMusic(const RecipeLine& line, const std::filesystem::path& file) {
 bool buildSounds(const std::filesystem::path& recipe, const std::filesystem::path& packageDir) {
     const auto lines = readRecipe(recipe);
     if (!lines) return false;
+    const std::string recipeName = recipe.filename().string();
     bool complete = true;
     for (const RecipeLine& line : *lines) {
         const auto file = packageDir / line.name;
@@ -121,14 +122,13 @@ bool buildSounds(const std::filesystem::path& recipe, const std::filesystem::pat
         std::filesystem::create_directories(file.parent_path(), error);
         bool made = false;
         if (line.verb == "effect") {
-            made = makeEffect(line, file);
+            made = makeEffect(recipeName, line, file);
         } else if (line.verb == "voice") {
-            made = makeVoice(line, file);
+            made = makeVoice(recipeName, line, file);
         } else if (line.verb == "music") {
-            made = makeMusic(line, file);
+            made = makeMusic(recipeName, line, file);
         } else {
-            engine::logWarning("{}:{}: no sound maker called \"{}\"", recipe.filename().string(), line.number,
-                               line.verb);
+            warnAt(recipeName, line, "no sound maker called \"{}\"", line.verb);
         }
         complete = complete && made;
     }

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/base/Log.h"
+#include "engine/base/Numbers.h"
 
 namespace package {
 
@@ -23,25 +24,17 @@ std::string_view Options::text(std::string_view key, std::string_view fallback) 
 }
 
 double Options::number(std::string_view key, double fallback) const {
-    const std::string_view value = text(key);
-    double result = 0;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), result);
-    if (value.empty() || error != std::errc{} || end != value.data() + value.size()) return fallback;
-    return result;
+    return engine::parseNumber<double>(text(key)).value_or(fallback);
 }
 
 std::optional<PointSize> Options::size(std::string_view key) const {
     const std::string_view value = text(key);
     const auto cross = value.find('x');
     if (cross == std::string_view::npos) return std::nullopt;
-    PointSize size;
-    const auto first = std::from_chars(value.data(), value.data() + cross, size.width);
-    const auto second = std::from_chars(value.data() + cross + 1, value.data() + value.size(), size.height);
-    if (first.ec != std::errc{} || first.ptr != value.data() + cross || second.ec != std::errc{} ||
-        second.ptr != value.data() + value.size() || size.width <= 0 || size.height <= 0) {
-        return std::nullopt;
-    }
-    return size;
+    const auto width = engine::parseNumber<int>(value.substr(0, cross));
+    const auto height = engine::parseNumber<int>(value.substr(cross + 1));
+    if (!width || !height || *width <= 0 || *height <= 0) return std::nullopt;
+    return PointSize{*width, *height};
 }
 
 Color Options::color(std::string_view key, Color fallback) const {

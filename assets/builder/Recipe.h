@@ -4,9 +4,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "assets/builder/Palette.h"
+#include "engine/base/Log.h"
 
 namespace package {
 
@@ -36,6 +38,12 @@ struct RecipeLine {
     std::vector<std::string> words;
     Options options;
 };
+
+/// Logs what is wrong with a line after where it stands, as "cards.sheet:12: no painter called \"x\"".
+template <class... Args>
+void warnAt(std::string_view recipeName, const RecipeLine& line, fmt::format_string<Args...> format, Args&&... args) {
+    engine::logWarning("{}:{}: {}", recipeName, line.number, fmt::format(format, std::forward<Args>(args)...));
+}
 
 /// Reads a recipe: one statement a line, `#` starts a comment line, blank lines are skipped. Empty when the file
 /// cannot be read.

@@ -141,9 +141,12 @@ void label(const Canvas& canvas, std::string_view text, double x, double y, doub
     canvas.text(text, Font{Font::kSans, size, 700}, x, kHeight - y, color);
 }
 
-void drawTable(Canvas& canvas, Atlas& atlas) {
-    cairo_t* cr = canvas.cr();
-    const double W = kWidth, H = kHeight, bw = W - 432;
+constexpr double W = kWidth, H = kHeight;
+/// How far the wider stage moves what the narrow layout of 432 points places left of the centre.
+constexpr double kStageMargin = W - 432;
+
+/// The tinted room, the dealer, the table with its labels and the nine chairs.
+void drawRoom(cairo_t* cr, Atlas& atlas) {
     FrameRef backdrop = atlas.file("background/game_bg.jpg");
     place(cr, &backdrop, W / 2, H / 2);
     // The ring room's tint, multiplied as a sprite's colour is.
@@ -163,30 +166,42 @@ void drawTable(Canvas& canvas, Atlas& atlas) {
         place(cr, atlas.frame(i == 0 || i == 1 || i == 8 ? "chair_basic_02.png" : "chair_basic_01.png"),
               chairs[i][0] / 432 * W, chairs[i][1] / 288 * H, 1, chairs[i][2]);
     }
+}
+
+/// The board, the player's own hand and two opponents' hidden ones.
+void drawCards(cairo_t* cr, Atlas& atlas) {
     place(cr, atlas.frame("focus.png"), W / 2, H / 2, 4, 286, 1, 1, 0.5);
     const char* board[] = {"1T.png", "2J.png", "3Q.png", "4K.png", "11.png"};
-    for (int i = 0; i < 5; ++i) place(cr, atlas.frame(board[i]), 140.75 + 37.75 * i + bw / 2, 164.5, 0.7);
+    for (int i = 0; i < 5; ++i) place(cr, atlas.frame(board[i]), 140.75 + 37.75 * i + kStageMargin / 2, 164.5, 0.7);
     place(cr, atlas.frame("21.png"), 0.5717593 * W, 0.28819445 * H, 0.7);
     place(cr, atlas.frame("2K.png"), 0.6116898 * W, 0.28819445 * H, 0.7);
     place(cr, atlas.frame("poker_back.png"), 0.31712964 * W, 0.8072917 * H, 0.34);
     place(cr, atlas.frame("poker_back.png"), 0.33333334 * W, 0.8072917 * H, 0.34, 15);
     place(cr, atlas.frame("poker_back.png"), 0.12268519 * W, 0.42708334 * H, 0.34);
     place(cr, atlas.frame("poker_back.png"), 0.1388889 * W, 0.42708334 * H, 0.34, 15);
-    // The pot and two bets: chip, box and amount.
+}
+
+/// The pot and two bets: chip, box and amount.
+void drawStacks(Canvas& canvas, Atlas& atlas) {
+    cairo_t* cr = canvas.cr();
     const struct {
         double x, y;
         const char* chip;
         const char* amount;
         bool pot;
     } stacks[] = {{W / 2 - 25, 206.5, "chips_purple.png", "12.5K", true},
-                  {95 + bw / 2, 200, "chips_green.png", "200", false},
-                  {69.5 + bw / 2, 142.5, "chips_red.png", "50", false}};
+                  {95 + kStageMargin / 2, 200, "chips_green.png", "200", false},
+                  {69.5 + kStageMargin / 2, 142.5, "chips_red.png", "50", false}};
     for (const auto& s : stacks) {
         place(cr, atlas.frame("money_box.png"), s.x + 25, s.y);
         place(cr, atlas.frame(s.chip), s.x, s.y);
         label(canvas, s.amount, s.x + 28, s.y, 9, s.pot ? rgb(0xffff00) : palette::kIvory);
     }
-    // The control bar: option and hand-rank buttons, and the three action buttons.
+}
+
+/// The control bar: option and hand-rank buttons, and the three action buttons.
+void drawControls(Canvas& canvas, Atlas& atlas) {
+    cairo_t* cr = canvas.cr();
     place(cr, atlas.frame("btn_back_on.png"), 18.5, H - 18.5);
     slice(cr, atlas.frame("btn_square_up.png"), 49, H - 18.5, 28, 28);
     place(cr, atlas.frame("pic_poker.png"), 49, H - 18.5);
@@ -202,8 +217,15 @@ void drawTable(Canvas& canvas, Atlas& atlas) {
         place(cr, atlas.frame(actions[i].icon), x - 18, y);
         label(canvas, actions[i].text, x + 8, y, 14, palette::kIvory);
     }
-    place(cr, atlas.frame("line_timeing.png"), 114 / 432.0 * W, 255, 1);
-    place(cr, atlas.frame("result_06.png"), W / 2 + 120, 100);
+}
+
+void drawTable(Canvas& canvas, Atlas& atlas) {
+    drawRoom(canvas.cr(), atlas);
+    drawCards(canvas.cr(), atlas);
+    drawStacks(canvas, atlas);
+    drawControls(canvas, atlas);
+    place(canvas.cr(), atlas.frame("line_timeing.png"), 114 / 432.0 * W, 255, 1);
+    place(canvas.cr(), atlas.frame("result_06.png"), W / 2 + 120, 100);
 }
 
 void drawDialog(Canvas& canvas, Atlas& atlas) {

@@ -14,6 +14,10 @@ inline const Setting<std::string> ContentServer{"BuildContentServer", "https://c
 /// The host of the game's web pages and web utilities.
 inline const Setting<std::string> WebServer{"BuildWebServer", "https://www.morvo.example"};
 
+/// Typed anywhere into the login's account box, it opens the server switch screen instead of logging in. Empty turns
+/// that way off, as a build for the stores has it.
+inline const Setting<std::string> ServerSwitchCode{"BuildServerSwitchCode", "@20140203"};
+
 /// The analytics service's key for this game: 20 upper-case letters and digits.
 inline const Setting<std::string> AnalyticsApplicationKey{"AnalyticsApplicationKey", "MORVO2026ANALYTICS01"};
 

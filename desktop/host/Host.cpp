@@ -28,6 +28,7 @@ Host::Host(const HostSetup& setup, HostReport* report, const GameFactory& makeGa
     if (setup.seed) engine::seedRandom(*setup.seed);
     if (setup.wallClock) engine::setWallClock(setup.wallClock);
     server_ = chooseServer(setup);
+    services_.setServer(server_.get());
     Game game = makeGame(*this);
     core_ = game.core;
     services_.setCore(core_);
@@ -42,6 +43,7 @@ Host::Host(const HostSetup& setup, HostReport* report, const GameFactory& makeGa
 Host::~Host() {
     core_ = nullptr;
     services_.setCore(nullptr);
+    services_.setServer(nullptr);
     engine::runtime::stop();
 }
 

@@ -7,6 +7,7 @@
 #include "core/bridge/HostClasses.h"
 #include "core/toolbox/FileTools.h"
 #include "desktop/host/DesktopPlatform.h"
+#include "desktop/server/OfflineServer.h"
 #include "engine/base/Log.h"
 #include "engine/services/Files.h"
 
@@ -31,6 +32,11 @@ constexpr std::int32_t kPingMs = 40;
 constexpr std::int32_t kMemoryMegabytes = 4096;
 constexpr std::string_view kDealerInfo = "getDealerInfo ";
 constexpr int kDealerInfoKey = 50;
+
+// What the host's login layer and connection report.
+constexpr std::string_view kUnreachable = "unknow";
+constexpr std::string_view kReconnected = "reconnect";
+constexpr std::string_view kNotReconnected = "reconnect_disconnect";
 
 constexpr std::string_view kGameVersion = "1.0.0";
 constexpr std::string_view kDeviceId = "6d6f7276-6f00-4000-8000-000000000001";
@@ -131,19 +137,49 @@ const std::map<std::string_view, HostServices::Method, std::less<>>& HostService
         {"sendCustomStringToSelf",
          {classes::kDataProcess, kTakesText, [](Self& self, A arguments) { return self.sendToSelf(arguments); }}},
         // A drop that the game asked for is not reported back to it.
-        {"disconnect_", {classes::kDataProcess, kVoid, [](Self&, A) { return nothing(); }}},
+        {"disconnect_",
+         {classes::kDataProcess, kVoid,
+          [](Self& self, A) {
+              if (self.server_) self.server_->disconnect();
+              return nothing();
+          }}},
         {"disconnectWithReconnect_", {classes::kDataProcess, kVoid, [](Self&, A) { return nothing(); }}},
         {"errorLogEnable_", {classes::kDataProcess, "(I)V", [](Self&, A) { return nothing(); }}},
-        {"startReconnect_", {classes::kDataProcess, kGivesTruth, [](Self&, A) { return truth(true); }}},
+        {"startReconnect_", {classes::kDataProcess, kGivesTruth, [](Self& self, A) { return self.reconnect(); }}},
         // The login layer: the offline server answers logins, when there is one.
         {"reLoginInit_", {classes::kGetHost, kVoid, [](Self&, A) { return nothing(); }}},
-        {"reLogin_", {classes::kGetHost, kVoid, [](Self&, A) { return nothing(); }}},
-        {"regisiterByString_", {classes::kGetHost, kTakesText, [](Self&, A) { return nothing(); }}},
-        {"loginByAccountAndPassword_", {classes::kGetHost, kTakesTwoTexts, [](Self&, A) { return nothing(); }, 1}},
-        {"loginByFacebook_", {classes::kGetHost, kVoid, [](Self&, A) { return nothing(); }}},
-        {"loginByYahoo_", {classes::kGetHost, kVoid, [](Self&, A) { return nothing(); }}},
-        {"loginByTwitter_", {classes::kGetHost, kVoid, [](Self&, A) { return nothing(); }}},
-        {"loginByTrial_", {classes::kGetHost, kVoid, [](Self&, A) { return nothing(); }}},
+        {"reLogin_", {classes::kGetHost, kVoid, [](Self& self, A) { return self.reLogin(); }}},
+        {"regisiterByString_",
+         {classes::kGetHost, kTakesText,
+          [](Self& self, A arguments) {
+              return self.signIn(
+                  [request = textArgument(arguments, 0)](ServerLink& server) { server.registerAccount(request); });
+          }}},
+        {"loginByAccountAndPassword_",
+         {classes::kGetHost, kTakesTwoTexts,
+          [](Self& self, A arguments) {
+              return self.signIn([account = textArgument(arguments, 0), password = textArgument(arguments, 1)](
+                                     ServerLink& server) { server.loginWithAccount(account, password); });
+          },
+          1}},
+        {"loginByFacebook_",
+         {classes::kGetHost, kVoid,
+          [](Self& self, A) {
+              return self.signIn([](ServerLink& server) { server.loginWithSocial(server::SocialNetwork::Facebook); });
+          }}},
+        {"loginByYahoo_",
+         {classes::kGetHost, kVoid,
+          [](Self& self, A) {
+              return self.signIn([](ServerLink& server) { server.loginWithSocial(server::SocialNetwork::Yahoo); });
+          }}},
+        {"loginByTwitter_",
+         {classes::kGetHost, kVoid,
+          [](Self& self, A) {
+              return self.signIn([](ServerLink& server) { server.loginWithSocial(server::SocialNetwork::Twitter); });
+          }}},
+        {"loginByTrial_",
+         {classes::kGetHost, kVoid,
+          [](Self& self, A) { return self.signIn([](ServerLink& server) { server.loginAsGuest(); }); }}},
         {"getNewestPingMS_", {classes::kPingData, "()I", [](Self&, A) { return HostValue{kPingMs}; }}},
         {"startGetOnlineNumber_", {classes::kLobbyInfo, kVoid, [](Self&, A) { return nothing(); }}},
         {"stopGetOnlineNumber_", {classes::kLobbyInfo, kVoid, [](Self&, A) { return nothing(); }}},
@@ -226,6 +262,30 @@ void HostServices::deliver() {
     std::vector<std::function<void()>> tasks;
     tasks.swap(due_);
     for (const std::function<void()>& task : tasks) task();
+}
+
+std::optional<HostValue> HostServices::signIn(std::function<void(ServerLink&)> login) {
+    // Without a server nothing answers, as on a phone without a network; the overlay's time-out ends the wait.
+    later([this, login = std::move(login)] {
+        if (server_) login(*server_);
+    });
+    return nothing();
+}
+
+std::optional<HostValue> HostServices::reLogin() {
+    later([this] {
+        // With nobody to log in again, the game hears what a phone's host says when the server cannot be reached.
+        if ((!server_ || !server_->reLogin()) && core_) core_->receiveLoginResult(kUnreachable);
+    });
+    return nothing();
+}
+
+std::optional<HostValue> HostServices::reconnect() {
+    later([this] {
+        const bool resumed = server_ && server_->reconnect();
+        if (core_) core_->receiveConnectionResult(resumed ? kReconnected : kNotReconnected);
+    });
+    return truth(true);
 }
 
 /// The host's connection answers a dealer query itself, as if the server had sent it.

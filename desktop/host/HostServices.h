@@ -10,6 +10,7 @@
 #include "core/bridge/HostBridge.h"
 #include "desktop/host/GameCore.h"
 #include "desktop/host/NativeViews.h"
+#include "desktop/host/ServerLink.h"
 
 namespace desktop::host {
 
@@ -26,6 +27,8 @@ public:
 
     /// The core that answers reach; null while there is none.
     void setCore(GameCore* core) { core_ = core; }
+    /// The server that the login layer signs in with; null while nothing answers.
+    void setServer(ServerLink* server) { server_ = server; }
 
     std::optional<morvo::HostValue> call(std::string_view className, std::string_view method,
                                          std::string_view signature,
@@ -50,12 +53,17 @@ private:
     void report(std::string_view method, const Method& entry, Arguments arguments);
 
     std::optional<morvo::HostValue> sendToSelf(Arguments arguments);
+    /// Hands a login to the server on a later frame; its answers come as messages.
+    std::optional<morvo::HostValue> signIn(std::function<void(ServerLink&)> login);
+    std::optional<morvo::HostValue> reLogin();
+    std::optional<morvo::HostValue> reconnect();
     std::optional<morvo::HostValue> download(Arguments arguments, bool toFile, bool unzip);
 
     CoreListener& listener_;
     std::filesystem::path contentFolder_;
     NativeViews views_;
     GameCore* core_ = nullptr;
+    ServerLink* server_ = nullptr;
     std::vector<std::function<void()>> due_;
     std::string account_;
     std::string password_;

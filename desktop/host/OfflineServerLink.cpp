@@ -18,6 +18,16 @@ public:
     void advance(double seconds) override { server_.advance(seconds); }
     std::vector<server::Message> takeMessages() override { return server_.takeMessages(); }
 
+    void loginAsGuest() override { server_.loginAsGuest(); }
+    void loginWithAccount(std::string_view account, std::string_view password) override {
+        server_.loginWithAccount(account, password);
+    }
+    void loginWithSocial(server::SocialNetwork network) override { server_.loginWithSocial(network); }
+    void registerAccount(std::string_view request) override { server_.registerAccount(request); }
+    bool reLogin() override { return server_.reLogin(); }
+    void disconnect() override { server_.disconnect(); }
+    bool reconnect() override { return server_.reconnect(); }
+
 private:
     server::OfflineServer server_;
 };

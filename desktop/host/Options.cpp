@@ -2,9 +2,12 @@
 
 #include <CLI/CLI.hpp>
 
-#include "desktop/host/Numbers.h"
+#include "engine/base/Numbers.h"
 
 namespace desktop::host {
+
+using engine::parseNumber;
+
 namespace {
 
 constexpr std::string_view kSizeHelp = "WxH, in pixels";
@@ -19,16 +22,15 @@ std::optional<engine::Size> parseSize(std::string_view text) {
     return engine::Size{*width, *height};
 }
 
-}  // namespace
-
-ParsedOptions parseOptions(int argc, const char* const* argv, std::string_view footer) {
-    CLI::App app{"Plays the game in a window, or headless by a script.", "morvo-desktop"};
-    app.get_formatter()->column_width(24);
-    app.footer(std::string(footer));
-    Options options;
-
+/// The options that are read from their text once the command line is known to be good.
+struct TypedOptions {
     std::string size = "1280x720";
-    app.add_option("--size", size, "The window's size in pixels, WxH")
+    std::string seed;
+    std::string server = "offline";
+};
+
+void declareOptions(CLI::App& app, Options& options, TypedOptions& typed) {
+    app.add_option("--size", typed.size, "The window's size in pixels, WxH")
         ->type_name("WxH")
         ->capture_default_str()
         ->check([](const std::string& text) {
@@ -38,21 +40,29 @@ ParsedOptions parseOptions(int argc, const char* const* argv, std::string_view f
                    "The folder of the player's files (default: the user's data folder; for a script, a fresh "
                    "temporary folder)")
         ->type_name("DIR");
-    std::string seed;
-    app.add_option("--seed", seed, "Seeds every source of chance, so that a run repeats")
+    app.add_option("--seed", typed.seed, "Seeds every source of chance, so that a run repeats")
         ->type_name("N")
         ->check([](const std::string& text) {
             return parseNumber<std::uint64_t>(text) ? std::string()
                                                     : fmt::format("'{}' is not a whole number from 0", text);
         });
-    std::string server = "offline";
-    app.add_option("--server", server,
+    app.add_option("--server", typed.server,
                    "Who answers the game: 'offline', the server on this machine, or 'none' (a script plays it)")
         ->check(CLI::IsMember({"offline", "none"}))
         ->capture_default_str();
     app.add_option("--script", options.script, "Runs headless by the commands of FILE, or of standard input for '-'")
         ->type_name("FILE|-");
+}
 
+}  // namespace
+
+ParsedOptions parseOptions(int argc, const char* const* argv, std::string_view footer) {
+    CLI::App app{"Plays the game in a window, or headless by a script.", "morvo-desktop"};
+    app.get_formatter()->column_width(24);
+    app.footer(std::string(footer));
+    Options options;
+    TypedOptions typed;
+    declareOptions(app, options, typed);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -60,9 +70,9 @@ ParsedOptions parseOptions(int argc, const char* const* argv, std::string_view f
         // CLI11 gives its own codes; a refused command line is simply a usage error.
         return status == 0 ? 0 : kUsageError;
     }
-    options.size = *parseSize(size);
-    options.server = server == "none" ? ServerChoice::None : ServerChoice::Offline;
-    if (!seed.empty()) options.seed = parseNumber<std::uint64_t>(seed);
+    options.size = *parseSize(typed.size);
+    options.server = typed.server == "none" ? ServerChoice::None : ServerChoice::Offline;
+    if (!typed.seed.empty()) options.seed = parseNumber<std::uint64_t>(typed.seed);
     return options;
 }
 

@@ -7,6 +7,10 @@
 #include "desktop/server/Message.h"
 #include "desktop/server/ServerSettings.h"
 
+namespace desktop::server {
+enum class SocialNetwork;
+}
+
 namespace desktop::host {
 
 /// The server that answers the game's command lines.
@@ -19,6 +23,19 @@ public:
     virtual void advance(double seconds) = 0;
     /// The answers that are due, oldest first.
     virtual std::vector<server::Message> takeMessages() = 0;
+
+    // The host's login layer. Each login is answered by messages, like every command.
+    virtual void loginAsGuest() = 0;
+    virtual void loginWithAccount(std::string_view account, std::string_view password) = 0;
+    virtual void loginWithSocial(server::SocialNetwork network) = 0;
+    virtual void registerAccount(std::string_view request) = 0;
+    /// False, and no answer, when nobody has logged in yet.
+    virtual bool reLogin() = 0;
+
+    /// The line drops; commands are lost until the next login or `reconnect`.
+    virtual void disconnect() = 0;
+    /// False when there is no session to take up again.
+    virtual bool reconnect() = 0;
 };
 
 /// The offline server of this machine; null, with a log line, in a build that lacks it.

@@ -78,42 +78,48 @@ void ScriptReport::sent(std::string_view line) {
 }
 
 void ScriptReport::hostCall(std::string_view method, std::span<const host::HostArgument> arguments) {
+    rememberSecrets(arguments);
+    JsonWriter out = line();
+    out.key("host").value(method).key("args").beginArray();
+    for (const host::HostArgument& argument : arguments) writeArgument(out, argument);
+    out.endArray();
+    print(out);
+}
+
+void ScriptReport::rememberSecrets(std::span<const host::HostArgument> arguments) {
     for (const host::HostArgument& argument : arguments) {
         const auto* text = std::get_if<std::string>(&argument.value);
         if (argument.secret && text && !text->empty() && std::ranges::find(secrets_, *text) == secrets_.end()) {
             secrets_.push_back(*text);
         }
     }
-    JsonWriter out = line();
-    out.key("host").value(method).key("args").beginArray();
-    for (const host::HostArgument& argument : arguments) {
-        if (argument.secret) {
-            out.value(kMask);
-            continue;
-        }
-        std::visit(
-            [&](const auto& value) {
-                using T = std::decay_t<decltype(value)>;
-                if constexpr (std::is_same_v<T, std::monostate>) {
-                    out.null();
-                } else if constexpr (std::is_same_v<T, std::string>) {
-                    out.value(redact(value));
-                } else if constexpr (std::is_same_v<T, host::HostArgument::Texts>) {
-                    out.beginArray();
-                    for (const std::optional<std::string>& text : value) text ? out.value(redact(*text)) : out.null();
-                    out.endArray();
-                } else if constexpr (std::is_same_v<T, host::HostArgument::Numbers>) {
-                    out.beginArray();
-                    for (const double number : value) out.value(number);
-                    out.endArray();
-                } else {
-                    out.value(value);
-                }
-            },
-            argument.value);
+}
+
+void ScriptReport::writeArgument(JsonWriter& out, const host::HostArgument& argument) const {
+    if (argument.secret) {
+        out.value(kMask);
+        return;
     }
-    out.endArray();
-    print(out);
+    std::visit(
+        [&](const auto& value) {
+            using T = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<T, std::monostate>) {
+                out.null();
+            } else if constexpr (std::is_same_v<T, std::string>) {
+                out.value(redact(value));
+            } else if constexpr (std::is_same_v<T, host::HostArgument::Texts>) {
+                out.beginArray();
+                for (const std::optional<std::string>& text : value) text ? out.value(redact(*text)) : out.null();
+                out.endArray();
+            } else if constexpr (std::is_same_v<T, host::HostArgument::Numbers>) {
+                out.beginArray();
+                for (const double number : value) out.value(number);
+                out.endArray();
+            } else {
+                out.value(value);
+            }
+        },
+        argument.value);
 }
 
 }  // namespace desktop::script

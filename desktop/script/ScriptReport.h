@@ -38,6 +38,9 @@ public:
 
 private:
     void printText(std::string_view name, std::string_view text);
+    /// Keeps the secret texts among the arguments, so that they are masked wherever they show again.
+    void rememberSecrets(std::span<const host::HostArgument> arguments);
+    void writeArgument(JsonWriter& out, const host::HostArgument& argument) const;
 
     std::FILE* out_;
     std::function<double()> clock_;

@@ -4,16 +4,16 @@
 
 #include "core/app/Seams.h"
 #include "core/data/LobbyDialogParam.h"
-#include "desktop/host/Numbers.h"
 #include "desktop/script/Png.h"
 #include "desktop/script/ScreenQuery.h"
 #include "engine/base/Notification.h"
+#include "engine/base/Numbers.h"
 #include "engine/base/Values.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/scene/Director.h"
 
 using namespace engine;
-using desktop::host::parseNumber;
+using engine::parseNumber;
 
 namespace desktop::script {
 namespace {

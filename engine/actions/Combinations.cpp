@@ -12,7 +12,10 @@ constexpr float kEndless = std::numeric_limits<float>::infinity();
 /// Plays its parts along a time line. It can be driven by the clock, which an endless part needs, or by an ease.
 class Combination : public Action {
 public:
-    Combination(float duration, const Actions& parts) : Action(duration), parts_(parts) {}
+    Combination(float duration, const Actions& parts) : Action(duration), parts_(parts) {
+        nested_.reserve(parts_.size());
+        for (const Ref<Action>& part : parts_) nested_.push_back(dynamic_cast<Combination*>(part.get()));
+    }
 
     void stop() override {
         Action::stop();
@@ -33,12 +36,17 @@ protected:
 
     static bool hasEnded(const Action& part, double time) { return time + kTimeTolerance >= part.getDuration(); }
 
-    static void seekPart(Action& part, double time) {
-        if (auto* combination = dynamic_cast<Combination*>(&part)) return combination->seek(time, false);
+    void seekPart(std::size_t index, double time) {
+        if (Combination* nested = nested_[index]) return nested->seek(time, false);
+        Action& part = *parts_[index];
         if (part.getDuration() > 0) part.update(static_cast<float>(time / part.getDuration()));
     }
 
     Actions parts_;
+
+private:
+    /// Each part as a combination, or null: a nested combination is sought by time, which its endless parts need.
+    std::vector<Combination*> nested_;
 };
 
 /// Its parts in turn, the whole row a number of times.
@@ -55,22 +63,26 @@ private:
     }
 
     void onStart() override {
-        stepsDone_ = 0;
+        round_ = 0;
+        stepIndex_ = 0;
         stepBegan_ = 0;
         stepStarted_ = false;
     }
 
     void seek(double time, bool over) override {
-        while (!parts_.empty() && static_cast<float>(stepsDone_ / parts_.size()) < rounds_) {
-            const bool beginsRound = stepsDone_ % parts_.size() == 0;
-            Action& step = *parts_[stepsDone_ % parts_.size()];
-            if (isStopped() && (beginsRound || step.getDuration() > 0)) return;
+        while (!parts_.empty() && static_cast<float>(round_) < rounds_) {
+            const std::size_t index = stepIndex_;
+            Action& step = *parts_[index];
+            if (isStopped() && (index == 0 || step.getDuration() > 0)) return;
             if (!std::exchange(stepStarted_, true)) step.start(target());
-            if (!over && !hasEnded(step, time - stepBegan_)) return seekPart(step, time - stepBegan_);
+            if (!over && !hasEnded(step, time - stepBegan_)) return seekPart(index, time - stepBegan_);
 
             // The step may fast-forward the game and so come back here: it is marked done before it runs. It may also
             // start this sequence again, which then waits for the next frame.
-            ++stepsDone_;
+            if (++stepIndex_ == parts_.size()) {
+                stepIndex_ = 0;
+                ++round_;
+            }
             stepBegan_ += step.getDuration();
             stepStarted_ = false;
             const std::uint64_t starts = getStarts();
@@ -88,7 +100,8 @@ private:
     }
 
     float rounds_;
-    std::size_t stepsDone_ = 0;
+    std::size_t round_ = 0;
+    std::size_t stepIndex_ = 0;
     double stepBegan_ = 0;
     bool stepStarted_ = false;
 };
@@ -115,7 +128,7 @@ private:
             // The longest parts follow an ease past their end and back.
             Action& part = *parts_[i];
             done_[i] = over || (part.getDuration() < getDuration() && hasEnded(part, time));
-            done_[i] ? part.update(1) : seekPart(part, time);
+            done_[i] ? part.update(1) : seekPart(i, time);
         }
     }
 

@@ -1,7 +1,8 @@
 #include "engine/animation/Animation.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "engine/base/Numbers.h"
 
 namespace engine {
 namespace {
@@ -19,13 +20,6 @@ std::vector<std::string_view> splitWords(std::string_view line) {
         start = line.find_first_not_of(kBlanks, end);
     }
     return words;
-}
-
-std::optional<float> readFigure(std::string_view word) {
-    float value = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
 }
 
 /// Reads the statements one by one into an animation, and stops at the first that is wrong.
@@ -75,7 +69,7 @@ private:
         if (!expectArguments(Count, statement)) return std::nullopt;
         std::array<float, Count> values{};
         for (std::size_t i = 0; i < Count; ++i) {
-            const std::optional<float> value = readFigure(args_[i]);
+            const std::optional<float> value = parseNumber<float>(args_[i]);
             if (!value) {
                 fail(fmt::format("\"{}\" is not a number", args_[i]));
                 return std::nullopt;
@@ -133,7 +127,7 @@ private:
         if (!expectArguments(2, "section")) return false;
         const std::string_view name = args_[0];
         if (animation_->findSection(name)) return fail(fmt::format("section \"{}\" is given twice", name));
-        const std::optional<float> length = readFigure(args_[1]);
+        const std::optional<float> length = parseNumber<float>(args_[1]);
         if (!length) return fail(fmt::format("\"{}\" is not a number", args_[1]));
         if (*length < 1) return fail(fmt::format("section \"{}\" is shorter than a frame", name));
         animation_->sections.push_back({std::string(name), *length, {}});

@@ -4,7 +4,6 @@
 
 #include "engine/animation/AnimationSheet.h"
 #include "engine/animation/Pose.h"
-#include "engine/base/Log.h"
 #include "engine/base/Service.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/platform/Platform.h"
@@ -26,15 +25,12 @@ std::unordered_map<std::string, Ref<Animation>>& loaded() {
 }
 
 Ref<Animation> loadAnimation(std::string_view path) {
-    const std::optional<std::string> text = files().readText(path);
-    if (!text) {
-        platform().noteMissing(path);
-        return nullptr;
-    }
+    const std::optional<std::string> text = readWantedText(path);
+    if (!text) return nullptr;
     std::string problem;
     Ref<Animation> animation = parseAnimation(*text, problem);
     if (!animation || !loadAnimationPictures(*animation, path, problem)) {
-        logWarning("animation {} is invalid: {}", path, problem);
+        logDamaged("animation", path, problem);
         return nullptr;
     }
     return animation;

@@ -4,7 +4,6 @@
 #include "engine/base/Service.h"
 #include "engine/graphics/Gl.h"
 #include "engine/platform/Platform.h"
-#include "engine/services/Files.h"
 
 namespace engine {
 namespace {
@@ -176,12 +175,8 @@ void ShaderProgram::sendUniforms() {
 
 ShaderProgram* ShaderCache::load(std::string_view key, std::string_view fragmentPath) {
     if (ShaderProgram* known = find(key)) return known;
-    const std::optional<std::string> source = files().readText(fragmentPath);
-    if (!source) {
-        platform().noteMissing(fragmentPath);
-        return nullptr;
-    }
-    return &add(key, *source);
+    const std::optional<std::string> source = readWantedText(fragmentPath);
+    return source ? &add(key, *source) : nullptr;
 }
 
 ShaderProgram* ShaderCache::find(std::string_view key) {

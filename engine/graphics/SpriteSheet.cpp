@@ -91,11 +91,8 @@ bool readPage(pugi::xml_node page, std::string_view plist, Sheet& sheet, std::st
 
 /// Reads a sheet's property list; a damaged one leaves the sheet empty, with one log line.
 void read(std::string_view plist, Sheet& sheet) {
-    const std::optional<std::string> text = files().readText(plist);
-    if (!text) {
-        platform().noteMissing(plist);
-        return;
-    }
+    const std::optional<std::string> text = readWantedText(plist);
+    if (!text) return;
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_buffer(text->data(), text->size());
     const pugi::xml_node pages = valueOf(document.child("plist").child("dict"), "pages");
@@ -110,7 +107,7 @@ void read(std::string_view plist, Sheet& sheet) {
         }
     }
     if (problem.empty()) return;
-    logWarning("the sprite sheet {} is damaged: {}", plist, problem);
+    logDamaged("sprite sheet", plist, problem);
     for (const std::string& picture : sheet.pictures) textures().remove(picture);
     sheet.pictures.clear();
     sheet.frames.clear();

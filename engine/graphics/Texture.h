@@ -92,4 +92,7 @@ private:
 
 TextureCache& textures();
 
+/// Loads a picture that the game asks for, as `load` does, and notes it as missing when the package lacks it.
+Ref<Texture> loadWantedTexture(std::string_view path);
+
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include "engine/base/Service.h"
 #include "engine/graphics/Picture.h"
 #include "engine/graphics/Texture.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/Director.h"
 #include "engine/services/Files.h"
 
@@ -59,6 +60,13 @@ void TextureCache::removeUnused() {
 
 TextureCache& textures() {
     return service<TextureCache>();
+}
+
+Ref<Texture> loadWantedTexture(std::string_view path) {
+    Ref<Texture> texture = textures().load(path);
+    // A picture that is there but damaged has been logged already.
+    if (!texture && !files().exists(path)) platform().noteMissing(path);
+    return texture;
 }
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include <numbers>
 
 #include "engine/animation/Pose.h"
-#include "engine/base/Log.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/platform/Platform.h"
 #include "engine/services/Files.h"
@@ -28,25 +27,17 @@ std::uint8_t channel(float from, float to, float progress, std::uint8_t tint = 2
 }  // namespace
 
 Ref<ParticleEmitter> ParticleEmitter::create(std::string_view plist) {
-    const std::optional<std::string> text = files().readText(plist);
-    if (!text) {
-        platform().noteMissing(plist);
-        return nullptr;
-    }
+    const std::optional<std::string> text = readWantedText(plist);
+    if (!text) return nullptr;
     std::string problem;
     std::optional<ParticleEmitterSettings> settings = parseParticleEmitterSettings(*text, problem);
     if (!settings) {
-        logWarning("particle effect {} is damaged: {}", plist, problem);
+        logDamaged("particle effect", plist, problem);
         return nullptr;
     }
     const std::string picture = besideFile(plist, settings->texture);
-    Ref<Texture> texture = textures().load(picture);
-    if (!texture) {
-        // A picture that is there but damaged has been logged already.
-        if (!files().exists(picture)) platform().noteMissing(picture);
-        return nullptr;
-    }
-    return create(std::move(*settings), std::move(texture));
+    Ref<Texture> texture = loadWantedTexture(picture);
+    return texture ? create(std::move(*settings), std::move(texture)) : nullptr;
 }
 
 Ref<ParticleEmitter> ParticleEmitter::create(ParticleEmitterSettings settings, Ref<Texture> texture) {

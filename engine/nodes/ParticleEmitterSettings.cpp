@@ -1,11 +1,11 @@
 #include "engine/nodes/ParticleEmitterSettings.h"
 
-#include <charconv>
 #include <cmath>
 #include <unordered_map>
 
 #include <pugixml.hpp>
 
+#include "engine/base/Numbers.h"
 #include "engine/base/Random.h"
 
 namespace engine {
@@ -29,13 +29,11 @@ struct PropertyList {
     }
 };
 
+/// A real of a property list, which its writer may have set among blanks.
 std::optional<float> readReal(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-    float value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
+    return parseNumber<float>(text);
 }
 
 /// Reads the pairs of the list's one dictionary; false, with the problem, at the first bad one.

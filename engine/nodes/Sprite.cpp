@@ -2,8 +2,6 @@
 
 #include "engine/graphics/Renderer.h"
 #include "engine/nodes/PictureFrame.h"
-#include "engine/platform/Platform.h"
-#include "engine/services/Files.h"
 
 namespace engine {
 
@@ -91,8 +89,7 @@ Ref<SpriteBatchNode> SpriteBatchNode::create(std::string_view texturePath) {
 }
 
 void SpriteBatchNode::setTexture(std::string_view texturePath) {
-    texture_ = textures().load(texturePath);
-    if (!texture_ && !files().exists(texturePath)) platform().noteMissing(texturePath);
+    texture_ = loadWantedTexture(texturePath);
 }
 
 }  // namespace engine

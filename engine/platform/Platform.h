@@ -47,6 +47,12 @@ public:
     virtual void noteMissing(std::string_view name);
 };
 
+/// The text of a file that the game asks for; null, and noted as missing, when the package lacks it.
+std::optional<std::string> readWantedText(std::string_view path);
+
+/// Logs, in one line, a file that is there but cannot be used: "the sprite sheet a.plist is damaged: why".
+void logDamaged(std::string_view kind, std::string_view path, std::string_view problem);
+
 /// The host that started the engine; while there is none, one that does nothing.
 Platform& platform();
 

@@ -30,6 +30,16 @@ void Platform::noteMissing(std::string_view name) {
     logWarning("the package lacks {}", name);
 }
 
+std::optional<std::string> readWantedText(std::string_view path) {
+    std::optional<std::string> text = files().readText(path);
+    if (!text) platform().noteMissing(path);
+    return text;
+}
+
+void logDamaged(std::string_view kind, std::string_view path, std::string_view problem) {
+    logWarning("the {} {} is damaged: {}", kind, path, problem);
+}
+
 Platform& platform() {
     return *currentPlatform;
 }

@@ -1,11 +1,11 @@
 #include "engine/services/Settings.h"
 
-#include <charconv>
 #include <sstream>
 
 #include <pugixml.hpp>
 
 #include "engine/base/Log.h"
+#include "engine/base/Numbers.h"
 #include "engine/base/Service.h"
 #include "engine/services/Files.h"
 
@@ -22,14 +22,6 @@ constexpr std::array<const char*, 4> kKindNames{"bool", "int", "double", "text"}
 
 std::string filePath() {
     return files().getWritablePath() + std::string(kFileName);
-}
-
-template <class T>
-std::optional<T> parseNumber(std::string_view text) {
-    T number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return number;
 }
 
 /// Null when the element is not a well-formed entry.

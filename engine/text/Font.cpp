@@ -38,7 +38,7 @@ FontGlyph Font::lookUp(char32_t character) {
         return {fallback, index, fallback->advance(index)};
     }
     // No installed font has it: the main face's empty box shows where it was.
-    logWarning("No installed font has the character U+{:04X}", static_cast<std::uint32_t>(character));
+    logWarning("no installed font has the character U+{:04X}", static_cast<std::uint32_t>(character));
     return {face_, 0, face_->advance(0)};
 }
 

@@ -78,12 +78,12 @@ struct StrokerDeleter {
 std::unique_ptr<FontFace> FontFace::open(FT_Library library, const std::string& file, int index) {
     FT_Face face = nullptr;
     if (FT_New_Face(library, file.c_str(), index, &face) != 0) {
-        logWarning("Cannot read the font {} (face {})", file, index);
+        logWarning("cannot read the font {} (face {})", file, index);
         return nullptr;
     }
     std::unique_ptr<FontFace> opened(new FontFace(library, face, file));
     if (opened->lineHeight_ <= 0) {
-        logWarning("The font {} has no usable size", file);
+        logWarning("the font {} has no usable size", file);
         return nullptr;
     }
     return opened;
@@ -140,7 +140,7 @@ std::optional<GlyphImage> FontFace::render(GlyphIndex glyph, float pixelSize, fl
 bool FontFace::setPixelSize(float pixelSize) {
     if (pixelSize == currentSize_) return true;
     if (FT_Set_Char_Size(face_, 0, toSubpixels(pixelSize), 72, 72) != 0) {
-        logWarning("The font {} cannot be set to {} pixels", file_, pixelSize);
+        logWarning("the font {} cannot be set to {} pixels", file_, pixelSize);
         return false;
     }
     currentSize_ = pixelSize;
@@ -150,7 +150,7 @@ bool FontFace::setPixelSize(float pixelSize) {
 std::optional<GlyphImage> FontFace::renderOutline(GlyphIndex glyph, float strokePixels) {
     // Light hinting moves points only vertically, so the advances stay those that the layout measured.
     if (FT_Load_Glyph(face_, glyph, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) {
-        logWarning("Cannot load glyph {} of {}", glyph, file_);
+        logWarning("cannot load glyph {} of {}", glyph, file_);
         return std::nullopt;
     }
     if (strokePixels <= 0) {
@@ -180,7 +180,7 @@ std::optional<GlyphImage> FontFace::renderOutline(GlyphIndex glyph, float stroke
 
 std::optional<GlyphImage> FontFace::renderColour(GlyphIndex glyph, float pixelSize) {
     if (FT_Load_Glyph(face_, glyph, FT_LOAD_COLOR) != 0 || face_->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_BGRA) {
-        logWarning("Cannot load the colour glyph {} of {}", glyph, file_);
+        logWarning("cannot load the colour glyph {} of {}", glyph, file_);
         return std::nullopt;
     }
     // Pictures are only ever shrunk; a larger glyph is drawn magnified.

@@ -98,7 +98,7 @@ Font& FontLibrary::find(std::string_view name) {
     std::string pattern = patternFor(name);
     FontFace* face = openMatch(pattern);
     if (!face && pattern != kRegularPattern) {
-        logWarning("No font matches \"{}\"; the regular one stands in", name);
+        logWarning("no font matches \"{}\"; the regular one stands in", name);
         pattern = kRegularPattern;
         face = openMatch(pattern);
     }

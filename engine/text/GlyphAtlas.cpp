@@ -48,7 +48,7 @@ AtlasGlyph GlyphAtlas::place(const GlyphImage& image) {
         .left = image.left, .top = image.top, .width = width, .height = height, .coloured = image.coloured};
     if (width == 0 || height == 0) return placed;
     if (width + 2 * kPadding > pageSize_ || height + 2 * kPadding > pageSize_) {
-        logWarning("A glyph of {} x {} pixels is larger than a page of glyphs", width, height);
+        logWarning("a glyph of {} x {} pixels is larger than a page of glyphs", width, height);
         return placed;
     }
 
@@ -86,7 +86,7 @@ GlyphAtlas::Page& GlyphAtlas::openPage() {
     Bitmap blank{pageSize_, pageSize_, std::vector<std::uint8_t>(bytes)};
     // A page maps pixels to points one to one; labels scale its glyphs themselves.
     Ref<Texture> texture = Texture::createFromPixels(fmt::format("glyphs/{}", pages_.size()), std::move(blank), 1);
-    if (!texture) logWarning("No page of glyphs can be made: text is not drawn");
+    if (!texture) logWarning("no page of glyphs can be made: text is not drawn");
     return pages_.emplace_back(Page{std::move(texture)});
 }
 

@@ -212,6 +212,11 @@ TEST_F(LobbyDialogLayerTest, EachButtonPostsWhatItsKindSaysAndCloses) {
         EXPECT_THAT(heard, testing::ElementsAreArray(row.heard));
         EXPECT_TRUE(box.isClosing());
         wait(LobbyDialogLayer::kCloseSeconds + support::kFrame);
+        // A box that leads back to the login scene takes the lobby with it; the next row needs a lobby again.
+        if (runningSceneTag() == SceneTag::Login) {
+            enterLobby();
+            continue;
+        }
         EXPECT_EQ(boxCount(), 0u);
     }
 }

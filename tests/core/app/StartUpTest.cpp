@@ -71,9 +71,9 @@ TEST_F(StartUp, TheLaunchSceneLogsTheVersionStartsItsMusicAndHandsOverToTheLogin
 
     EXPECT_EQ(findSpriteFrame("bg_thick.png"), nullptr);
     wait(2.4f);
-    // The common sheets stay loaded from now on; the login scene cannot be made yet, so the splash stays.
+    // The common sheets stay loaded from now on, and the login scene has taken over.
     EXPECT_NE(findSpriteFrame("bg_thick.png"), nullptr);
-    EXPECT_EQ(runningSceneTag(), SceneTag::Launch);
+    EXPECT_EQ(runningSceneTag(), SceneTag::Login);
     EXPECT_THAT(platform.missing, IsEmpty());
 
     director().replaceScene(Scene::create());

@@ -21,7 +21,9 @@ TEST_F(ProfileDataRobustness, EveryKeySurvivesEveryHostileValueAndTheSessionGoes
     }
     wait(support::kFrame);
 
-    // A good login still completes afterwards, and neither its key nor the stored one is ever logged.
+    // A good login still completes afterwards, and neither its key nor the stored one is ever logged. The keys that
+    // end a session led back to the login scene, which listens now; the test listens again.
+    data().target = &results;
     results.told.clear();
     receive(SocketKey::LoginResult, R"([1,")" + kSecret);
     receive(SocketKey::LoginFacebookResult, R"([1,")" + kSecret + R"(",)");

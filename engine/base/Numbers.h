@@ -6,7 +6,7 @@
 #include <string_view>
 #include <type_traits>
 
-namespace desktop::host {
+namespace engine {
 
 /// The number that the whole text spells, or null: no blanks, no sign on an unsigned type, nothing left over, nothing
 /// infinite.
@@ -21,4 +21,4 @@ std::optional<Number> parseNumber(std::string_view text) {
     return number;
 }
 
-}  // namespace desktop::host
+}  // namespace engine
