@@ -81,8 +81,6 @@ bool RoomLayer::init(bool isQuick) {
     isQuick_ = isQuick;
     const Size visible = visibleSize();
     setContentSize(visible);
-    setColor(kWhite);
-    setOpacity(0);
     setCascadeOpacity(true);
     addChild(ColorLayer::create(kWhite, kOpaque, visible), kBackgroundZ);
 
