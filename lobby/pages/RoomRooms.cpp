@@ -23,7 +23,9 @@ std::vector<const RegionParam*> sortedRooms(bool quick) {
 int countRooms(bool quick) {
     const ProfileParam* own = profile();
     if (!own) return 0;
-    return static_cast<int>(quick ? own->getAllRegionsArray_quick().size() : own->getAllRegionsArray().size());
+    const std::size_t count = quick ? own->getAllRegionsArray_quick().size() : own->getAllRegionsArray().size();
+    // A row knows its room by an 8-bit index, so further rooms would show and join the wrong level.
+    return static_cast<int>(std::min(count, kMostRooms));
 }
 
 }  // namespace morvo

@@ -6,6 +6,9 @@
 #include "core/pagestack/PageStackScene.h"
 #include "core/toolbox/Screen.h"
 #include "core/widgets/BvNumberLabel.h"
+#include "lobby/pages/BadgeNode.h"
+#include "lobby/pages/LobbyClipLayer.h"
+#include "lobby/pages/LobbyTableLayer.h"
 #include "lobby/pages/RoomLayer.h"
 #include "tests/support/GraphicsTest.h"
 #include "tests/support/RecordingHost.h"
@@ -88,6 +91,23 @@ TEST_P(RoomLayerShotTest, NormalRooms) {
     // As the lobby shows it: the first page of the stack, in a container over the visible area.
     stack->pushToLayerByLayer(RoomLayer::create(false), true, false);
     shoot("rooms");
+}
+
+TEST_P(RoomLayerShotTest, TableButtonsAndTheirChooser) {
+    Ref<Layer> home = ColorLayer::create(Color{40, 60, 110}, kOpaque, visibleSize());
+    Ref<LobbyTableLayer> buttons = LobbyTableLayer::create();
+    home->addChild(buttons, 4);
+    Ref<BadgeNode> badge = BadgeNode::create();
+    badge->setNumber(12);
+    home->addChild(badge, buttons->getButton(3)->getPosition() + Point{38, 50}, 5);
+    stack->pushToLayerByLayer(home, true, false);
+    shoot("tables");
+
+    Ref<LobbyTableSelectParam> param = LobbyTableSelectParam::create();
+    param->setTableSelect(TableSelect::Rooms);
+    param->setTablePosition(buttons->getButton(0)->getPosition());
+    home->addChild(LobbyClipLayer::createWithBaseLayer(*home, *param), 10);
+    shoot("chooser");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RoomLayerShotTest,

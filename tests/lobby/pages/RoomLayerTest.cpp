@@ -11,6 +11,7 @@
 #include "lobby/pages/RoomLayer.h"
 #include "lobby/pages/RoomSort.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/HostileValues.h"
 #include "tests/support/RecordingHost.h"
 
 using namespace morvo;
@@ -202,6 +203,32 @@ TEST_F(RoomLayerTest, AnEmptyListHasHeadersAndNoRowsAndFillsWhenTheStatusComes) 
     wait(support::kFrame);
     EXPECT_EQ(page->getTableView()->getCellCount(), 4);
     EXPECT_EQ(page->getMoneyLabel()->getTargetNumber(), 12345);
+}
+
+TEST_F(RoomLayerTest, ListsAtMostTheRoomsThatARowCanName) {
+    std::string rooms;
+    for (int room = 0; room < 300; ++room) {
+        rooms += fmt::format(R"({}"r{}":{{"name":"R{}","smallblind":{},"gametype":0}})", room ? "," : "", room, room,
+                             room + 1);
+    }
+    status("{" + rooms + "}");
+    open(false);
+    EXPECT_EQ(page->numberOfCellsInTableView(*page->getTableView()), 256);
+}
+
+TEST_F(RoomLayerTest, SurvivesWhateverTheSessionStatusHolds) {
+    for (const std::string& value : support::hostileValues()) {
+        GameGlobal::dataModal->profileData->processKeyValue(SocketKey::SessionStatus, value);
+        for (const bool quick : {false, true}) {
+            open(quick);
+            post(SessionStatusDone);
+            TableView& table = *page->getTableView();
+            for (int index = 0; index < table.getCellCount(); ++index) {
+                if (TableViewCell* cell = table.cellAtIndex(index)) page->tableCellTouched(table, *cell);
+            }
+            page->removeFromParent();
+        }
+    }
 }
 
 TEST_F(RoomLayerTest, TheBackKeyPopsThePage) {
