@@ -1,10 +1,10 @@
 #include "core/app/Seams.h"
+#include "lobby/LobbyScene.h"
 
 namespace morvo {
 
 Ref<Scene> seams::createLobbyScene() {
-    // PENDING(LobbyScene): create it
-    return nullptr;
+    return LobbyScene::scene();
 }
 
 }  // namespace morvo

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/app/Seams.h"
+#include "core/data/LobbyDialogParam.h"
 #include "desktop/host/Numbers.h"
 #include "desktop/script/Png.h"
 #include "desktop/script/ScreenQuery.h"
@@ -58,6 +60,8 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
         {"hear", 1, 1, &ScriptRunner::hear, "hear PATH"},
         {"dump", 0, 0, &ScriptRunner::dump, "dump"},
         {"shot", 1, 1, &ScriptRunner::shot, "shot FILE"},
+        {"open", 1, 1, &ScriptRunner::open, "open lobby"},
+        {"dialog", 1, 2, &ScriptRunner::dialog, "dialog TYPE [TEXT]"},
     };
     return table;
 }
@@ -222,6 +226,28 @@ ScriptRunner::Failure ScriptRunner::background(const Arguments&) {
 
 ScriptRunner::Failure ScriptRunner::foreground(const Arguments&) {
     host_.enterForeground();
+    return {};
+}
+
+// Starts a journey at a scene of its own, without playing the way there.
+ScriptRunner::Failure ScriptRunner::open(const Arguments& arguments) {
+    if (arguments[0] != "lobby") return fmt::format("no scene is called '{}'", arguments[0]);
+    Ref<Scene> scene = morvo::seams::createLobbyScene();
+    if (!scene) return "the lobby cannot be set up yet";
+    director().replaceScene(scene);
+    stepFrame();
+    return {};
+}
+
+// Asks the running scene for the game-wide message box, as the game's own code does.
+ScriptRunner::Failure ScriptRunner::dialog(const Arguments& arguments) {
+    constexpr int kLastType = static_cast<int>(morvo::LobbyDialogType::MaintenanceInGame);
+    const std::optional<int> type = parseNumber<int>(arguments[0]);
+    if (!type || *type < 0 || *type > kLastType) return fmt::format("'{}' is no message box type", arguments[0]);
+    const std::string text = arguments.size() > 1 ? arguments[1] : "";
+    engine::post(morvo::ShowLobbyDialog,
+                 morvo::LobbyDialogParam::create(static_cast<morvo::LobbyDialogType>(*type), text.c_str()));
+    drainReleasePool();
     return {};
 }
 

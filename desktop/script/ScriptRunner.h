@@ -69,6 +69,8 @@ private:
     Failure back(const Arguments& arguments);
     Failure background(const Arguments& arguments);
     Failure foreground(const Arguments& arguments);
+    Failure open(const Arguments& arguments);
+    Failure dialog(const Arguments& arguments);
     Failure see(const Arguments& arguments);
     Failure gone(const Arguments& arguments);
     Failure sent(const Arguments& arguments);

@@ -2,6 +2,7 @@
 
 #include "desktop/server/CommandTable.h"
 #include "desktop/server/LobbyService.h"
+#include "desktop/server/PokerTableService.h"
 #include "desktop/server/ServerLog.h"
 #include "desktop/server/ServerState.h"
 #include "desktop/server/SessionService.h"
@@ -18,12 +19,13 @@ constexpr std::int64_t kMostOnline = 1500;
 
 struct OfflineServer::Parts {
     explicit Parts(ServerSettings settings)
-        : state(std::move(settings)), session(state, commands), lobby(state, commands) {}
+        : state(std::move(settings)), session(state, commands), lobby(state, commands), table(state, commands) {}
 
     ServerState state;
     CommandTable commands;
     SessionService session;
     LobbyService lobby;
+    PokerTableService table;
 };
 
 OfflineServer::OfflineServer(ServerSettings settings) : parts_(std::make_unique<Parts>(std::move(settings))) {}
@@ -72,6 +74,7 @@ void OfflineServer::receive(std::string_view commandLine) {
 
 void OfflineServer::advance(double seconds) {
     parts_->state.clock.advance(seconds);
+    parts_->table.update();
 }
 
 std::vector<Message> OfflineServer::takeMessages() {

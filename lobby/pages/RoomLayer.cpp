@@ -38,9 +38,6 @@ constexpr Opacity kSortPressedOpacity = 100;
 constexpr float kChipSlideSeconds = 0.5f;
 /// Up to this level a new list shows the smallest blinds first, and any later player the largest first.
 constexpr int kBeginnerLevel = 3;
-/// The page that the lobby reopens after a table: the normal or the quick room list.
-constexpr int kNormalRoomsPage = 1;
-constexpr int kQuickRoomsPage = 4;
 
 constexpr std::array kHeaderKeys{"房名", "小/大盲注", "小/大攜入", "已開桌數"};
 
@@ -217,7 +214,8 @@ void RoomLayer::tableCellTouched(TableView&, TableViewCell& cell) {
     const int index = cell.getIndex();
     if (index >= 0 && static_cast<std::size_t>(index) < rooms.size()) {
         if (GameGlobal::dataModal) {
-            GameGlobal::dataModal->lobbyInfo->setToLobbyOpenPage(isQuick_ ? kQuickRoomsPage : kNormalRoomsPage);
+            GameGlobal::dataModal->lobbyInfo->setToLobbyOpenPage(
+                static_cast<int>(isQuick_ ? LobbyOpenPage::QuickRooms : LobbyOpenPage::Rooms));
         }
         joinRoom(*rooms[static_cast<std::size_t>(index)]);
     }

@@ -1,0 +1,658 @@
+#include "desktop/server/PokerTableService.h"
+
+#include <algorithm>
+#include <charconv>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "desktop/server/ContentServer.h"
+#include "desktop/server/PokerOpponent.h"
+#include "desktop/server/WireJson.h"
+
+namespace desktop::server {
+namespace {
+
+// A turn lasts this long before the player checks or folds by himself.
+constexpr int kTurnSeconds = 15;
+constexpr int kBringInSeconds = 20;
+// Turns that run out in a row before the table stands an idle player up.
+constexpr int kIdleTurns = 2;
+constexpr int kBasicTable = 0;
+constexpr int kVipTable = 1;
+
+// The pace of a hand: the game shows each step before the next one comes.
+constexpr double kReadySeconds = 4;
+constexpr double kDealSeconds = 1.5;
+constexpr double kBetPauseSeconds = 0.5;
+constexpr double kStreetSeconds = 1.2;
+constexpr double kRunOutSeconds = 2;
+constexpr double kPotSpacingSeconds = 3;
+constexpr double kNextHandSeconds = 4;
+constexpr double kWaitForPlayersSeconds = 3;
+
+constexpr int kFewestOpponents = 3;
+constexpr int kMostOpponents = 5;
+constexpr std::string_view kAccepted = "0";
+constexpr std::string_view kRefused = "1";
+// The snapshot of a running hand follows a flag that says that there is one.
+constexpr std::string_view kHandRunning = "1";
+
+std::vector<std::string_view> tokensOf(std::string_view text) {
+    std::vector<std::string_view> tokens;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        if (end > start) tokens.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return tokens;
+}
+
+std::optional<std::int64_t> numberOf(std::string_view token) {
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
+    if (error != std::errc() || end != token.data() + token.size()) return std::nullopt;
+    return value;
+}
+
+std::string roomTypeName(const RoomLevel& level) {
+    Json::Value value(Json::objectValue);
+    value["room_type_name"] = urlEncoded(level.name.substr(level.name.find('_') + 1));
+    return compactJson(value);
+}
+
+}  // namespace
+
+PokerTableService::PokerTableService(ServerState& state, CommandTable& commands) : state_(state) {
+    commands.add("quickJoin_casualP", [this](std::string_view a) { join(a, false); });
+    commands.add("quickJoin_fastP", [this](std::string_view a) { join(a, true); });
+    commands.add("quickJoinP", [this](std::string_view a) { changeTable(a); });
+    commands.add("sit", [this](std::string_view a) { sit(a); });
+    commands.add("bring_in", [this](std::string_view a) { bringIn(a); });
+    commands.add("stand", [this](std::string_view) { stand(); });
+    commands.add("toLobby", [this](std::string_view) { leaveTable(); });
+    commands.add("ClientReady", [this](std::string_view) { clientReady(); });
+    commands.add("fold", [this](std::string_view a) { bet(BetKind::Fold, a, SocketKey::TableFoldReply); });
+    commands.add("check", [this](std::string_view a) { bet(BetKind::Check, a, SocketKey::TableCheckReply); });
+    commands.add("call", [this](std::string_view a) { bet(BetKind::Call, a, SocketKey::TableCallReply); });
+    commands.add("raise", [this](std::string_view a) { bet(BetKind::Raise, a, SocketKey::TableRaiseReply); });
+    commands.add("allin", [this](std::string_view a) { bet(BetKind::AllIn, a, SocketKey::TableRaiseReply); });
+}
+
+void PokerTableService::send(SocketKey key, std::string value, double after) {
+    if (muted_) return;
+    state_.outbox.send(key, std::move(value), time_ + after - state_.clock.now());
+}
+
+void PokerTableService::update() {
+    while (next_ != Step::None && state_.clock.now() >= dueAt_) {
+        const Step step = next_;
+        next_ = Step::None;
+        time_ = dueAt_;
+        run(step);
+    }
+}
+
+void PokerTableService::schedule(Step step, double delay) {
+    next_ = step;
+    dueAt_ = time_ + delay;
+}
+
+void PokerTableService::run(Step step) {
+    switch (step) {
+    case Step::None: break;
+    case Step::StartHand: startHand(true); break;
+    case Step::Deal: deal(); break;
+    case Step::Turn: announceTurn(); break;
+    case Step::Act: act(); break;
+    case Step::NextStreet: nextStreet(); break;
+    case Step::Payout: payout(); break;
+    }
+}
+
+bool PokerTableService::signedIn() {
+    time_ = state_.clock.now();
+    const Player* player = state_.player();
+    if (!player) {
+        state_.refuse("請先登入");
+        return false;
+    }
+    // Another player signed in on this device: the last one's seat is given up for him.
+    if (table_ && player->id != playerId_) leaveTable();
+    return true;
+}
+
+bool PokerTableService::handRunning() const {
+    return table_ && table_->hand && !table_->hand->finished();
+}
+
+std::optional<int> PokerTableService::ownSeat() const {
+    if (!table_) return std::nullopt;
+    for (int i = 0; i < kTableSeats; ++i) {
+        if (table_->seats[static_cast<std::size_t>(i)] && table_->seats[static_cast<std::size_t>(i)]->human) return i;
+    }
+    return std::nullopt;
+}
+
+std::int64_t PokerTableService::ownChips() const {
+    const std::optional<int> seat = ownSeat();
+    if (!seat) return 0;
+    return inHand(*seat) ? table_->hand->seat(*seat)->stack : table_->seats[static_cast<std::size_t>(*seat)]->chips;
+}
+
+bool PokerTableService::inHand(int seat) const {
+    return handRunning() && table_->hand->seat(seat);
+}
+
+std::int64_t PokerTableService::chipsOnTable() const {
+    if (!table_) return 0;
+    std::int64_t chips = handRunning() ? table_->hand->chipsInPlay() : 0;
+    for (int i = 0; i < kTableSeats; ++i) {
+        const std::optional<SeatOccupant>& occupant = table_->seats[static_cast<std::size_t>(i)];
+        if (occupant && !inHand(i)) chips += occupant->chips;
+    }
+    return chips;
+}
+
+TableSeats PokerTableService::shownSeats() const {
+    TableSeats seats = table_->seats;
+    const Player* player = state_.store.find(playerId_);
+    for (int i = 0; i < kTableSeats; ++i) {
+        std::optional<SeatOccupant>& occupant = seats[static_cast<std::size_t>(i)];
+        if (!occupant) continue;
+        if (inHand(i)) occupant->chips = table_->hand->seat(i)->stack;
+        if (occupant->human && player) occupant->coins = player->coins;
+    }
+    return seats;
+}
+
+void PokerTableService::sendSeatRecords() {
+    const TableSeats seats = shownSeats();
+    send(SocketKey::TableSeats, compactJson(seatList(seats)));
+    send(SocketKey::TableSeatChips, compactJson(seatChips(seats)));
+    seatsChanged_ = false;
+}
+
+void PokerTableService::seatsChanged() {
+    // Seat records change on arrival, ahead of the bets still waiting to be shown, so they wait for the hand's end.
+    if (handRunning()) {
+        seatsChanged_ = true;
+    } else {
+        sendSeatRecords();
+    }
+}
+
+// Joining, leaving and changing tables.
+
+const RoomLevel* PokerTableService::levelFor(std::string_view arguments, bool quick) const {
+    const std::span<const RoomLevel> levels = quick ? quickRoomLevels() : normalRoomLevels();
+    const std::vector<std::string_view> tokens = tokensOf(arguments);
+    if (!tokens.empty()) {
+        const std::optional<std::int64_t> blind = numberOf(tokens[0]);
+        const auto found = std::find_if(levels.begin(), levels.end(),
+                                        [&](const RoomLevel& l) { return blind && l.smallBlind == *blind; });
+        return found == levels.end() ? nullptr : &*found;
+    }
+    // Quick play picks the highest level that the player's coins buy into twice over.
+    const std::int64_t coins = state_.player()->coins;
+    const RoomLevel* chosen = &levels.front();
+    for (const RoomLevel& level : levels) {
+        if (!level.vip && coins >= minimumBringIn(level) * 2) chosen = &level;
+    }
+    return chosen;
+}
+
+void PokerTableService::join(std::string_view arguments, bool quick) {
+    if (!signedIn()) return;
+    const RoomLevel* level = levelFor(arguments, quick);
+    if (!level) {
+        state_.refuse("找不到這個房間");
+        return;
+    }
+    leaveTable();
+    openTable(*level, quick);
+    const int seat = seatOwnPlayer(0);
+    send(SocketKey::TableRoomTypeName, roomTypeName(*level));
+    send(SocketKey::TableEnter, fmt::format("{} {}", kTurnSeconds, level->vip ? kVipTable : kBasicTable));
+    send(SocketKey::TableInit, "");
+    send(SocketKey::TableMySeat, std::to_string(seat));
+    sendSeatRecordsAndHand(true);
+    askForBringIn(seat);
+}
+
+void PokerTableService::changeTable(std::string_view arguments) {
+    if (!signedIn()) return;
+    if (!table_) {
+        join(arguments, false);
+        return;
+    }
+    const RoomLevel* level = levelFor(arguments, table_->quick);
+    if (!level) {
+        state_.refuse("找不到這個房間");
+        return;
+    }
+    // The player takes his chips along when they suit the new table's limits.
+    const bool quick = table_->quick;
+    std::int64_t carried = 0;
+    if (const std::optional<int> seat = ownSeat()) {
+        carried = takeOwnPlayerAway(*seat);
+        if (carried < minimumBringIn(*level) || carried > maximumBringIn(*level)) {
+            cashOut(carried);
+            carried = 0;
+        }
+    }
+    leaveTable();
+    openTable(*level, quick);
+    broughtIn_ += carried;
+    const int seat = seatOwnPlayer(carried);
+    send(SocketKey::TableMySeat, "-1");
+    send(SocketKey::TableMySeat, std::to_string(seat));
+    sendSeatRecordsAndHand(false);
+    if (carried == 0) askForBringIn(seat);
+}
+
+void PokerTableService::sendSeatRecordsAndHand(bool entering) {
+    const TableSeats seats = shownSeats();
+    send(SocketKey::TableSeats, compactJson(seatList(seats)));
+    if (entering) send(SocketKey::TableSeatMedals, compactJson(seatDecorations()));
+    const RoomLevel& level = *table_->level;
+    send(SocketKey::TableBlinds,
+         fmt::format("{} 0 {} {}", level.smallBlind, minimumBringIn(level), maximumBringIn(level)));
+    send(SocketKey::TableDealerSeat, std::to_string(table_->button));
+    send(SocketKey::TableSeatChips, compactJson(seatChips(seats)));
+    if (handRunning()) {
+        send(SocketKey::TableCurrentHand,
+             fmt::format("{} {}", kHandRunning, compactJson(handSnapshot(*table_->hand, ownSeat()))));
+    }
+    seatsChanged_ = false;
+}
+
+void PokerTableService::askForBringIn(int seat) {
+    const RoomLevel& level = *table_->level;
+    const Player* player = state_.store.find(playerId_);
+    const std::int64_t coins = player ? player->coins : 0;
+    if (coins < minimumBringIn(level)) {
+        send(SocketKey::TableNeedMoney, std::to_string(seat));
+        return;
+    }
+    table_->seats[static_cast<std::size_t>(seat)]->awaitingBringIn = true;
+    const std::int64_t proposed = std::min(coins, std::max(minimumBringIn(level), maximumBringIn(level) / 2));
+    send(SocketKey::TableBringInRequest, fmt::format("{} {} {}", seat, proposed, kBringInSeconds));
+}
+
+void PokerTableService::openTable(const RoomLevel& level, bool quick) {
+    table_ = Table{.level = &level, .quick = quick};
+    broughtIn_ = 0;
+    refillOpponents();
+    // A table is busy when the player comes: a hand among the others is already under way.
+    startHand(false);
+}
+
+int PokerTableService::seatOwnPlayer(std::int64_t chips, std::optional<int> chosen) {
+    std::vector<int> free;
+    for (int i = 0; i < kTableSeats; ++i) {
+        if (!table_->seats[static_cast<std::size_t>(i)] && !inHand(i)) free.push_back(i);
+    }
+    const int seat =
+        chosen ? *chosen
+               : free[static_cast<std::size_t>(state_.random.between(0, static_cast<std::int64_t>(free.size()) - 1))];
+    const Player& player = *state_.player();
+    playerId_ = player.id;
+    table_->seats[static_cast<std::size_t>(seat)] = SeatOccupant{.userId = player.account,
+                                                                 .nickname = player.nickname,
+                                                                 .gender = player.gender,
+                                                                 .chips = chips,
+                                                                 .coins = player.coins,
+                                                                 .level = player.level,
+                                                                 .human = true};
+    ownTimeouts_ = 0;
+    return seat;
+}
+
+std::int64_t PokerTableService::takeOwnPlayerOff(int seat) {
+    // Once no one can bet against him, the pots are his as much as anyone's: they are paid before he goes.
+    if (inHand(seat) && !table_->hand->seat(seat)->folded && table_->hand->roundOver()) {
+        while (table_->hand->roundOver() && table_->hand->street() != Street::Showdown) nextStreet();
+        if (table_->hand->street() == Street::Showdown) payout();
+    }
+    std::optional<SeatOccupant>& occupant = table_->seats[static_cast<std::size_t>(seat)];
+    std::int64_t chips = occupant->chips;
+    if (inHand(seat)) {
+        PokerHand& hand = *table_->hand;
+        const bool wasFolded = hand.seat(seat)->folded;
+        const std::optional<int> turn = hand.toAct();
+        chips = hand.leave(seat);
+        if (!wasFolded) {
+            send(SocketKey::TableFold, std::to_string(seat));
+            send(SocketKey::TableSeatStatuses, compactJson(seatStatuses(hand)));
+        }
+        if (hand.roundOver()) {
+            schedule(Step::NextStreet, kBetPauseSeconds);
+        } else if (hand.toAct() != turn) {
+            schedule(Step::Turn, kBetPauseSeconds);
+        }
+    }
+    occupant.reset();
+    return chips;
+}
+
+std::int64_t PokerTableService::takeOwnPlayerAway(int seat) {
+    muted_ = true;
+    const std::int64_t chips = takeOwnPlayerOff(seat);
+    muted_ = false;
+    return chips;
+}
+
+void PokerTableService::cashOut(std::int64_t chips) {
+    if (chips <= 0) return;
+    broughtIn_ -= chips;
+    state_.store.credit(playerId_, chips);
+}
+
+void PokerTableService::leaveTable() {
+    if (!table_) return;
+    time_ = state_.clock.now();
+    if (const std::optional<int> seat = ownSeat()) cashOut(takeOwnPlayerAway(*seat));
+    // The opponents' chips leave with them.
+    table_.reset();
+    broughtIn_ = 0;
+    next_ = Step::None;
+}
+
+void PokerTableService::standUp(int seat) {
+    cashOut(takeOwnPlayerOff(seat));
+    send(SocketKey::TableStandUp, std::to_string(seat));
+    send(SocketKey::TableMySeat, "-1");
+    seatsChanged();
+}
+
+// The player's own commands at the table.
+
+void PokerTableService::sit(std::string_view arguments) {
+    if (!signedIn()) return;
+    if (!table_) {
+        send(SocketKey::TableSitFailed1, "");
+        return;
+    }
+    const std::vector<std::string_view> tokens = tokensOf(arguments);
+    const std::optional<std::int64_t> seat = tokens.size() == 2 ? numberOf(tokens[0]) : std::nullopt;
+    const std::optional<std::int64_t> amount = tokens.size() == 2 ? numberOf(tokens[1]) : std::nullopt;
+    const RoomLevel& level = *table_->level;
+    const bool allowed = seat && amount && !ownSeat() && *seat >= 0 && *seat < kTableSeats &&
+                         !table_->seats[static_cast<std::size_t>(*seat)] && !inHand(static_cast<int>(*seat)) &&
+                         *amount >= minimumBringIn(level) && *amount <= maximumBringIn(level) &&
+                         state_.store.debit(state_.player()->id, *amount);
+    if (!allowed) {
+        send(SocketKey::TableSitFailed1, "");
+        return;
+    }
+    broughtIn_ += *amount;
+    seatOwnPlayer(*amount, static_cast<int>(*seat));
+    send(SocketKey::TableMySeat, std::to_string(*seat));
+    if (handRunning()) send(SocketKey::TableWaitNextHand, "");
+    seatsChanged();
+}
+
+void PokerTableService::bringIn(std::string_view arguments) {
+    if (!signedIn() || !table_) return;
+    const std::optional<int> seat = ownSeat();
+    const std::vector<std::string_view> tokens = tokensOf(arguments);
+    const std::optional<std::int64_t> amount = tokens.size() == 1 ? numberOf(tokens[0]) : std::nullopt;
+    const RoomLevel& level = *table_->level;
+    SeatOccupant* occupant = seat ? &*table_->seats[static_cast<std::size_t>(*seat)] : nullptr;
+    const std::int64_t chips = amount.value_or(0);
+    const bool allowed = occupant && occupant->awaitingBringIn && amount && chips >= minimumBringIn(level) &&
+                         chips <= maximumBringIn(level) && state_.store.debit(state_.player()->id, chips);
+    if (!allowed) {
+        state_.refuse("帶入的籌碼不符合這張桌子的限制");
+        return;
+    }
+    broughtIn_ += chips;
+    occupant->chips = chips;
+    occupant->awaitingBringIn = false;
+    seatsChanged();
+}
+
+void PokerTableService::stand() {
+    if (!signedIn() || !table_) return;
+    if (const std::optional<int> seat = ownSeat()) standUp(*seat);
+}
+
+void PokerTableService::bet(BetKind kind, std::string_view arguments, SocketKey reply) {
+    if (!signedIn()) return;
+    const std::optional<int> seat = ownSeat();
+    std::int64_t raiseTo = 0;
+    if (kind == BetKind::Raise) {
+        const std::vector<std::string_view> tokens = tokensOf(arguments);
+        raiseTo = tokens.size() == 1 ? numberOf(tokens[0]).value_or(-1) : -1;
+    }
+    if (!seat || !handRunning() || table_->hand->toAct() != *seat || raiseTo < 0) {
+        send(reply, std::string(kRefused));
+        return;
+    }
+    ownTimeouts_ = 0;
+    applyBet(*seat, kind, raiseTo, reply);
+}
+
+void PokerTableService::clientReady() {
+    time_ = state_.clock.now();
+    if (next_ == Step::Deal) {
+        next_ = Step::None;
+        deal();
+    }
+}
+
+// The hand's course.
+
+void PokerTableService::refillOpponents() {
+    Table& table = *table_;
+    for (std::optional<SeatOccupant>& occupant : table.seats) {
+        if (occupant && !occupant->human && occupant->chips == 0) {
+            occupant.reset();
+            seatsChanged_ = true;
+        }
+    }
+    const auto seated = [&] {
+        return std::count_if(table.seats.begin(), table.seats.end(),
+                             [](const std::optional<SeatOccupant>& o) { return o && !o->human; });
+    };
+    const std::int64_t wanted = state_.random.between(kFewestOpponents, kMostOpponents);
+    const std::span<const OpponentProfile> profiles = opponentProfiles();
+    while (seated() < wanted) {
+        std::vector<int> free;
+        for (int i = 0; i < kTableSeats; ++i) {
+            if (!table.seats[static_cast<std::size_t>(i)]) free.push_back(i);
+        }
+        // Keep a seat for the player.
+        if (free.size() <= 1) break;
+        const int seat =
+            free[static_cast<std::size_t>(state_.random.between(0, static_cast<std::int64_t>(free.size()) - 1))];
+        const OpponentProfile* profile = nullptr;
+        for (int tries = 0; tries < static_cast<int>(profiles.size()) && !profile; ++tries) {
+            const OpponentProfile& candidate = profiles[static_cast<std::size_t>(
+                state_.random.between(0, static_cast<std::int64_t>(profiles.size()) - 1))];
+            const bool present =
+                std::any_of(table.seats.begin(), table.seats.end(),
+                            [&](const std::optional<SeatOccupant>& o) { return o && o->userId == candidate.userId; });
+            if (!present) profile = &candidate;
+        }
+        if (!profile) break;
+        const RoomLevel& level = *table.level;
+        const std::int64_t bigBlind = level.smallBlind * 2;
+        const std::int64_t chips =
+            state_.random.between(minimumBringIn(level) / bigBlind, maximumBringIn(level) / 2 / bigBlind) * bigBlind;
+        broughtIn_ += chips;
+        table.seats[static_cast<std::size_t>(seat)] = SeatOccupant{.userId = std::string(profile->userId),
+                                                                   .nickname = std::string(profile->nickname),
+                                                                   .photo = contentAddress(profile->photo),
+                                                                   .gender = std::string(profile->gender),
+                                                                   .chips = chips,
+                                                                   .coins = chips * 3,
+                                                                   .level = profile->level};
+        seatsChanged_ = true;
+    }
+}
+
+void PokerTableService::startHand(bool announced) {
+    Table& table = *table_;
+    if (const std::optional<int> seat = ownSeat()) {
+        SeatOccupant& own = *table.seats[static_cast<std::size_t>(*seat)];
+        if (own.chips == 0 && !own.awaitingBringIn) {
+            const Player* player = state_.store.find(playerId_);
+            if (!player || player->coins < minimumBringIn(*table.level)) {
+                send(SocketKey::TableNeedMoney, std::to_string(*seat));
+                standUp(*seat);
+            } else {
+                askForBringIn(*seat);
+            }
+        }
+    }
+    refillOpponents();
+    if (announced && seatsChanged_) sendSeatRecords();
+
+    std::vector<HandPlayer> players;
+    for (int i = 0; i < kTableSeats; ++i) {
+        const std::optional<SeatOccupant>& occupant = table.seats[static_cast<std::size_t>(i)];
+        if (occupant && occupant->chips > 0 && !occupant->awaitingBringIn) players.push_back({i, occupant->chips});
+    }
+    if (players.size() < 2) {
+        table.hand.reset();
+        schedule(Step::StartHand, kWaitForPlayersSeconds);
+        return;
+    }
+    // The button moves to the next seat that plays.
+    const auto next =
+        std::find_if(players.begin(), players.end(), [&](const HandPlayer& p) { return p.seat > table.button; });
+    table.button = next == players.end() ? players.front().seat : next->seat;
+    std::vector<Card> deck =
+        shuffledDeck([this](int n) { return static_cast<std::size_t>(state_.random.between(0, n - 1)); });
+    table.hand.emplace(std::move(players), table.button, table.level->smallBlind, std::move(deck));
+    const PokerHand& hand = *table.hand;
+    if (!announced) {
+        schedule(Step::Turn, kDealSeconds);
+        return;
+    }
+    send(SocketKey::TableReset, "");
+    send(SocketKey::TableDealerSeat, std::to_string(hand.button()));
+    send(SocketKey::TableSmallBlind,
+         fmt::format("{} {}", hand.smallBlindSeat(), hand.seat(hand.smallBlindSeat())->bet));
+    send(SocketKey::TableBigBlind, fmt::format("{} {}", hand.bigBlindSeat(), hand.seat(hand.bigBlindSeat())->bet));
+    // The game answers the big blind once it has shown it; the deal waits for that, or for a while.
+    schedule(Step::Deal, kReadySeconds);
+}
+
+void PokerTableService::deal() {
+    const PokerHand& hand = *table_->hand;
+    Json::Value playing(Json::arrayValue);
+    for (const HandSeat& seat : hand.seats()) playing.append(seat.seat);
+    send(SocketKey::TableHandStart, compactJson(playing));
+    const std::optional<int> own = ownSeat();
+    if (own && hand.seat(*own)) send(SocketKey::TableMyCards, cardCodes(hand.seat(*own)->hole));
+    schedule(Step::Turn, kDealSeconds);
+}
+
+void PokerTableService::announceTurn() {
+    const PokerHand& hand = *table_->hand;
+    const std::optional<int> seat = hand.toAct();
+    if (!seat) {
+        nextStreet();
+        return;
+    }
+    const bool mine = seat == ownSeat();
+    send(SocketKey::TablePlayerTurn, fmt::format("{} {} {} {} {} {}", *seat, mine ? 1 : 0, kTurnSeconds,
+                                                 hand.seat(*seat)->stack, hand.toCall(*seat), hand.minimumRaiseTo()));
+    schedule(Step::Act, mine ? kTurnSeconds : thinkingSeconds(state_.random));
+}
+
+void PokerTableService::act() {
+    const PokerHand& hand = *table_->hand;
+    const std::optional<int> seat = hand.toAct();
+    if (!seat) {
+        nextStreet();
+        return;
+    }
+    if (seat == ownSeat()) {
+        // Time is up: the player checks when he may, and folds otherwise.
+        const bool check = hand.toCall(*seat) == 0;
+        applyBet(*seat, check ? BetKind::Check : BetKind::Fold, 0,
+                 check ? SocketKey::TableCheckReply : SocketKey::TableFoldReply);
+        if (++ownTimeouts_ >= kIdleTurns) standUp(*seat);
+        return;
+    }
+    const Decision decision = decide(hand, *seat, state_.random);
+    if (!applyBet(*seat, decision.kind, decision.raiseTo, std::nullopt)) {
+        applyBet(*seat, hand.toCall(*seat) == 0 ? BetKind::Check : BetKind::Fold, 0, std::nullopt);
+    }
+}
+
+bool PokerTableService::applyBet(int seat, BetKind kind, std::int64_t raiseTo, std::optional<SocketKey> reply) {
+    PokerHand& hand = *table_->hand;
+    const std::optional<BetResult> result = hand.act(seat, kind, raiseTo);
+    if (reply) send(*reply, std::string(result ? kAccepted : kRefused));
+    if (!result) return false;
+    const std::string seatText = std::to_string(seat);
+    switch (result->kind) {
+    case BetKind::Fold:
+        send(SocketKey::TableFold, seatText);
+        send(SocketKey::TableSeatStatuses, compactJson(seatStatuses(hand)));
+        break;
+    case BetKind::Check: send(SocketKey::TableCheck, seatText); break;
+    case BetKind::Call: send(SocketKey::TableCall, fmt::format("{} {}", seat, result->total)); break;
+    case BetKind::Raise:
+    case BetKind::AllIn: send(SocketKey::TableRaise, fmt::format("{} {}", seat, result->total)); break;
+    }
+    schedule(hand.roundOver() ? Step::NextStreet : Step::Turn, kBetPauseSeconds);
+    return true;
+}
+
+void PokerTableService::nextStreet() {
+    PokerHand& hand = *table_->hand;
+    hand.nextStreet();
+    send(SocketKey::TablePots, potAmounts(hand.pots()));
+    const std::span<const Card> board = hand.board();
+    switch (hand.street()) {
+    case Street::Flop: send(SocketKey::TableFlopCards, cardCodes(board.first(3))); break;
+    case Street::Turn: send(SocketKey::TableTurnCard, cardCode(board[3])); break;
+    case Street::River: send(SocketKey::TableRiverCard, cardCode(board[4])); break;
+    default: schedule(Step::Payout, kStreetSeconds); return;
+    }
+    // With at most one player left who can bet, the board is dealt out to the showdown.
+    schedule(hand.roundOver() ? Step::NextStreet : Step::Turn, hand.roundOver() ? kRunOutSeconds : kStreetSeconds);
+}
+
+void PokerTableService::payout() {
+    Table& table = *table_;
+    PokerHand& hand = *table.hand;
+    const bool showdown = !hand.wonWithoutShowdown();
+    const std::vector<PotAward> awards = hand.payout();
+
+    std::array<std::int64_t, kTableSeats> chips{};
+    for (const HandSeat& seat : hand.seats()) chips[static_cast<std::size_t>(seat.seat)] = seat.stack;
+    for (const PotAward& award : awards) {
+        for (const Award& winner : award.winners) chips[static_cast<std::size_t>(winner.seat)] -= winner.chips;
+    }
+    if (showdown) send(SocketKey::TablePreShowdown, compactJson(showdownHands(hand, awards)));
+    send(SocketKey::TableHandFinish, compactJson(shownCards(hand, showdown)));
+    for (std::size_t i = 0; i < awards.size(); ++i) {
+        for (const Award& winner : awards[i].winners) chips[static_cast<std::size_t>(winner.seat)] += winner.chips;
+        const double after = kPotSpacingSeconds * static_cast<double>(i);
+        if (showdown) {
+            send(SocketKey::TableShowdown, compactJson(potPayout(static_cast<int>(i), awards[i], chips)), after);
+        }
+    }
+    if (!showdown && !awards.empty()) {
+        const int winner = awards.front().winners.front().seat;
+        std::int64_t won = 0;
+        for (const PotAward& award : awards) won += award.amount;
+        send(SocketKey::TableWinNoShowdown, fmt::format("{} {} 0 {}", winner, won, hand.seat(winner)->stack));
+    }
+    for (const HandSeat& seat : hand.seats()) {
+        std::optional<SeatOccupant>& occupant = table.seats[static_cast<std::size_t>(seat.seat)];
+        if (occupant) occupant->chips = seat.stack;
+    }
+    const double payoutTime = showdown ? kPotSpacingSeconds * static_cast<double>(awards.size()) : kPotSpacingSeconds;
+    schedule(Step::StartHand, payoutTime + kNextHandSeconds);
+}
+
+}  // namespace desktop::server

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "desktop/server/CommandTable.h"
+#include "desktop/server/PokerHand.h"
+#include "desktop/server/PokerTableValues.h"
+#include "desktop/server/RoomLevels.h"
+#include "desktop/server/ServerState.h"
+
+namespace desktop::server {
+
+/// The ring table that the player sits at: it seats him and his opponents, deals hand after hand on the game's
+/// clock, turns his commands into bets and the hands into the table's messages.
+class PokerTableService {
+public:
+    PokerTableService(ServerState& state, CommandTable& commands);
+
+    /// Runs what fell due on the game's clock: opponents' bets, time-outs, the next street or hand.
+    void update();
+
+    /// Every chip on the table: in stacks, bets and pots, or brought by a player who has yet to be dealt in.
+    std::int64_t chipsOnTable() const;
+    /// Chips that came to the table, less those that left it; equal to `chipsOnTable` at any moment.
+    std::int64_t chipsBroughtIn() const { return broughtIn_; }
+    bool atTable() const { return table_.has_value(); }
+    std::optional<int> ownSeat() const;
+    /// The chips that the player has behind at the table; they go back to his coins when he leaves it.
+    std::int64_t ownChips() const;
+
+private:
+    enum class Step { None, StartHand, Deal, Turn, Act, NextStreet, Payout };
+
+    struct Table {
+        const RoomLevel* level = nullptr;
+        bool quick = false;
+        TableSeats seats;
+        int button = -1;
+        std::optional<PokerHand> hand;
+    };
+
+    bool signedIn();
+    /// Sends at the moment being played, which lies behind the clock when a step fell due during a long advance.
+    void send(SocketKey key, std::string value, double after = 0);
+    const RoomLevel* levelFor(std::string_view arguments, bool quick) const;
+    void join(std::string_view arguments, bool quick);
+    void changeTable(std::string_view arguments);
+    void openTable(const RoomLevel& level, bool quick);
+    int seatOwnPlayer(std::int64_t chips, std::optional<int> chosen = std::nullopt);
+    /// Takes the player off his seat, folding him when he is in the hand; gives the chips that leave with him.
+    std::int64_t takeOwnPlayerOff(int seat);
+    /// The same for a player who leaves the table: the game has already put it away, so it is told nothing more.
+    std::int64_t takeOwnPlayerAway(int seat);
+    void standUp(int seat);
+    void leaveTable();
+    void cashOut(std::int64_t chips);
+    void askForBringIn(int seat);
+    void sendSeatRecordsAndHand(bool entering);
+
+    void sit(std::string_view arguments);
+    void bringIn(std::string_view arguments);
+    void stand();
+    void bet(BetKind kind, std::string_view arguments, SocketKey reply);
+    void clientReady();
+
+    void schedule(Step step, double delay);
+    void run(Step step);
+    void startHand(bool announced);
+    void refillOpponents();
+    void deal();
+    void announceTurn();
+    void act();
+    bool applyBet(int seat, BetKind kind, std::int64_t raiseTo, std::optional<SocketKey> reply);
+    void nextStreet();
+    void payout();
+
+    bool handRunning() const;
+    bool inHand(int seat) const;
+    /// The seats with the chips that they have behind now.
+    TableSeats shownSeats() const;
+    void sendSeatRecords();
+    void seatsChanged();
+
+    ServerState& state_;
+    std::optional<Table> table_;
+    /// Whose chips are at the table: they go back to him even when someone else has signed in since.
+    std::string playerId_;
+    Step next_ = Step::None;
+    double dueAt_ = 0;
+    /// The moment being played: a command's arrival, or the due time of the step that runs.
+    double time_ = 0;
+    std::int64_t broughtIn_ = 0;
+    /// Seat records changed while bets were on their way; they go out when the hand is over.
+    bool seatsChanged_ = false;
+    int ownTimeouts_ = 0;
+    /// Nothing goes out while a player who left is taken off the table he left.
+    bool muted_ = false;
+};
+
+}  // namespace desktop::server

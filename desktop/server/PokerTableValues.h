@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <json/json.h>
+
+#include "desktop/server/PokerHand.h"
+
+namespace desktop::server {
+
+/// Who sits in one of the nine seats, as the seat list shows him.
+struct SeatOccupant {
+    std::string userId;
+    std::string nickname;
+    /// The photo's address.
+    std::string photo;
+    std::string gender = "m";
+    std::int64_t chips = 0;
+    std::int64_t coins = 0;
+    int level = 1;
+    bool human = false;
+    /// Seated without chips: the table waits for his bring-in and deals him no cards.
+    bool awaitingBringIn = false;
+};
+
+using TableSeats = std::array<std::optional<SeatOccupant>, kTableSeats>;
+
+// The values of the table's messages, in the forms that the game decodes.
+
+/// The nine seat records; an empty seat has only an empty user id.
+Json::Value seatList(const TableSeats& seats);
+/// The nine seats' medals and decorations, which the table does not hand out.
+Json::Value seatDecorations();
+/// Each seat's chips.
+Json::Value seatChips(const TableSeats& seats);
+/// The nine pot amounts, main pot first, separated by blanks.
+std::string potAmounts(const std::vector<Pot>& pots);
+/// Each seat's state after a fold: folded seats say so, the others are empty.
+Json::Value seatStatuses(const PokerHand& hand);
+/// The running hand for a player who comes to the table in the middle of it: pots, bets, board, who plays, the
+/// button, and the own cards when he has some.
+Json::Value handSnapshot(const PokerHand& hand, std::optional<int> ownSeat);
+/// The cards that the showdown turns up, by seat.
+Json::Value shownCards(const PokerHand& hand, bool showdown);
+/// The winners' and the losers' hands of a showdown.
+Json::Value showdownHands(const PokerHand& hand, const std::vector<PotAward>& awards);
+/// The payout of one pot: its winners, what each gets and has after it.
+Json::Value potPayout(int potIndex, const PotAward& award, const std::array<std::int64_t, kTableSeats>& chipsAfter);
+
+}  // namespace desktop::server

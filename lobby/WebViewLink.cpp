@@ -1,0 +1,26 @@
+#include "lobby/WebViewLink.h"
+
+#include <charconv>
+
+namespace morvo {
+namespace {
+
+constexpr std::size_t kHostPrefix = 5;
+constexpr std::string_view kUrlSeparator = "&urlLink=";
+
+}  // namespace
+
+std::optional<WebViewLink> parseWebViewAction(std::string_view text) {
+    if (text.size() < kHostPrefix) return std::nullopt;
+    const std::string_view rest = text.substr(kHostPrefix);
+    const std::size_t separator = rest.find(kUrlSeparator);
+    if (separator == std::string_view::npos) return std::nullopt;
+    const std::string_view code = rest.substr(0, separator);
+    WebViewLink action;
+    // A code that is not a number is 0, which does nothing.
+    if (std::from_chars(code.data(), code.data() + code.size(), action.code).ec != std::errc{}) action.code = 0;
+    action.url = rest.substr(separator + kUrlSeparator.size());
+    return action;
+}
+
+}  // namespace morvo

@@ -1,0 +1,415 @@
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+#include <gmock/gmock.h>
+#include <json/json.h>
+
+#include "desktop/server/CommandTable.h"
+#include "desktop/server/PokerTableService.h"
+#include "desktop/server/ServerState.h"
+#include "desktop/server/SessionService.h"
+#include "tests/desktop/server/ServerFixture.h"
+
+namespace {
+
+using namespace desktop::server;
+using ::testing::ElementsAre;
+
+constexpr std::uint64_t kSeed = 42;
+constexpr double kFrame = 0.05;
+
+std::vector<std::string> tokensOf(const std::string& text) {
+    std::vector<std::string> tokens;
+    std::istringstream in(text);
+    std::string token;
+    while (in >> token) tokens.push_back(token);
+    return tokens;
+}
+
+Json::Value parsed(const std::string& text) {
+    Json::Value value;
+    std::istringstream in(text);
+    std::string errors;
+    EXPECT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &value, &errors)) << text;
+    return value;
+}
+
+int keyOf(const Message& message) {
+    return static_cast<int>(message.key);
+}
+
+struct DataFolder {
+    DataFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "morvo-table-XXXXXX").string();
+        path = mkdtemp(pattern.data()) ? pattern : std::string();
+    }
+    ~DataFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    std::filesystem::path path;
+};
+
+/// The table service with the session beside it, a signed-in guest, and the clock in the test's hand.
+class TableTest : public ::testing::Test {
+protected:
+    TableTest()
+        : state({.dataFolder = folder.path, .seed = kSeed, .wallClock = [] { return 1798761600.0; }}),
+          session(state, commands),
+          table(state, commands) {
+        session.loginAsGuest();
+        play(2);
+    }
+
+    void say(std::string_view line) { commands.run(Command::parse(line)); }
+
+    /// The messages that went out at once.
+    std::vector<Message> answered(std::string_view line) {
+        say(line);
+        return state.outbox.takeDue();
+    }
+
+    /// Lets the game's clock run frame by frame, handing each frame's messages to `look`, which may answer them.
+    template <typename Look>
+    void play(double seconds, Look&& look) {
+        for (double t = 0; t < seconds; t += kFrame) {
+            state.clock.advance(kFrame);
+            table.update();
+            for (const Message& message : state.outbox.takeDue()) {
+                if (!look(message)) return;
+            }
+        }
+    }
+    void play(double seconds) {
+        play(seconds, [](const Message&) { return true; });
+    }
+
+    std::int64_t coins() const { return state.player()->coins; }
+
+    /// Joins the cheapest table and brings 2,000 chips to it.
+    void sitDown() {
+        say("quickJoin_casualP 10");
+        state.outbox.takeDue();
+        say("bring_in 2000");
+        state.outbox.takeDue();
+    }
+
+    DataFolder folder;
+    ServerState state;
+    CommandTable commands;
+    SessionService session;
+    PokerTableService table;
+};
+
+TEST_F(TableTest, EntrySeatsThePlayerShowsTheRunningHandAndAsksForHisBringIn) {
+    const std::vector<Message> entry = answered("quickJoin_casualP 10");
+    std::vector<int> keys;
+    std::transform(entry.begin(), entry.end(), std::back_inserter(keys), keyOf);
+    ASSERT_THAT(keys, ElementsAre(77, 76, 78, 79, 80, 83, 84, 85, 88, 109, 108));
+
+    EXPECT_EQ(entry[1].value, "15 0") << "turn seconds and a basic table";
+    EXPECT_EQ(entry[6].value, "10 0 400 4000") << "blind and bring-in limits";
+    const int seat = std::atoi(entry[3].value.c_str());
+    const Json::Value seats = parsed(entry[4].value);
+    ASSERT_EQ(seats.size(), 9u);
+    EXPECT_EQ(seats[seat]["userid"].asString(), state.player()->account);
+    EXPECT_EQ(seats[seat]["chips"].asInt64(), 0) << "no chips before the bring-in";
+    int opponents = 0;
+    for (const Json::Value& other : seats) {
+        if (other["userid"].asString().empty()) {
+            EXPECT_EQ(other.size(), 1u) << "an empty seat has only its empty user id";
+        } else if (other["userid"].asString() != state.player()->account) {
+            ++opponents;
+            EXPECT_FALSE(other["nick"].asString().empty());
+            EXPECT_TRUE(other["pic"].asString().starts_with("http://"));
+        }
+    }
+    EXPECT_GE(opponents, 3);
+
+    const std::vector<std::string> snapshot = tokensOf(entry[9].value);
+    ASSERT_EQ(snapshot.size(), 2u) << "no blanks in the snapshot: " << entry[9].value;
+    const Json::Value hand = parsed(snapshot[1]);
+    EXPECT_EQ(hand["pot"].size(), 9u);
+    EXPECT_EQ(hand["spent"].size(), 9u);
+    EXPECT_EQ(hand["public_card"].size(), 5u);
+    EXPECT_GE(hand["playing"].size(), 3u);
+    EXPECT_EQ(hand["dealer"].asString(), entry[7].value);
+    EXPECT_THAT(tokensOf(entry[10].value), ElementsAre(std::to_string(seat), "2000", "20"));
+
+    const std::int64_t before = coins();
+    say("bring_in 2000");
+    EXPECT_EQ(coins(), before - 2000);
+    EXPECT_EQ(table.ownChips(), 2000);
+}
+
+/// The keys of one whole hand that the player takes part in, with his answers: he calls every bet.
+struct HandRecord {
+    std::vector<int> keys;
+    std::vector<std::string> values;
+};
+
+TEST_F(TableTest, AHandGoesOutInTheOrderThatTheGamePlaysIt) {
+    sitDown();
+    const int own = *table.ownSeat();
+    HandRecord hand;
+    bool started = false;
+    bool answered = false;
+    play(300, [&](const Message& message) {
+        const int key = keyOf(message);
+        if (key == 110 && started && answered) return false;
+        if (key == 110) {
+            started = true;
+            hand = {};
+        }
+        if (!started) return true;
+        hand.keys.push_back(key);
+        hand.values.push_back(message.value);
+        if (key == 87) say("ClientReady 11");
+        const std::vector<std::string> turn = tokensOf(message.value);
+        if (key == 91 && turn[0] == std::to_string(own) && turn[1] == "1") {
+            answered = true;
+            say("call");
+            const std::vector<Message> reply = state.outbox.takeDue();
+            EXPECT_GE(reply.size(), 2u);
+            EXPECT_EQ(keyOf(reply[0]), 92) << "the own call is answered first";
+            EXPECT_EQ(reply[0].value, "0");
+            EXPECT_TRUE(keyOf(reply[1]) == 93 || keyOf(reply[1]) == 97) << "then shown to the table";
+            EXPECT_EQ(tokensOf(reply[1].value)[0], std::to_string(own));
+            for (const Message& m : reply) {
+                hand.keys.push_back(keyOf(m));
+                hand.values.push_back(m.value);
+            }
+        }
+        return true;
+    });
+    ASSERT_TRUE(answered) << "the player never had a turn";
+    const std::vector<int>& k = hand.keys;
+    ASSERT_GE(k.size(), 8u);
+    EXPECT_THAT(std::vector<int>(k.begin(), k.begin() + 6), ElementsAre(110, 85, 86, 87, 89, 90));
+    EXPECT_EQ(hand.values[5].size(), 4u) << "two card codes";
+    for (std::size_t i = 0; i < k.size(); ++i) {
+        if (k[i] >= 102 && k[i] <= 104) {
+            EXPECT_EQ(k[i - 1], 100) << "pots before each street, at " << i;
+        }
+    }
+    const auto finish = std::find(k.begin(), k.end(), 105);
+    ASSERT_NE(finish, k.end());
+    const auto index = static_cast<std::size_t>(finish - k.begin());
+    if (k[index + 1] == 107) {
+        EXPECT_EQ(k[index - 1], 100);
+        EXPECT_EQ(tokensOf(hand.values[index + 1]).size(), 4u);
+    } else {
+        EXPECT_EQ(k[index - 1], 114) << "the hands are shown before the payout";
+        EXPECT_EQ(k[index - 2], 100);
+        for (std::size_t i = index + 1; i < k.size() && k[i] != 80 && k[i] != 88; ++i) {
+            ASSERT_EQ(k[i], 106);
+            const Json::Value payout = parsed(hand.values[i]);
+            EXPECT_EQ(payout["poolIndex"].asInt(), static_cast<int>(i - index - 1));
+            EXPECT_GE(payout["winList"].size(), 1u);
+            EXPECT_EQ(payout["winList"][0]["cardlist"].asString().size(), 10u);
+        }
+    }
+}
+
+TEST_F(TableTest, ATurnThatRunsOutChecksOrFoldsAndTwoInARowStandThePlayerUp) {
+    sitDown();
+    const int own = *table.ownSeat();
+    const std::int64_t chipsBefore = coins();
+    int timeouts = 0;
+    double turnStarted = 0;
+    bool owed = false;
+    bool stoodUp = false;
+    std::vector<int> after;
+    play(600, [&](const Message& message) {
+        const int key = keyOf(message);
+        const std::vector<std::string> tokens = tokensOf(message.value);
+        if (key == 87) say("ClientReady 11");
+        if (key == 91 && tokens[0] == std::to_string(own)) {
+            turnStarted = state.clock.now();
+            owed = tokens[4] != "0";
+            after.clear();
+        }
+        if (turnStarted > 0 && (key == 94 || key == 96)) {
+            ++timeouts;
+            EXPECT_GE(state.clock.now() - turnStarted, 15 - kFrame) << "not before the turn's time";
+            EXPECT_EQ(key, owed ? 94 : 96) << "a fold only when there is something to call";
+            turnStarted = 0;
+        }
+        if (key == 112) {
+            EXPECT_EQ(message.value, std::to_string(own));
+            stoodUp = true;
+        }
+        if (stoodUp && key == 79) {
+            EXPECT_EQ(message.value, "-1");
+            return false;
+        }
+        return true;
+    });
+    EXPECT_EQ(timeouts, 2);
+    EXPECT_TRUE(stoodUp);
+    EXPECT_FALSE(table.ownSeat());
+    EXPECT_GT(coins(), chipsBefore) << "his chips went back to his coins";
+}
+
+struct Refusal {
+    std::string_view command;
+    int key;
+    std::string_view value;
+};
+
+TEST_F(TableTest, IllegalCommandsAreRefusedAndMoveNoChips) {
+    EXPECT_THAT(answered("call"), ElementsAre(Message{SocketKey::TableCallReply, "1"})) << "not at a table";
+    EXPECT_EQ(keyOf(answered("quickJoin_casualP 11").at(0)), 14) << "no room has that blind";
+    sitDown();
+    const std::int64_t before = coins();
+    const Refusal refusals[] = {
+        {"sit 0 400", 135, ""}, {"bring_in 600", 14, ""}, {"raise 10", 98, "1"},
+        {"check", 96, "1"},     {"fold", 94, "1"},        {"allin", 98, "1"},
+    };
+    for (const Refusal& refusal : refusals) {
+        const std::vector<Message> answer = answered(refusal.command);
+        ASSERT_EQ(answer.size(), 1u) << refusal.command;
+        EXPECT_EQ(keyOf(answer[0]), refusal.key) << refusal.command;
+        if (refusal.key != 14) {
+            EXPECT_EQ(answer[0].value, refusal.value) << refusal.command;
+        }
+    }
+
+    const int own = *table.ownSeat();
+    bool tried = false;
+    play(300, [&](const Message& message) {
+        if (keyOf(message) == 87) say("ClientReady 11");
+        const std::vector<std::string> turn = tokensOf(message.value);
+        if (keyOf(message) != 91 || turn[0] != std::to_string(own)) return true;
+        for (const Refusal& refusal :
+             {Refusal{"raise 1", 98, "1"}, Refusal{"raise lots", 98, "1"}, Refusal{"raise 999999", 98, "1"}}) {
+            EXPECT_THAT(answered(refusal.command), ElementsAre(Message{static_cast<SocketKey>(refusal.key), "1"}))
+                << refusal.command;
+        }
+        if (turn[4] != "0") {
+            EXPECT_THAT(answered("check"), ElementsAre(Message{SocketKey::TableCheckReply, "1"}));
+        }
+        EXPECT_EQ(keyOf(answered("call").at(0)), 92);
+        EXPECT_THAT(answered("call"), ElementsAre(Message{SocketKey::TableCallReply, "1"})) << "the same action twice";
+        tried = true;
+        return false;
+    });
+    EXPECT_TRUE(tried);
+    EXPECT_EQ(coins(), before);
+    EXPECT_EQ(table.chipsOnTable(), table.chipsBroughtIn());
+}
+
+std::vector<int> keysOf(const std::vector<Message>& messages) {
+    std::vector<int> keys;
+    std::transform(messages.begin(), messages.end(), std::back_inserter(keys), keyOf);
+    return keys;
+}
+
+TEST_F(TableTest, StandingUpAndChangingTablesMoveThePlayersSeatAndChips) {
+    sitDown();
+    const int own = *table.ownSeat();
+    const std::int64_t before = coins();
+    const std::vector<Message> stand = answered("stand");
+    std::vector<int> keys = keysOf(stand);
+    const auto standUp = std::find(keys.begin(), keys.end(), 112);
+    ASSERT_NE(standUp, keys.end());
+    const auto at = static_cast<std::size_t>(standUp - keys.begin());
+    EXPECT_EQ(stand[at].value, std::to_string(own));
+    ASSERT_GT(stand.size(), at + 1);
+    EXPECT_EQ(stand[at + 1], (Message{SocketKey::TableMySeat, "-1"}));
+    EXPECT_EQ(coins(), before + 2000) << "nothing was bet yet";
+    EXPECT_FALSE(table.ownSeat());
+
+    // He sits again on a seat that is free and out of the hand, then takes his chips to another table.
+    play(60, [&](const Message& message) { return keyOf(message) != 110; });
+    std::optional<int> free;
+    for (int seat = 0; seat < 9 && !free; ++seat) {
+        const std::vector<Message> answer = answered(fmt::format("sit {} 1000", seat));
+        if (!answer.empty() && keyOf(answer[0]) == 79) free = seat;
+    }
+    ASSERT_TRUE(free);
+    EXPECT_EQ(coins(), before + 1000);
+    EXPECT_EQ(table.ownChips(), 1000);
+    const std::vector<Message> change = answered("quickJoinP 10");
+    keys = keysOf(change);
+    ASSERT_GE(keys.size(), 3u);
+    EXPECT_THAT(std::vector<int>(keys.begin(), keys.begin() + 3), ElementsAre(79, 79, 80));
+    EXPECT_EQ(change[0].value, "-1");
+    EXPECT_EQ(std::atoi(change[1].value.c_str()), *table.ownSeat());
+    EXPECT_EQ(std::find(keys.begin(), keys.end(), 108), keys.end()) << "his chips came along";
+    EXPECT_EQ(table.ownChips(), 1000);
+    EXPECT_EQ(coins(), before + 1000);
+
+    play(30, [&](const Message& message) { return keyOf(message) != 91; });
+    const std::int64_t expected = coins() + table.ownChips();
+    EXPECT_THAT(answered("toLobby"), ::testing::IsEmpty()) << "the game has left the table";
+    EXPECT_EQ(coins(), expected);
+}
+
+TEST_F(TableTest, ChipsAreConservedAfterEveryMessageOfManySeededHands) {
+    sitDown();
+    ServerRandom choices(kSeed);
+    int hands = 0;
+    // Standing cashes out exactly the chips behind; a new table takes them along or cashes them out.
+    const auto leaveSeat = [&](std::string_view command) {
+        const std::int64_t before = coins() + table.ownChips();
+        say(command);
+        EXPECT_EQ(coins() + table.ownChips(), before) << command;
+    };
+    play(20000, [&](const Message& message) {
+        EXPECT_EQ(table.chipsOnTable(), table.chipsBroughtIn()) << "after key " << keyOf(message);
+        EXPECT_GE(coins(), 0);
+        const int key = keyOf(message);
+        const std::vector<std::string> tokens = tokensOf(message.value);
+        const std::optional<int> own = table.ownSeat();
+        if (key == 110) ++hands;
+        if (key == 87) say("ClientReady 11");
+        if (key == 108)
+            say(fmt::format("bring_in {}", std::min<std::int64_t>(coins(), 400 + choices.between(0, 3600))));
+        if (key == 91 && own && tokens[0] == std::to_string(*own) && tokens[1] == "1") {
+            static constexpr std::string_view kMoves[] = {"call", "check", "fold", "allin", "raise", "call", "call"};
+            const std::string_view move = kMoves[choices.between(0, std::size(kMoves) - 1)];
+            if (move == "raise") {
+                say(fmt::format("raise {}", std::stoll(tokens[5]) + choices.between(0, 200)));
+            } else {
+                say(move);
+            }
+            // Now and then the player leaves his seat in the middle of a hand, or changes tables.
+            const std::int64_t whim = choices.between(0, 40);
+            if (whim == 0) leaveSeat("stand");
+            if (whim == 1) leaveSeat("quickJoinP 10");
+        }
+        if (!own && key == 110 && table.atTable()) {
+            for (int seat = 0; seat < 9; ++seat) say(fmt::format("sit {} 800", seat));
+        }
+        return hands < 300;
+    });
+    EXPECT_GE(hands, 300);
+    const std::int64_t expected = coins() + table.ownChips();
+    say("toLobby");
+    EXPECT_FALSE(table.atTable());
+    EXPECT_EQ(coins(), expected);
+}
+
+}  // namespace
+
+namespace server_test {
+namespace {
+
+TEST_F(ServerTest, TheServersClockRunsTheTable) {
+    server().loginAsGuest();
+    answers();
+    server().receive("quickJoin_fastP");
+    const std::vector<Message> entry = server().takeMessages();
+    ASSERT_FALSE(entry.empty());
+    EXPECT_EQ(entry.front().key, SocketKey::TableRoomTypeName);
+    const std::vector<Message> later = answers();
+    EXPECT_TRUE(std::any_of(later.begin(), later.end(), [](const Message& m) {
+        return m.key == SocketKey::TablePlayerTurn;
+    })) << "the hand under way goes on by itself";
+}
+
+}  // namespace
+}  // namespace server_test
