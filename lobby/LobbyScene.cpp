@@ -254,8 +254,10 @@ void LobbyScene::runBannerMode(int code, std::string_view url) {
     case BannerMode::Tournaments: return pushPage(PushLayer::Tournaments);
     case BannerMode::VegasLobby: return pushPage(PushLayer::VegasLobby);
     case BannerMode::BlackJack: return pushPage(PushLayer::BlackJack);
+    case BannerMode::Rooms: return pushPage(RoomLayer::create(false));
+    case BannerMode::QuickRooms: return pushPage(RoomLayer::create(true));
     default:
-        // The guide, the room lists, the in-lobby web page and the top-up page at an address are not built yet.
+        // The guide, the in-lobby web page and the top-up page at an address are not built yet.
         return;
     }
 }
