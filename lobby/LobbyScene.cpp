@@ -22,6 +22,7 @@
 #include "core/toolbox/NativeViewPause.h"
 #include "lobby/LobbyDialogLayer.h"
 #include "lobby/WebViewLink.h"
+#include "lobby/pages/RoomLayer.h"
 
 namespace morvo {
 namespace {
@@ -124,10 +125,12 @@ void LobbyScene::listenToConnection(TargetNotifier* target) {
 
 void LobbyScene::checkNeedToDoSomething() {
     LobbyInfo& lobby = *model().lobbyInfo;
-    // The room lists and the tournament page are pages that the lobby does not build yet; the top-up page opens by
-    // its code.
-    if (static_cast<LobbyOpenPage>(lobby.getToLobbyOpenPage()) == LobbyOpenPage::Purchase) {
-        pushToLayerByFlag(PushLayer::Purchase, true, false);
+    // The tournament page is a page that the lobby does not build yet; the top-up page opens by its code.
+    switch (static_cast<LobbyOpenPage>(lobby.getToLobbyOpenPage())) {
+    case LobbyOpenPage::Purchase: pushToLayerByFlag(PushLayer::Purchase, true, false); break;
+    case LobbyOpenPage::Rooms: pushToLayerByLayer(RoomLayer::create(false), true, false); break;
+    case LobbyOpenPage::QuickRooms: pushToLayerByLayer(RoomLayer::create(true), true, false); break;
+    default: break;
     }
     lobby.setToLobbyOpenPage(static_cast<int>(LobbyOpenPage::None));
     if (returnedFromTable_) DataProcess::sendString("session_status [1]");
@@ -251,8 +254,10 @@ void LobbyScene::runBannerMode(int code, std::string_view url) {
     case BannerMode::Tournaments: return pushPage(PushLayer::Tournaments);
     case BannerMode::VegasLobby: return pushPage(PushLayer::VegasLobby);
     case BannerMode::BlackJack: return pushPage(PushLayer::BlackJack);
+    case BannerMode::Rooms: return pushPage(RoomLayer::create(false));
+    case BannerMode::QuickRooms: return pushPage(RoomLayer::create(true));
     default:
-        // The guide, the room lists, the in-lobby web page and the top-up page at an address are not built yet.
+        // The guide, the in-lobby web page and the top-up page at an address are not built yet.
         return;
     }
 }

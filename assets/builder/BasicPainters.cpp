@@ -315,6 +315,21 @@ bool paintRing(Canvas& canvas, const Options& options) {
     return true;
 }
 
+// A flat stripe across a list: a soft vertical shade from `face` to `shade`, with a thin `rule` along its bottom.
+bool paintBand(Canvas& canvas, const Options& options) {
+    const double w = canvas.width(), h = canvas.height();
+    const Color face = options.color("face", kIvory);
+    cairo_rectangle(canvas.cr(), 0, 0, w, h);
+    canvas.setVertical(0, face, h, options.color("shade", face.darker(0.08)));
+    cairo_fill(canvas.cr());
+    if (options.has("rule")) {
+        cairo_rectangle(canvas.cr(), 0, h - 1, w, 1);
+        canvas.setColor(options.color("rule", kGold));
+        cairo_fill(canvas.cr());
+    }
+    return true;
+}
+
 // A dark rounded field behind a figure.
 bool paintPill(Canvas& canvas, const Options& options) {
     const double w = canvas.width(), h = canvas.height();
@@ -368,7 +383,7 @@ constexpr Painter kPainters[] = {
     {"ribbon", paintRibbon, {0, 0}}, {"word", paintWord, {0, 0}},           {"emoji", paintEmoji, {20, 20}},
     {"glow", paintGlow, {36, 36}},   {"checkbox", paintCheckbox, {14, 14}}, {"highlight", paintHighlight, {20, 20}},
     {"ring", paintRing, {0, 0}},     {"pill", paintPill, {0, 0}},           {"bubble", paintBubble, {24, 24}},
-    {"tail", paintTail, {10, 8}},
+    {"tail", paintTail, {10, 8}},    {"band", paintBand, {0, 0}},
 };
 
 }  // namespace

@@ -1,0 +1,50 @@
+#include "lobby/pages/BadgeNode.h"
+
+#include "core/toolbox/Screen.h"
+
+namespace morvo {
+namespace {
+
+/// The part of the round picture that stretches: a thin column down the middle.
+constexpr Rect kStretch{9.6f, 0.2f, 0.8f, 19.6f};
+constexpr float kTextSize = 10;
+/// A text narrower than this fits the round badge.
+constexpr float kRoundTextWidth = 6;
+/// The digits sit a little above the middle, where they look centred on the round face.
+constexpr float kTextLift = 1.2f;
+
+}  // namespace
+
+Ref<BadgeNode> BadgeNode::create() {
+    Ref<BadgeNode> badge = make<BadgeNode>();
+    return badge->init() ? badge : nullptr;
+}
+
+bool BadgeNode::init() {
+    setPicture("badge.png", kStretch);
+    setCascadeOpacity(true);
+    setCascadeColor(true);
+    label_ = Label::create({}, {.size = kTextSize, .font = CodeUtility::getDefaultFontname(true)});
+    addChild(label_);
+    setString({});
+    return true;
+}
+
+void BadgeNode::setString(std::string_view text) {
+    label_->setString(text);
+    if (text.empty()) {
+        setVisible(false);
+        return;
+    }
+    const float textWidth = label_->getContentSize().width;
+    setContentSize({textWidth < kRoundTextWidth ? kSide : textWidth - kRoundTextWidth + kSide, kSide});
+    label_->setPosition({getContentSize().width / 2, kSide / 2 + kTextLift});
+    setVisible(true);
+}
+
+void BadgeNode::setNumber(int number) {
+    setString(std::to_string(number));
+    setVisible(number > 0);
+}
+
+}  // namespace morvo

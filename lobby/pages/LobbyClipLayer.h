@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "core/Prelude.h"
+#include "core/pagestack/LayerPushScene.h"
+#include "lobby/pages/LobbyTableSelectParam.h"
+
+namespace morvo {
+
+/// The drop-down under a table button of the lobby home that offers its two kinds of play (normal or quick rooms;
+/// tournaments or sit-and-go) while the rest of the page dims.
+class LobbyClipLayer : public Layer {
+public:
+    /// Asked before the pages and their menus, and after the modal dialogs.
+    static constexpr int kTouchPriority = INT_MIN + 3;
+    static constexpr float kSlideSeconds = 0.2f;
+    static constexpr Opacity kDimOpacity = 150;
+    /// A touch outside the choices that moved further is a drag, which closes nothing.
+    static constexpr float kTapTravel = 10;
+    static constexpr int kBaseDimZ = 9;
+
+    static Ref<LobbyClipLayer> createWithBaseLayer(Node& base, const LobbyTableSelectParam& param);
+
+    bool isOpen() const { return open_; }
+    TableSelect getTableSelect() const { return tableSelect_; }
+    MenuItem* getChoice(int index) const { return choices_[static_cast<std::size_t>(index)]; }
+
+    /// Slides the panel back and goes; only while open.
+    void close();
+
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchMoved(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+    void onTouchCancelled(const Touch& touch) override;
+    void keyBackClicked() override { close(); }
+
+    bool init(Node& base, const LobbyTableSelectParam& param);
+    ~LobbyClipLayer() override;
+
+private:
+    void addStrip(float bottom);
+    void addPanel(Node& base, float bottom);
+    void addChoices(Point tapped);
+    void choose(int index);
+    void slideOpen();
+
+    Weak<ColorLayer> baseDim_;
+    Ref<ColorLayer> panelDim_;
+    Ref<ClippingNode> panel_;
+    Ref<Sprite> arrowCopy_;
+    TableSelect tableSelect_ = TableSelect::Rooms;
+    Ref<Label> title_;
+    Ref<Sprite> arrow_;
+    Ref<Menu> menu_;
+    std::array<Ref<MenuItem>, 2> choices_;
+    float stripHeight_ = 0;
+    bool open_ = false;
+    bool moved_ = false;
+    bool menuTracks_ = false;
+    std::optional<int> trackedTouch_;
+    Point touchStart_;
+    BackKeyClaim backKey_{*this};
+};
+
+}  // namespace morvo
