@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/Prelude.h"
-#include "core/data/LobbyDialogParam.h"
+#include "core/data/lobby/LobbyDialogParam.h"
 #include "core/toolbox/StringTables.h"
 
 namespace morvo {

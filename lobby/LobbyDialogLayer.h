@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
-#include "core/data/LobbyDialogParam.h"
+#include "core/data/lobby/LobbyDialogParam.h"
 #include "core/widgets/ModalDialog.h"
 #include "lobby/LobbyDialogKind.h"
 

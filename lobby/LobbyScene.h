@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Prelude.h"
-#include "core/data/LobbyDialogParam.h"
 #include "core/data/TargetNotifier.h"
+#include "core/data/lobby/LobbyDialogParam.h"
 #include "core/pagestack/PageStackScene.h"
 #include "lobby/pages/LobbyLayer.h"
 

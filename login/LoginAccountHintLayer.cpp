@@ -1,6 +1,6 @@
 #include "login/LoginAccountHintLayer.h"
 
-#include "core/data/ProfileData.h"
+#include "core/data/session/ProfileData.h"
 #include "core/toolbox/Screen.h"
 #include "core/toolbox/StringTables.h"
 #include "core/widgets/Buttons.h"

@@ -5,7 +5,7 @@
 #include "core/bridge/Entries.h"
 #include "core/bridge/NativeInterface.h"
 #include "core/data/DataModal.h"
-#include "core/data/ProfileData.h"
+#include "core/data/session/ProfileData.h"
 #include "core/pagestack/LayerPushScene.h"
 #include "core/toolbox/JsonValues.h"
 #include "core/toolbox/LoadingView.h"

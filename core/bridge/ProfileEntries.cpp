@@ -3,8 +3,8 @@
 #include "core/bridge/DataProcess.h"
 #include "core/bridge/Entries.h"
 #include "core/bridge/EntryModel.h"
-#include "core/data/ProfileData.h"
-#include "core/data/ProfileParam.h"
+#include "core/data/session/ProfileData.h"
+#include "core/data/session/ProfileParam.h"
 
 namespace morvo::entries {
 namespace {

@@ -5,7 +5,7 @@
 #include "core/app/AppDelegate.h"
 #include "core/bridge/Entries.h"
 #include "core/data/DataModal.h"
-#include "core/data/GameData.h"
+#include "core/data/table/GameData.h"
 #include "desktop/host/GameCore.h"
 
 namespace desktop::host {

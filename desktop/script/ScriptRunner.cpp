@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/app/Seams.h"
-#include "core/data/LobbyDialogParam.h"
+#include "core/data/lobby/LobbyDialogParam.h"
 #include "desktop/script/Png.h"
 #include "desktop/script/ScreenQuery.h"
 #include "engine/base/Notification.h"

@@ -2,7 +2,7 @@
 
 #include "core/bridge/NativeInterface.h"
 #include "core/data/DataModal.h"
-#include "core/data/LobbyInfo.h"
+#include "core/data/lobby/LobbyInfo.h"
 #include "core/toolbox/MemoryImageFile.h"
 
 namespace morvo {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/Prelude.h"
-#include "core/data/LobbyBannerParam.h"
+#include "core/data/lobby/LobbyBannerParam.h"
 
 namespace morvo {
 

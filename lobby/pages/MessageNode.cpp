@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/data/DataModal.h"
-#include "core/data/ProfileData.h"
+#include "core/data/session/ProfileData.h"
 #include "core/toolbox/StringTables.h"
 
 namespace morvo {

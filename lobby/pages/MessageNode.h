@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/Prelude.h"
-#include "core/data/MessageParam.h"
+#include "core/data/lobby/MessageParam.h"
 
 namespace morvo {
 

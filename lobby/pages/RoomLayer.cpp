@@ -2,9 +2,9 @@
 
 #include "core/bridge/DataProcess.h"
 #include "core/data/DataModal.h"
-#include "core/data/LobbyDialogParam.h"
-#include "core/data/LobbyInfo.h"
-#include "core/data/ProfileData.h"
+#include "core/data/lobby/LobbyDialogParam.h"
+#include "core/data/lobby/LobbyInfo.h"
+#include "core/data/session/ProfileData.h"
 #include "core/pagestack/LayerPushScene.h"
 #include "core/toolbox/LoadingView.h"
 #include "core/toolbox/MoneyText.h"

@@ -1,7 +1,7 @@
 #include "lobby/pages/RoomRooms.h"
 
 #include "core/data/DataModal.h"
-#include "core/data/ProfileData.h"
+#include "core/data/session/ProfileData.h"
 #include "lobby/pages/RoomSort.h"
 
 namespace morvo {

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "core/data/RegionParam.h"
+#include "core/data/session/RegionParam.h"
 
 namespace morvo {
 

@@ -1,7 +1,7 @@
 #include "lobby/pages/WinnerMarqueeLayer.h"
 
-#include "core/data/GameDataNotifications.h"
-#include "core/data/LobbyInfo.h"
+#include "core/data/lobby/LobbyInfo.h"
+#include "core/data/table/GameDataNotifications.h"
 
 namespace morvo {
 

@@ -3,7 +3,7 @@
 #include <deque>
 
 #include "core/Prelude.h"
-#include "core/data/WinnerMarqueeParam.h"
+#include "core/data/table/WinnerMarqueeParam.h"
 
 namespace morvo {
 

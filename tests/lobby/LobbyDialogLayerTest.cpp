@@ -1,9 +1,9 @@
 #include <json/json.h>
 
 #include "core/app/SceneTag.h"
-#include "core/data/GameData.h"
-#include "core/data/LobbyInfo.h"
-#include "core/data/SettingData.h"
+#include "core/data/lobby/LobbyInfo.h"
+#include "core/data/session/SettingData.h"
+#include "core/data/table/GameData.h"
 #include "core/toolbox/JsonValues.h"
 #include "core/toolbox/NativeViewPause.h"
 #include "lobby/LobbyDialogLayer.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/data/DataModal.h"
-#include "core/data/ProfileData.h"
+#include "core/data/session/ProfileData.h"
 #include "lobby/LobbyScene.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/RecordingHost.h"

@@ -4,7 +4,7 @@
 
 #include "core/app/BuildValues.h"
 #include "core/data/DataModal.h"
-#include "core/data/ProfileData.h"
+#include "core/data/session/ProfileData.h"
 #include "login/LoginLayer.h"
 #include "login/LoginScene.h"
 #include "tests/support/EngineTest.h"

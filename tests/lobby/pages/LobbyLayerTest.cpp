@@ -1,10 +1,10 @@
 #include <json/json.h>
 
-#include "core/data/GameDataNotifications.h"
-#include "core/data/LobbyAction.h"
-#include "core/data/LobbyEventParam.h"
-#include "core/data/LobbyInfo.h"
-#include "core/data/PurchaseData.h"
+#include "core/data/lobby/LobbyAction.h"
+#include "core/data/lobby/LobbyEventParam.h"
+#include "core/data/lobby/LobbyInfo.h"
+#include "core/data/shop/PurchaseData.h"
+#include "core/data/table/GameDataNotifications.h"
 #include "lobby/pages/LobbyLayer.h"
 #include "lobby/pages/MessageCouponNode.h"
 #include "tests/lobby/LobbyFixture.h"

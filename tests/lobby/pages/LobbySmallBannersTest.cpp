@@ -1,6 +1,6 @@
-#include "core/data/LobbyInfo.h"
+#include "core/data/lobby/LobbyInfo.h"
 #include "lobby/pages/LobbySmallBanners.h"
-#include "tests/core/data/LobbyDataFixture.h"
+#include "tests/core/data/lobby/LobbyDataFixture.h"
 #include "tests/support/GraphicsTest.h"
 
 using namespace morvo;

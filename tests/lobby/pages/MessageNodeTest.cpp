@@ -1,5 +1,5 @@
 #include "core/data/DataModal.h"
-#include "core/data/ProfileData.h"
+#include "core/data/session/ProfileData.h"
 #include "core/toolbox/JsonValues.h"
 #include "lobby/pages/MessageCouponNode.h"
 #include "lobby/pages/MessageNode.h"

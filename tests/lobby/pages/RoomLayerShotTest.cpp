@@ -2,7 +2,7 @@
 
 #include "core/app/PictureSet.h"
 #include "core/data/DataModal.h"
-#include "core/data/ProfileData.h"
+#include "core/data/session/ProfileData.h"
 #include "core/pagestack/PageStackScene.h"
 #include "core/toolbox/Screen.h"
 #include "core/widgets/BvNumberLabel.h"

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "core/data/DataModal.h"
-#include "core/data/LobbyDialogParam.h"
-#include "core/data/LobbyInfo.h"
-#include "core/data/ProfileData.h"
+#include "core/data/lobby/LobbyDialogParam.h"
+#include "core/data/lobby/LobbyInfo.h"
+#include "core/data/session/ProfileData.h"
 #include "core/pagestack/PageStackScene.h"
 #include "core/toolbox/Screen.h"
 #include "core/widgets/BvNumberLabel.h"

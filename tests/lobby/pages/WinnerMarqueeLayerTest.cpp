@@ -1,5 +1,5 @@
-#include "core/data/GameDataNotifications.h"
-#include "core/data/LobbyInfo.h"
+#include "core/data/lobby/LobbyInfo.h"
+#include "core/data/table/GameDataNotifications.h"
 #include "lobby/pages/WinnerMarqueeLayer.h"
 #include "tests/support/EngineTest.h"
 
