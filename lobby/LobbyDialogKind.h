@@ -5,7 +5,7 @@
 
 #include "core/Prelude.h"
 #include "core/data/lobby/LobbyDialogParam.h"
-#include "core/toolbox/StringTables.h"
+#include "core/toolbox/text/StringTables.h"
 
 namespace morvo {
 

@@ -11,9 +11,9 @@
 #include "core/data/session/SettingData.h"
 #include "core/data/table/GameData.h"
 #include "core/toolbox/LoadingView.h"
-#include "core/toolbox/MoneyText.h"
 #include "core/toolbox/NativeViewPause.h"
 #include "core/toolbox/Screen.h"
+#include "core/toolbox/text/MoneyText.h"
 #include "core/widgets/AutoSizeLabel.h"
 #include "core/widgets/Buttons.h"
 

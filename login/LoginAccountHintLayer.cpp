@@ -2,7 +2,7 @@
 
 #include "core/data/session/ProfileData.h"
 #include "core/toolbox/Screen.h"
-#include "core/toolbox/StringTables.h"
+#include "core/toolbox/text/StringTables.h"
 #include "core/widgets/Buttons.h"
 #include "core/widgets/ModalDialog.h"
 

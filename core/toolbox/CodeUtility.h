@@ -2,10 +2,10 @@
 
 // The static helpers of every scene, one header a subject.
 
-#include "core/toolbox/Chance.h"
-#include "core/toolbox/CommandLine.h"
-#include "core/toolbox/JsonValues.h"
-#include "core/toolbox/MoneyText.h"
 #include "core/toolbox/Screen.h"
-#include "core/toolbox/TextCoding.h"
-#include "core/toolbox/TextTools.h"
+#include "core/toolbox/text/Chance.h"
+#include "core/toolbox/text/CommandLine.h"
+#include "core/toolbox/text/JsonValues.h"
+#include "core/toolbox/text/MoneyText.h"
+#include "core/toolbox/text/TextCoding.h"
+#include "core/toolbox/text/TextTools.h"

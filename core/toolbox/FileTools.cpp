@@ -10,7 +10,7 @@
 #include <unzip.h>
 
 #include "core/Prelude.h"
-#include "core/toolbox/SafeName.h"
+#include "core/toolbox/text/SafeName.h"
 
 namespace morvo {
 namespace {

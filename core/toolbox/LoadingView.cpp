@@ -1,7 +1,7 @@
 #include "core/toolbox/LoadingView.h"
 
 #include "core/app/Seams.h"
-#include "core/toolbox/StringTables.h"
+#include "core/toolbox/text/StringTables.h"
 #include "core/widgets/TmAdLoadingLayer.h"
 
 namespace morvo {

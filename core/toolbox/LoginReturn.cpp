@@ -4,7 +4,7 @@
 #include "core/app/Seams.h"
 #include "core/bridge/DataProcess.h"
 #include "core/data/DataModal.h"
-#include "core/toolbox/StringTables.h"
+#include "core/toolbox/text/StringTables.h"
 
 namespace morvo {
 

@@ -1,6 +1,6 @@
 #include "core/widgets/BvNumberLabel.h"
 
-#include "core/toolbox/MoneyText.h"
+#include "core/toolbox/text/MoneyText.h"
 
 namespace morvo {
 namespace {

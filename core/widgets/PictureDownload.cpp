@@ -1,7 +1,7 @@
 #include "core/widgets/PictureDownload.h"
 
 #include "core/bridge/NativeInterface.h"
-#include "core/toolbox/SafeName.h"
+#include "core/toolbox/text/SafeName.h"
 #include "core/widgets/TmAdLoadingLayer.h"
 
 namespace morvo {

@@ -5,11 +5,11 @@
 #include "core/data/lobby/LobbyInfo.h"
 #include "core/toolbox/LoginReturn.h"
 #include "core/toolbox/NativeViewPause.h"
-#include "core/toolbox/SafeName.h"
 #include "core/toolbox/Screen.h"
-#include "core/toolbox/StringTables.h"
 #include "core/toolbox/TmAdBigLoadingParam.h"
 #include "core/toolbox/TmPauseDirectorAction.h"
+#include "core/toolbox/text/SafeName.h"
+#include "core/toolbox/text/StringTables.h"
 
 namespace morvo {
 namespace {

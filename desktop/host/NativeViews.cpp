@@ -7,7 +7,7 @@
 
 #include "core/bridge/Entries.h"
 #include "core/bridge/HostMessage.h"
-#include "core/toolbox/TextTools.h"
+#include "core/toolbox/text/TextTools.h"
 #include "engine/base/Log.h"
 #include "engine/base/Notification.h"
 #include "engine/scene/Director.h"

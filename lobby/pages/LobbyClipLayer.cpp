@@ -5,7 +5,7 @@
 #include "core/bridge/DataProcess.h"
 #include "core/pagestack/PushLayer.h"
 #include "core/toolbox/Screen.h"
-#include "core/toolbox/StringTables.h"
+#include "core/toolbox/text/StringTables.h"
 #include "core/widgets/Buttons.h"
 #include "lobby/pages/RoomLayer.h"
 

@@ -7,7 +7,7 @@
 #include "core/data/shop/PurchaseData.h"
 #include "core/pagestack/LayerPushScene.h"
 #include "core/toolbox/Screen.h"
-#include "core/toolbox/StringTables.h"
+#include "core/toolbox/text/StringTables.h"
 #include "core/widgets/Buttons.h"
 #include "lobby/pages/LobbySmallBanners.h"
 #include "lobby/pages/MessageCouponNode.h"

@@ -13,7 +13,7 @@
 #include "core/data/table/GameDataNotifications.h"
 #include "core/toolbox/LoadingView.h"
 #include "core/toolbox/Screen.h"
-#include "core/toolbox/StringTables.h"
+#include "core/toolbox/text/StringTables.h"
 #include "lobby/pages/LobbyLayer.h"
 #include "lobby/pages/LobbySmallBanners.h"
 #include "lobby/pages/MessageNode.h"

@@ -5,7 +5,7 @@
 
 #include "core/data/DataModal.h"
 #include "core/data/session/ProfileData.h"
-#include "core/toolbox/StringTables.h"
+#include "core/toolbox/text/StringTables.h"
 
 namespace morvo {
 namespace {

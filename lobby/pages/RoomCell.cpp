@@ -1,7 +1,7 @@
 #include "lobby/pages/RoomCell.h"
 
-#include "core/toolbox/MoneyText.h"
 #include "core/toolbox/Screen.h"
+#include "core/toolbox/text/MoneyText.h"
 #include "lobby/pages/RoomRooms.h"
 #include "lobby/pages/RoomSort.h"
 

@@ -4,9 +4,9 @@
 #include "core/data/DataModal.h"
 #include "core/data/lobby/LobbyDialogParam.h"
 #include "core/data/lobby/LobbyInfo.h"
-#include "core/toolbox/JsonValues.h"
-#include "core/toolbox/MoneyText.h"
-#include "core/toolbox/TextCoding.h"
+#include "core/toolbox/text/JsonValues.h"
+#include "core/toolbox/text/MoneyText.h"
+#include "core/toolbox/text/TextCoding.h"
 
 namespace morvo {
 namespace {

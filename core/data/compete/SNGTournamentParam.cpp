@@ -1,6 +1,6 @@
 #include "core/data/compete/SNGTournamentParam.h"
 
-#include "core/toolbox/JsonValues.h"
+#include "core/toolbox/text/JsonValues.h"
 
 namespace morvo {
 namespace {

@@ -1,7 +1,7 @@
 #include "core/data/compete/TournamentParam.h"
 
-#include "core/toolbox/JsonValues.h"
-#include "core/toolbox/TextCoding.h"
+#include "core/toolbox/text/JsonValues.h"
+#include "core/toolbox/text/TextCoding.h"
 
 namespace morvo {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "core/bridge/DataProcess.h"
 #include "core/data/lobby/LobbyInfoReading.h"
-#include "core/toolbox/JsonValues.h"
-#include "core/toolbox/StringTables.h"
+#include "core/toolbox/text/JsonValues.h"
+#include "core/toolbox/text/StringTables.h"
 
 namespace morvo {
 namespace {

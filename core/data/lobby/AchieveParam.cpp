@@ -3,8 +3,8 @@
 #include "core/app/BuildValues.h"
 #include "core/bridge/NativeInterface.h"
 #include "core/data/lobby/LobbyInfoReading.h"
-#include "core/toolbox/JsonValues.h"
-#include "core/toolbox/SafeName.h"
+#include "core/toolbox/text/JsonValues.h"
+#include "core/toolbox/text/SafeName.h"
 
 namespace morvo {
 namespace {

@@ -1,7 +1,7 @@
 #include "core/data/lobby/InviteData.h"
 
 #include "core/data/lobby/LobbyInfoReading.h"
-#include "core/toolbox/JsonValues.h"
+#include "core/toolbox/text/JsonValues.h"
 
 namespace morvo {
 namespace {

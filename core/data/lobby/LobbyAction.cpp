@@ -1,8 +1,8 @@
 #include "core/data/lobby/LobbyAction.h"
 
 #include "core/data/lobby/LobbyInfoReading.h"
-#include "core/toolbox/JsonValues.h"
-#include "core/toolbox/StringTables.h"
+#include "core/toolbox/text/JsonValues.h"
+#include "core/toolbox/text/StringTables.h"
 
 namespace morvo {
 namespace {

@@ -6,7 +6,7 @@
 #include "core/data/lobby/LobbyInfoReading.h"
 #include "core/data/session/SettingData.h"
 #include "core/data/shop/ShopData.h"
-#include "core/toolbox/JsonValues.h"
+#include "core/toolbox/text/JsonValues.h"
 
 namespace morvo {
 namespace {

@@ -1,6 +1,6 @@
 #include "core/data/lobby/LobbyInfo.h"
 #include "core/data/lobby/LobbyInfoReading.h"
-#include "core/toolbox/JsonValues.h"
+#include "core/toolbox/text/JsonValues.h"
 
 // The adverts and banners of the lobby and of the loading and logout screens.
 

@@ -3,9 +3,9 @@
 #include "core/data/lobby/LobbyInfo.h"
 #include "core/data/lobby/LobbyInfoReading.h"
 #include "core/data/table/WinnerMarqueeParam.h"
-#include "core/toolbox/CommandLine.h"
-#include "core/toolbox/JsonValues.h"
-#include "core/toolbox/TextCoding.h"
+#include "core/toolbox/text/CommandLine.h"
+#include "core/toolbox/text/JsonValues.h"
+#include "core/toolbox/text/TextCoding.h"
 
 // The announcement, the upgrade gift, notices, planned push notifications, the event status and the ticker.
 

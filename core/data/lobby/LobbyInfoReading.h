@@ -5,7 +5,7 @@
 
 #include <json/value.h>
 
-#include "core/toolbox/JsonValues.h"
+#include "core/toolbox/text/JsonValues.h"
 
 // Small readings shared by the lobby's data classes.
 

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "core/bridge/NativeInterface.h"
-#include "core/toolbox/SafeName.h"
+#include "core/toolbox/text/SafeName.h"
 
 namespace morvo {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "core/bridge/DataProcess.h"
 #include "core/bridge/NativeInterface.h"
-#include "core/toolbox/StringTables.h"
+#include "core/toolbox/text/StringTables.h"
 
 namespace morvo {
 

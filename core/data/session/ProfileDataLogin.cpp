@@ -2,7 +2,7 @@
 #include "core/bridge/NativeInterface.h"
 #include "core/data/session/ProfileData.h"
 #include "core/data/session/ProfileDataReply.h"
-#include "core/toolbox/StringTables.h"
+#include "core/toolbox/text/StringTables.h"
 
 // The server's answers to the login, registration, verification and guest commands.
 

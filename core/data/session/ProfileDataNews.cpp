@@ -8,11 +8,11 @@
 #include "core/data/session/ProfileData.h"
 #include "core/data/table/GameDataNotifications.h"
 #include "core/data/table/RewardLayerParam.h"
-#include "core/toolbox/JsonValues.h"
 #include "core/toolbox/LoginReturn.h"
-#include "core/toolbox/StringTables.h"
-#include "core/toolbox/TextCoding.h"
 #include "core/toolbox/TmAdBigLoadingParam.h"
+#include "core/toolbox/text/JsonValues.h"
+#include "core/toolbox/text/StringTables.h"
+#include "core/toolbox/text/TextCoding.h"
 
 // The loading overlay's steps, and what the server says outside any login: a second login elsewhere, notices,
 // maintenance, coins and level.

@@ -7,7 +7,7 @@
 #include <json/value.h>
 
 #include "core/data/SocketKey.h"
-#include "core/toolbox/JsonValues.h"
+#include "core/toolbox/text/JsonValues.h"
 
 namespace morvo {
 

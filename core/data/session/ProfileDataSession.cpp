@@ -1,7 +1,7 @@
 #include "core/data/DataModal.h"
 #include "core/data/session/ProfileData.h"
 #include "core/data/shop/ShopData.h"
-#include "core/toolbox/JsonValues.h"
+#include "core/toolbox/text/JsonValues.h"
 
 // The session status: the whole profile, which also completes the login that asked for it.
 

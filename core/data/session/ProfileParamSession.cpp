@@ -1,6 +1,6 @@
 #include "core/data/session/ProfileParam.h"
-#include "core/toolbox/JsonValues.h"
-#include "core/toolbox/TextCoding.h"
+#include "core/toolbox/text/JsonValues.h"
+#include "core/toolbox/text/TextCoding.h"
 
 // Filling the own profile from the session status, key by key in the server's order.
 

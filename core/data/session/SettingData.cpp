@@ -4,8 +4,8 @@
 
 #include "core/data/DataModal.h"
 #include "core/data/session/ProfileData.h"
-#include "core/toolbox/JsonValues.h"
-#include "core/toolbox/StringTables.h"
+#include "core/toolbox/text/JsonValues.h"
+#include "core/toolbox/text/StringTables.h"
 
 namespace morvo {
 namespace {

@@ -6,9 +6,9 @@
 #include "core/bridge/DataProcess.h"
 #include "core/bridge/NativeInterface.h"
 #include "core/data/session/ProfileData.h"
-#include "core/toolbox/JsonValues.h"
 #include "core/toolbox/LoadingView.h"
-#include "core/toolbox/StringTables.h"
+#include "core/toolbox/text/JsonValues.h"
+#include "core/toolbox/text/StringTables.h"
 
 namespace morvo {
 namespace {

@@ -1,6 +1,6 @@
 #include "core/data/shop/PurchaseParam.h"
 
-#include "core/toolbox/JsonValues.h"
+#include "core/toolbox/text/JsonValues.h"
 
 namespace morvo {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "core/toolbox/CodeUtility.h"
 #include "core/toolbox/FileTools.h"
-#include "core/toolbox/StringTables.h"
+#include "core/toolbox/text/StringTables.h"
 
 namespace morvo {
 namespace {

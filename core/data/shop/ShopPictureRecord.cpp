@@ -4,8 +4,8 @@
 
 #include "core/app/BuildValues.h"
 #include "core/bridge/NativeInterface.h"
-#include "core/toolbox/SafeName.h"
 #include "core/toolbox/Screen.h"
+#include "core/toolbox/text/SafeName.h"
 
 namespace morvo {
 namespace {

@@ -6,9 +6,9 @@
 #include "core/data/table/GameDataReading.h"
 #include "core/data/table/PlayerData.h"
 #include "core/data/table/SuperMotionParam.h"
-#include "core/toolbox/StringTables.h"
-#include "core/toolbox/TextTools.h"
 #include "core/toolbox/TmDataQueue.h"
+#include "core/toolbox/text/StringTables.h"
+#include "core/toolbox/text/TextTools.h"
 
 namespace morvo {
 namespace {

@@ -2,8 +2,8 @@
 #include "core/data/table/GameData.h"
 #include "core/data/table/GameDataReading.h"
 #include "core/data/table/WinnerMarqueeParam.h"
-#include "core/toolbox/StringTables.h"
-#include "core/toolbox/TextCoding.h"
+#include "core/toolbox/text/StringTables.h"
+#include "core/toolbox/text/TextCoding.h"
 
 // The casino games' messages that are read here rather than queued: the slot machines and the scratch card.
 

@@ -10,7 +10,7 @@
 #include <json/value.h>
 
 #include "core/Prelude.h"
-#include "core/toolbox/JsonValues.h"
+#include "core/toolbox/text/JsonValues.h"
 
 // How the rules of `GameData` read tokens and members: numbers as the C library reads them, never out of the range
 // of the type that keeps them.

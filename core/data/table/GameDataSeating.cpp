@@ -1,7 +1,7 @@
 #include "core/bridge/DataProcess.h"
 #include "core/data/table/GameData.h"
 #include "core/data/table/GameDataReading.h"
-#include "core/toolbox/TextCoding.h"
+#include "core/toolbox/text/TextCoding.h"
 
 // Entering a table, and the settings that the table's messages carry.
 

@@ -2,7 +2,7 @@
 #include "core/data/table/GameData.h"
 #include "core/data/table/GameDataReading.h"
 #include "core/data/table/PlayerData.h"
-#include "core/toolbox/TextCoding.h"
+#include "core/toolbox/text/TextCoding.h"
 
 // The seat records: who sits where, with what, and the profile card of another player.
 

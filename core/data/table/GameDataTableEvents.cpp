@@ -7,8 +7,8 @@
 #include "core/data/table/GameItemParam.h"
 #include "core/data/table/PlayerData.h"
 #include "core/data/table/RewardLayerParam.h"
-#include "core/toolbox/StringTables.h"
-#include "core/toolbox/TextCoding.h"
+#include "core/toolbox/text/StringTables.h"
+#include "core/toolbox/text/TextCoding.h"
 
 // What happens around the hands: tips, friendships, gifts, achievements and the player's items.
 

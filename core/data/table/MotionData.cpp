@@ -3,9 +3,9 @@
 #include <array>
 
 #include "core/toolbox/FileTools.h"
-#include "core/toolbox/JsonValues.h"
-#include "core/toolbox/SafeName.h"
 #include "core/toolbox/Screen.h"
+#include "core/toolbox/text/JsonValues.h"
+#include "core/toolbox/text/SafeName.h"
 
 namespace morvo {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/toolbox/SafeName.h"
+#include "core/toolbox/text/SafeName.h"
 
 namespace morvo {
 namespace {

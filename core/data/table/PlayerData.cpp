@@ -1,7 +1,7 @@
 #include "core/data/table/PlayerData.h"
 
 #include "core/bridge/NativeInterface.h"
-#include "core/toolbox/SafeName.h"
+#include "core/toolbox/text/SafeName.h"
 
 namespace morvo {
 namespace {

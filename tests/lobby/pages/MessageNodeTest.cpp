@@ -1,6 +1,6 @@
 #include "core/data/DataModal.h"
 #include "core/data/session/ProfileData.h"
-#include "core/toolbox/JsonValues.h"
+#include "core/toolbox/text/JsonValues.h"
 #include "lobby/pages/MessageCouponNode.h"
 #include "lobby/pages/MessageNode.h"
 #include "tests/support/EngineTest.h"

@@ -1,5 +1,5 @@
 #include "core/data/session/RegionList.h"
-#include "core/toolbox/JsonValues.h"
+#include "core/toolbox/text/JsonValues.h"
 #include "tests/core/data/session/ProfileDataFixture.h"
 
 using namespace morvo;

@@ -1,4 +1,4 @@
-#include "core/toolbox/SafeName.h"
+#include "core/toolbox/text/SafeName.h"
 
 #include <algorithm>
 #include <array>

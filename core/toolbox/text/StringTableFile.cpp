@@ -1,6 +1,6 @@
-#include "core/toolbox/StringTableFile.h"
+#include "core/toolbox/text/StringTableFile.h"
 
-#include "core/toolbox/TextTools.h"
+#include "core/toolbox/text/TextTools.h"
 
 namespace morvo {
 namespace {

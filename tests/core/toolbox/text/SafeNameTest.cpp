@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/toolbox/SafeName.h"
+#include "core/toolbox/text/SafeName.h"
 
 using morvo::isSafePathName;
 

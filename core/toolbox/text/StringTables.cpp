@@ -1,4 +1,4 @@
-#include "core/toolbox/StringTables.h"
+#include "core/toolbox/text/StringTables.h"
 
 #include <array>
 #include <optional>

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/toolbox/CommandLine.h"
-#include "core/toolbox/JsonValues.h"
+#include "core/toolbox/text/CommandLine.h"
+#include "core/toolbox/text/JsonValues.h"
 
 using namespace morvo::CodeUtility;
 

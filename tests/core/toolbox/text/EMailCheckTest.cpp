@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/toolbox/EMailCheck.h"
+#include "core/toolbox/text/EMailCheck.h"
 
 using morvo::CodeUtility::checkEMailIsVaild;
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/toolbox/JsonValues.h"
+#include "core/toolbox/text/JsonValues.h"
 
 using namespace morvo;
 using namespace morvo::CodeUtility;

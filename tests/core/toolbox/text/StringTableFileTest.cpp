@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "core/toolbox/StringTableFile.h"
+#include "core/toolbox/text/StringTableFile.h"
 
 using namespace morvo;
 using testing::Pair;

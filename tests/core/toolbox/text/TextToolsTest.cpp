@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "core/toolbox/Chance.h"
-#include "core/toolbox/TextTools.h"
+#include "core/toolbox/text/Chance.h"
+#include "core/toolbox/text/TextTools.h"
 
 using namespace morvo::CodeUtility;
 using testing::ElementsAre;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/toolbox/MoneyText.h"
+#include "core/toolbox/text/MoneyText.h"
 
 using namespace morvo;
 using namespace morvo::CodeUtility;

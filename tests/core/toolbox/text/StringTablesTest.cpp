@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/toolbox/StringTables.h"
+#include "core/toolbox/text/StringTables.h"
 #include "tests/support/EngineTest.h"
 
 using namespace morvo;

@@ -1,4 +1,4 @@
-#include "core/toolbox/TextCoding.h"
+#include "core/toolbox/text/TextCoding.h"
 
 #include <array>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "core/toolbox/CommandLine.h"
+#include "core/toolbox/text/CommandLine.h"
 
 #include <json/writer.h>
 

@@ -1,4 +1,4 @@
-#include "core/toolbox/JsonValues.h"
+#include "core/toolbox/text/JsonValues.h"
 
 #include <cmath>
 #include <cstdlib>

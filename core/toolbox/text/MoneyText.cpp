@@ -1,4 +1,4 @@
-#include "core/toolbox/MoneyText.h"
+#include "core/toolbox/text/MoneyText.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "core/toolbox/TextTools.h"
+#include "core/toolbox/text/TextTools.h"
 
 #include <algorithm>
 #include <bit>

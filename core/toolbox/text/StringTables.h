@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "core/Prelude.h"
-#include "core/toolbox/StringTableFile.h"
+#include "core/toolbox/text/StringTableFile.h"
 
 // Every text that the player sees goes through a string table. The key is the source text itself, so a missing table
 // or key still shows something readable: the key.

@@ -1,4 +1,4 @@
-#include "core/toolbox/EMailCheck.h"
+#include "core/toolbox/text/EMailCheck.h"
 
 #include <regex.h>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/toolbox/TextCoding.h"
+#include "core/toolbox/text/TextCoding.h"
 
 using namespace morvo::CodeUtility;
 
