@@ -1,6 +1,3 @@
-#include <cstdlib>
-
-#include "core/app/PictureSet.h"
 #include "core/toolbox/Screen.h"
 #include "core/toolbox/TmAdBigLoadingParam.h"
 #include "core/widgets/Buttons.h"
@@ -12,8 +9,8 @@
 #include "core/widgets/TmAdLoadingLayer.h"
 #include "core/widgets/TmControlButton.h"
 #include "core/widgets/TmMultipleColorLabel.h"
-#include "tests/support/GraphicsTest.h"
 #include "tests/support/RecordingHost.h"
+#include "tests/support/ScreenShotTest.h"
 
 using namespace morvo;
 
@@ -63,37 +60,17 @@ public:
     }
 };
 
-struct ShotSize {
-    const char* name;
-    Size frame;
-};
-
-/// The widgets over the package's own pictures, drawn at the aspect of a wide and of a squarer screen, for a person
-/// to look at: set MORVO_SHOT_DIR to keep the pictures.
-class WidgetShotTest : public support::GraphicsTest, public testing::WithParamInterface<ShotSize> {
+/// The widgets over the package's own pictures.
+class WidgetShotTest : public support::ScreenShotTest {
 protected:
-    engine::StartOptions startOptions() override {
-        StartOptions options = GraphicsTest::startOptions();
-        options.packageFolder = support::packageFolder();
-        return options;
-    }
-
-    Size frameSize() const override { return GetParam().frame; }
-
     void SetUp() override {
-        GraphicsTest::SetUp();
+        ScreenShotTest::SetUp();
         host.answer("getWebViewIsShowing_", false);
-        director().setDesignSize(designSizeFor(frameSize(), false));
-        director().setContentScale(2);
-        files().setResolutionOrder({"HD"});
-        CodeUtility::setScreenBonus(kBaseSize);
-        SpriteSheet::keepLoaded("common/common.plist");
     }
 
     void TearDown() override {
         pager = nullptr;
-        CodeUtility::nScreen_Bonus_Width = CodeUtility::nScreen_Bonus_Height = 0;
-        GraphicsTest::TearDown();
+        ScreenShotTest::TearDown();
     }
 
     Node& page() {
@@ -150,15 +127,6 @@ protected:
         layer.addChild(pressed, centered(kChoiceAt));
     }
 
-    void shoot(std::string_view name) {
-        wait(0.6f);
-        render();
-        EXPECT_TRUE(platform.missing.empty()) << platform.missing.front();
-        if (const char* folder = std::getenv("MORVO_SHOT_DIR")) {
-            savePicture(fmt::format("{}/{}-{}.png", folder, name, GetParam().name));
-        }
-    }
-
     support::RecordingHost host;
     ShotPages pages;
     Ref<PagedScrollView> pager;
@@ -189,9 +157,6 @@ TEST_P(WidgetShotTest, LoadingOverlays) {
     shoot("bigloading");
 }
 
-// A 16:9 frame lays out as 1280 x 720 does; the surface is at most 1024 x 768.
-INSTANTIATE_TEST_SUITE_P(Screens, WidgetShotTest,
-                         testing::Values(ShotSize{"wide", {1024, 576}}, ShotSize{"square", {1024, 768}}),
-                         [](const testing::TestParamInfo<ShotSize>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, WidgetShotTest, support::kShotScreens, support::shotScreenName);
 
 }  // namespace

@@ -1,6 +1,3 @@
-#include <cstdlib>
-
-#include "core/app/PictureSet.h"
 #include "core/data/DataModal.h"
 #include "core/data/session/ProfileData.h"
 #include "core/pagestack/PageStackScene.h"
@@ -10,17 +7,12 @@
 #include "lobby/pages/LobbyClipLayer.h"
 #include "lobby/pages/LobbyTableLayer.h"
 #include "lobby/pages/RoomLayer.h"
-#include "tests/support/GraphicsTest.h"
 #include "tests/support/RecordingHost.h"
+#include "tests/support/ScreenShotTest.h"
 
 using namespace morvo;
 
 namespace {
-
-struct ShotSize {
-    const char* name;
-    Size frame;
-};
 
 // A full list: VIP levels, open, locked and level-locked ones, from quiet to busy.
 constexpr std::string_view kStatus = R"({"fetch_ok":1,"level":8,"tmoney":"2345678","set_fee_settings":{
@@ -39,25 +31,11 @@ constexpr std::string_view kStatus = R"({"fetch_ok":1,"level":8,"tmoney":"234567
     "b5":{"name":"大師場","smallblind":20000,"bigblind":40000,"min_bring_in":3000000,"max_bring_in":8000000,
           "gametype":0,"hot_rating":100,"cannot_sit":{"res":1}}}})";
 
-/// The room list over the package's own pictures at the aspect of a wide and of a squarer screen, for a person to
-/// look at: set MORVO_SHOT_DIR to keep the pictures.
-class RoomLayerShotTest : public support::GraphicsTest, public testing::WithParamInterface<ShotSize> {
+/// The room list and the table buttons over the package's own pictures.
+class RoomLayerShotTest : public support::ScreenShotTest {
 protected:
-    engine::StartOptions startOptions() override {
-        StartOptions options = GraphicsTest::startOptions();
-        options.packageFolder = support::packageFolder();
-        return options;
-    }
-
-    Size frameSize() const override { return GetParam().frame; }
-
     void SetUp() override {
-        GraphicsTest::SetUp();
-        director().setDesignSize(designSizeFor(frameSize(), false));
-        director().setContentScale(2);
-        files().setResolutionOrder({"HD"});
-        CodeUtility::setScreenBonus(kBaseSize);
-        SpriteSheet::keepLoaded("common/common.plist");
+        ScreenShotTest::SetUp();
         SpriteSheet::keepLoaded("lobby/lobby.plist");
         GameGlobal::initDataModal();
         GameGlobal::dataModal->profileData->processKeyValue(SocketKey::SessionStatus, kStatus);
@@ -70,17 +48,7 @@ protected:
         stack = nullptr;
         wait(support::kFrame);
         GameGlobal::destoryDataModal();
-        CodeUtility::nScreen_Bonus_Width = CodeUtility::nScreen_Bonus_Height = 0;
-        GraphicsTest::TearDown();
-    }
-
-    void shoot(std::string_view name) {
-        wait(0.6f);
-        render();
-        EXPECT_TRUE(platform.missing.empty()) << platform.missing.front();
-        if (const char* folder = std::getenv("MORVO_SHOT_DIR")) {
-            savePicture(fmt::format("{}/{}-{}.png", folder, name, GetParam().name));
-        }
+        ScreenShotTest::TearDown();
     }
 
     support::RecordingHost host;
@@ -110,8 +78,6 @@ TEST_P(RoomLayerShotTest, TableButtonsAndTheirChooser) {
     shoot("chooser");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, RoomLayerShotTest,
-                         testing::Values(ShotSize{"wide", {1024, 576}}, ShotSize{"square", {1024, 768}}),
-                         [](const testing::TestParamInfo<ShotSize>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, RoomLayerShotTest, support::kShotScreens, support::shotScreenName);
 
 }  // namespace
