@@ -1,12 +1,14 @@
 // Entries that only the JVM test's build of the library has: they make the game's host calls on demand, so that
 // the Java side can check each against its own methods.
 
+#include <SDL.h>
 #include <jni.h>
 
 #include "core/bridge/DataProcess.h"
 #include "core/bridge/NativeInterface.h"
 #include "core/bridge/java/JavaCalls.h"
 #include "core/bridge/java/JavaText.h"
+#include "engine/graphics/Graphics.h"
 
 using namespace morvo;
 
@@ -121,6 +123,29 @@ JNIEXPORT jstring JNICALL Java_com_brisvel_morvo_test_HostProbe_downloadResult(J
         probeRecord() = nullptr;
         return java::toJava(env, result);
     });
+}
+
+// Plays the part of a phone's view: a GL ES 2 surface, made off the screen, current on the calling thread, as the
+// host's view makes its own before it starts the game.
+JNIEXPORT jboolean JNICALL Java_com_brisvel_morvo_test_HostProbe_openOffscreenSurface(JNIEnv* env, jclass, jint width,
+                                                                                      jint height) {
+    return java::guarded(env, "openOffscreenSurface", jboolean{JNI_FALSE}, [&] {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return jboolean{JNI_FALSE};
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+        SDL_Window* window = SDL_CreateWindow("jvm", 0, 0, width, height, SDL_WINDOW_OPENGL);
+        // The surface lives as long as the process, as a phone's view outlives the game in it.
+        const bool made = window && SDL_GL_CreateContext(window);
+        return made ? jboolean{JNI_TRUE} : jboolean{JNI_FALSE};
+    });
+}
+
+JNIEXPORT jint JNICALL Java_com_brisvel_morvo_test_HostProbe_lastFrameDrawCalls(JNIEnv* env, jclass) {
+    return java::guarded(env, "lastFrameDrawCalls", jint{0},
+                         [&] { return static_cast<jint>(engine::lastFrameStatistics().drawCalls); });
 }
 
 }  // extern "C"

@@ -15,4 +15,10 @@ public final class HostProbe {
 
     /** What the record heard, then lets go of it: "read=N write=ok|fail|none". */
     public static native String downloadResult();
+
+    /** Makes a GL ES 2 surface off the screen, current on this thread, as a phone's view would be. */
+    public static native boolean openOffscreenSurface(int width, int height);
+
+    /** The draw calls of the last frame drawn. */
+    public static native int lastFrameDrawCalls();
 }

@@ -21,7 +21,8 @@ import java.util.List;
 /**
  * Plays the host of the library in a real VM. "library": starts the game without a surface, runs frames, calls
  * every entry and sends many messages. "probe": the test's build of the library makes every host call, which this
- * host's methods must receive with the game's signatures.
+ * host's methods must receive with the game's signatures. "surface": the test's build of the library draws its frames
+ * on an offscreen surface.
  */
 public final class Main {
     private static int failures;
@@ -31,6 +32,7 @@ public final class Main {
     public static void main(String[] args) {
         System.load(args[1]);
         if (args[0].equals("library")) library(args[2], args[3]);
+        else if (args[0].equals("surface")) surface(args[2], args[3]);
         else probe();
         if (failures > 0) {
             System.out.println(failures + " checks failed");
@@ -125,6 +127,17 @@ public final class Main {
         GameInstance.setIsEnableAutoLogin(0);
         GameInstance.setNeedRefreshLobby(1);
         GameInstance.nativeSwitchToLobbyScene();
+    }
+
+    private static void surface(String packageFolder, String writableFolder) {
+        check(HostProbe.openOffscreenSurface(1280, 720), "an offscreen surface can be made");
+        GameInstance.nativeStart(1280, 720, packageFolder, writableFolder, true);
+        frames(60);
+        check(HostProbe.lastFrameDrawCalls() > 0, "the launch scene is drawn on the surface");
+        GameInstance.nativePause();
+        GameInstance.nativeResume();
+        frames(10);
+        check(HostProbe.lastFrameDrawCalls() > 0, "frames are drawn again after a resume");
     }
 
     private static void probe() {
