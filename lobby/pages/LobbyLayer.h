@@ -3,6 +3,7 @@
 #include "core/Prelude.h"
 #include "core/pagestack/LayerPushProtocol.h"
 #include "core/pagestack/PushLayer.h"
+#include "lobby/pages/LobbyProfileNode.h"
 #include "lobby/pages/LobbySmallBanners.h"
 #include "lobby/pages/MessageNode.h"
 #include "lobby/pages/WinnerMarqueeLayer.h"
@@ -36,6 +37,9 @@ public:
     /// Asks for the own profile and the two backpacks again, after a purchase.
     static void sendRefreshStatus();
 
+    /// The back key at the home page: asks whether to return to the login screen.
+    void showBackAd();
+
     bool isHomeActive() const { return homeActive_; }
     bool isRefreshPending() const { return refreshPending_; }
     Node* getTopRow() const { return topRow_; }
@@ -43,6 +47,7 @@ public:
     Node* getFreeSlotTag() const { return freeSlotTag_; }
     MessageNode* getEventMessage() const { return eventMessage_; }
     LobbySmallBanners* getBanners() const { return banners_; }
+    LobbyProfileNode* getProfileBadge() const { return profileBadge_; }
     MenuItem* getTopUpButton() const { return topUpButton_; }
     MenuItem* getEventsButton() const { return eventsButton_; }
     MenuItem* getAnnouncementButton() const { return announcementButton_; }
@@ -85,6 +90,7 @@ private:
     Ref<Sprite> tickerBackground_;
     Ref<WinnerMarqueeLayer> ticker_;
     Ref<LobbySmallBanners> banners_;
+    Ref<LobbyProfileNode> profileBadge_;
     bool homeActive_ = true;
     bool refreshPending_ = false;
 };
