@@ -21,8 +21,8 @@ inline const Setting<std::string> AppStorePage{"BuildAppStorePage", "https://www
 /// How many times the lobby has been entered, up to the last one that shows the new player's hint.
 inline const Setting<int> ToLobby{"ToLobby", 0};
 
-/// The lobby's home page, the first page of its stack, which is never popped: the buttons to the other pages, the
-/// small banners, the winners' ticker, the bubbles and the tags over the table buttons. The scene adds the message box
+/// The lobby's home page, the first page of its stack, which is never popped: the player's badge, the buttons to the
+/// other pages, the small banners, the winners' ticker, the bubbles and the tags over the table buttons. The scene adds the message box
 /// and the result dialogs to it, so they stand over the home page and slide away with it.
 class LobbyLayer : public Creatable<LobbyLayer, Layer>, public LayerPushProtocol {
 public:

@@ -46,7 +46,7 @@ constexpr Point kMedalOffset{36, -16};
 constexpr Size kSlot{30, 30};
 constexpr Size kEditStrip{56, 12};
 constexpr float kEditStripDrop = 22;
-constexpr float kMoreMarkGap = 110 - 105;
+constexpr float kMoreMarkX = 110;
 constexpr Size kTitleBox{300, 16};
 constexpr Size kLevelBox{40, 16};
 constexpr Size kMemberBox{45, 16};
@@ -238,7 +238,7 @@ void LobbyProfileDetailNode::addNames() {
     clip->addChild(nameLabel_, Point{0, kLineHeight});
     addChild(clip, Point{x0, kNameY * h});
     moreMark_ = Label::create("...", {.size = 12, .font = CodeUtility::getDefaultFontname(true)});
-    addChild(moreMark_, Point{x0 + kNameWidth + kMoreMarkGap, kNameY * h}, anchor::Left);
+    addChild(moreMark_, Point{x0 + kMoreMarkX, kNameY * h}, anchor::Left);
 
     accountLabel_ = shrinking("", false, 10, 9, {lineWidth, kLineHeight});
     addChild(accountLabel_, Point{x0, kAccountY * h}, anchor::Left);
