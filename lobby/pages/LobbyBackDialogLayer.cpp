@@ -17,15 +17,11 @@ namespace morvo {
 namespace {
 
 // Places in the 432 x 288 frame, which the panel is.
-constexpr Point kCentre{216, 144};
 constexpr Size kButton{100, 30};
 constexpr float kButtonTextSize = 14;
 
-// Without an advert: the message box's frame, its crest and host, a title and the question.
-constexpr Size kPlainPanel{322, 210};
-constexpr float kLightWide = 7, kLightHigh = 3;
+// Without an advert: the message box's backdrop with its crest a little lower, a title and the question.
 constexpr Point kPatternAt{216, 208};
-constexpr Point kAvatarAt{112, 145};
 constexpr Point kTitleAt{260, 200};
 constexpr Point kQuestionAt{260, 140};
 constexpr Point kPlainLogOutAt{195, 70};
@@ -111,12 +107,7 @@ bool LobbyBackDialogLayer::checkExistAd() {
 
 void LobbyBackDialogLayer::checkNoExistAd() {
     Node& panel = *getPanel();
-    panel.addChild(NineSlice::create("bg_thick.png", kPlainPanel), kCentre, kBehind);
-    Ref<Sprite> light = Sprite::create("bg_light.png");
-    light->setScale(kLightWide, kLightHigh);
-    panel.addChild(light, kCentre);
-    panel.addChild(Sprite::create("common/bg_pattern.png"), kPatternAt);
-    panel.addChild(Sprite::create("common/bg_thick_avatar.png"), kAvatarAt);
+    addMessageBoxBackdrop(panel, kPatternAt);
     panel.addChild(label(localized("貼心提醒", Table::Game), kTitleSize), kTitleAt);
     panel.addChild(label(localized("確定要返回登入畫面嗎?", Table::Lobby), kQuestionSize), kQuestionAt);
     addButtons(kPlainLogOutAt, kPlainCancelAt);

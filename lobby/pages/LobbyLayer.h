@@ -22,8 +22,8 @@ inline const Setting<std::string> AppStorePage{"BuildAppStorePage", "https://www
 inline const Setting<int> ToLobby{"ToLobby", 0};
 
 /// The lobby's home page, the first page of its stack, which is never popped: the player's badge, the buttons to the
-/// other pages, the small banners, the winners' ticker, the bubbles and the tags over the table buttons. The scene adds the message box
-/// and the result dialogs to it, so they stand over the home page and slide away with it.
+/// other pages, the small banners, the winners' ticker, the bubbles and the tags over the table buttons. The scene
+/// adds the message box and the result dialogs to it, so they stand over the home page and slide away with it.
 class LobbyLayer : public Creatable<LobbyLayer, Layer>, public LayerPushProtocol {
 public:
     /// The scene finds the home page among a container's children by it.
