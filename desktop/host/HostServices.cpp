@@ -309,6 +309,7 @@ std::optional<HostValue> HostServices::download(Arguments arguments, bool toFile
     const fs::path source = contentFileFor(contentFolder_, url);
     later([=, this] {
         const std::optional<std::string> body = source.empty() ? std::nullopt : readFile(source);
+        if (!body) engine::logWarning("the stand-in content lacks {}", url);
         if (!toFile) {
             const auto* bytes = reinterpret_cast<const std::uint8_t*>(body ? body->data() : nullptr);
             const std::size_t size = body ? body->size() : 0;
@@ -317,7 +318,6 @@ std::optional<HostValue> HostServices::download(Arguments arguments, bool toFile
         }
         bool written = body && isWritableTarget(path) && writeFile(path, *body);
         if (written && unzip) written = morvo::CodeUtility::unzipToSameDirByFileName(path.c_str());
-        if (!body) engine::logWarning("the stand-in content lacks {}", url);
         morvo::entries::writeFileDone(written ? 1 : 0, target, owner);
     });
     return nothing();

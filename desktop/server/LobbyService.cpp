@@ -25,6 +25,19 @@ constexpr int kActivityOpen = 1;
 constexpr int kDefaultDealer = 12001;
 constexpr int kNoEvent = 0;
 
+// The winners' ticker tells of a few big wins at the other tables each time the lobby opens, one every 20 s.
+struct Broadcast {
+    std::string_view text;
+    int red, green, blue;
+};
+constexpr std::array kBroadcasts{
+    Broadcast{"恭喜 阿陳 在高級場以同花順贏得 1,250,000 籌碼！", 255, 215, 90},
+    Broadcast{"恭喜 Hana 在初級場以四條贏得 86,000 籌碼！", 255, 255, 255},
+    Broadcast{"恭喜 小芳 在VIP貴賓廳以葫蘆贏得 3,400,000 籌碼！", 120, 220, 255},
+};
+constexpr double kFirstBroadcastSeconds = 8;
+constexpr double kBroadcastGapSeconds = 20;
+
 struct Dealer {
     int serial;
     int fee;
@@ -197,7 +210,10 @@ LobbyService::LobbyService(ServerState& state, CommandTable& commands) : state_(
            [](const Player&) {
                return array({"0", ""});
            });
-    answer(commands, "lobby_banner", SocketKey::LobbyBanners, banners);
+    answer(commands, "lobby_banner", SocketKey::LobbyBanners, [this](const Player& player) {
+        tellWinners();
+        return banners(player);
+    });
     answer(commands, "lobby_bigbanner", SocketKey::LobbyBigBanners, bigBanner);
     answer(commands, "lobby_announce_new", SocketKey::LobbyAnnouncement, announcement);
     answer(commands, "show_coupon_info", SocketKey::LobbyCoupon, [](const Player&) { return array({kNoCoupon}); });
@@ -227,6 +243,19 @@ LobbyService::LobbyService(ServerState& state, CommandTable& commands) : state_(
     answer(commands, "act_moods_backpack", SocketKey::TableMotionList, interactiveItems);
     answer(commands, "store_mood_backpack", SocketKey::TableStoreMoodList, storeEmoticons);
     answer(commands, "get_camp_mood_list", SocketKey::TableCampMoodList, campEmoticons);
+}
+
+void LobbyService::tellWinners() {
+    double delay = kFirstBroadcastSeconds;
+    for (const Broadcast& broadcast : kBroadcasts) {
+        Json::Value message(Json::objectValue);
+        message["msg"] = urlEncoded(broadcast.text);
+        message["R"] = broadcast.red;
+        message["G"] = broadcast.green;
+        message["B"] = broadcast.blue;
+        state_.outbox.send(SocketKey::LobbyMarquee, compactJson(message), delay);
+        delay += kBroadcastGapSeconds;
+    }
 }
 
 void LobbyService::answer(CommandTable& commands, std::string_view word, SocketKey key, Answer content) {

@@ -12,6 +12,10 @@ constexpr float kTextSize = 10;
 constexpr float kRoundTextWidth = 6;
 /// The digits sit a little above the middle, where they look centred on the round face.
 constexpr float kTextLift = 1.2f;
+constexpr float kCornerInset = 3;
+constexpr float kJumpHeight = 5;
+constexpr float kJumpSeconds = 0.5f;
+constexpr float kJumpRestSeconds = 1;
 
 }  // namespace
 
@@ -45,6 +49,38 @@ void BadgeNode::setString(std::string_view text) {
 void BadgeNode::setNumber(int number) {
     setString(std::to_string(number));
     setVisible(number > 0);
+}
+
+void ButtonBadges::attach(MenuButton& button, bool bouncing) {
+    const MenuButton::Faces& faces = button.getFaces();
+    const std::array<Node*, 2> onto{faces.normal.get(), faces.pressed.get()};
+    for (std::size_t face = 0; face < badges_.size(); ++face) {
+        Ref<BadgeNode> badge = BadgeNode::create();
+        if (bouncing) {
+            badge->runAction(act::forever(
+                act::sequence({act::jumpBy(kJumpSeconds, {}, kJumpHeight, 1), act::delay(kJumpRestSeconds)})));
+        }
+        // On the face's right edge, its top just below the face's, so that a jump stays on a button at the screen's
+        // top.
+        if (Node* holder = onto[face]) {
+            const Size size = holder->getContentSize();
+            holder->addChild(badge,
+                             Point{size.width - kCornerInset, size.height - BadgeNode::kSide / 2 - kCornerInset});
+        }
+        badges_[face] = std::move(badge);
+    }
+}
+
+void ButtonBadges::setString(std::string_view text) {
+    for (const Ref<BadgeNode>& badge : badges_) {
+        if (badge) badge->setString(text);
+    }
+}
+
+void ButtonBadges::setNumber(int number) {
+    for (const Ref<BadgeNode>& badge : badges_) {
+        if (badge) badge->setNumber(number);
+    }
 }
 
 }  // namespace morvo

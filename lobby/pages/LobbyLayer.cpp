@@ -9,8 +9,10 @@
 #include "core/toolbox/Screen.h"
 #include "core/toolbox/text/StringTables.h"
 #include "core/widgets/Buttons.h"
+#include "lobby/LobbyScene.h"
 #include "lobby/pages/LobbyBackDialogLayer.h"
 #include "lobby/pages/LobbySmallBanners.h"
+#include "lobby/pages/LobbyTableLayer.h"
 #include "lobby/pages/MessageCouponNode.h"
 #include "lobby/pages/MessageNode.h"
 #include "lobby/pages/WinnerMarqueeLayer.h"
@@ -24,6 +26,7 @@ constexpr int kBottomMenuZ = 6;
 constexpr int kSparkleZ = 6;
 constexpr int kBadgeZ = 5;
 constexpr int kBannerZ = 1;
+constexpr int kTablesZ = 4;
 constexpr Opacity kPressedOpacity = 150;
 constexpr float kTopRowY = 18;
 constexpr float kBottomRowY = 19;
@@ -57,13 +60,20 @@ Ref<MenuButton> faded(std::string_view frame, MenuHandler handler) {
     return MenuButton::create({.normal = Sprite::create(frame), .pressed = pressed}, std::move(handler));
 }
 
-/// One of the bottom bar's square buttons: a divider on its left edge and a picture in its middle.
+/// A face of the bottom bar's square buttons: a divider on its left edge and the picture in its middle.
+Ref<Node> functionFace(std::string_view frame, Opacity opacity) {
+    Ref<Node> face = Node::create();
+    face->setContentSize(kFunctionFrame);
+    face->addChild(Sprite::create("btn_function_line.png"), Point{0, kFunctionFrame.height / 2});
+    Ref<Sprite> picture = Sprite::create(frame);
+    picture->setOpacity(opacity);
+    face->addChild(picture, kFunctionFrame.center());
+    return face;
+}
+
 Ref<MenuButton> functionButton(std::string_view frame, MenuHandler handler) {
-    Ref<MenuButton> button =
-        MenuButton::create({.normal = ColorLayer::create(kBlack, 0, kFunctionFrame)}, std::move(handler));
-    button->addChild(Sprite::create("btn_function_line.png"), Point{0, kFunctionFrame.height / 2});
-    button->addChild(faded(frame, {}), Point{kFunctionFrame.width / 2, kFunctionFrame.height / 2});
-    return button;
+    return MenuButton::create({.normal = functionFace(frame, kOpaque), .pressed = functionFace(frame, kPressedOpacity)},
+                              std::move(handler));
 }
 
 }  // namespace
@@ -76,10 +86,12 @@ bool LobbyLayer::init() {
     addTopRow();
     addBottomRow();
     profileBadge_ = addChild(LobbyProfileNode::create(), Point{}, kBadgeZ);
+    addChild(LobbyTableLayer::create(), Point{}, kTablesZ);
     addTicker();
     addBanners();
     addBubbles();
     checkTournamentTag();
+    showAchievementBadges();
     observeNotifications();
     return true;
 }
@@ -132,14 +144,41 @@ void LobbyLayer::addTopRow() {
 
     menu->addChild(faded("btn_setting.png", [this] { openPage(PushLayer::Settings); }),
                    Point{w.width - 20, w.height - kTopRowY});
-    eventsButton_ = menu->addChild(faded("btn_events.png", [this] { openPage(PushLayer::Events, "lobbyevent"); }),
-                                   Point{w.width - 54, w.height - kTopRowY});
+    Ref<MenuButton> events = faded("btn_events.png", [this] { openPage(PushLayer::Events, "lobbyevent"); });
+    eventBadges_.attach(*events);
+    eventsButton_ = menu->addChild(events, Point{w.width - 54, w.height - kTopRowY});
     eventsButton_->setVisible(!ownProfile().getEventUrl().empty());
-    activityButton_ = menu->addChild(faded("BT_present.png", {}), Point{w.width - 88, w.height - kTopRowY});
+
+    Ref<MenuButton> activity = faded("BT_present.png", [] {
+        // PENDING(LobbyActionListLayer): add the activity list at z 100
+    });
+    activityBadges_.attach(*activity, true);
+    activityButton_ = menu->addChild(activity, Point{w.width - 88, w.height - kTopRowY});
     activityButton_->setVisible(false);
-    announcementButton_ = menu->addChild(faded("btn_info.png", {}), Point{w.width - 122, w.height - kTopRowY});
+
+    Ref<MenuButton> announcement = faded("btn_info.png", [this] {
+        // PENDING(LobbyAnnounceLayer): add the announcements at z 101
+        announcementBadges_.hide();
+    });
+    announcementBadges_.attach(*announcement, true);
+    announcementButton_ = menu->addChild(announcement, Point{w.width - 122, w.height - kTopRowY});
     announcementButton_->setVisible(false);
-    invitationButton_ = menu->addChild(Buttons::tinted("BT_line.png"), Point{55, w.height - 65});
+
+    addInvitation();
+}
+
+void LobbyLayer::addInvitation() {
+    // Its own menu on the page: the top row moves down under the banners, the invitation stays where it is.
+    constexpr int kInvitationZ = 1;
+    Ref<Menu> menu = Menu::create(kMenuPriority);
+    menu->setPosition({});
+    addChild(menu, Point{}, kInvitationZ);
+    invitationButton_ = menu->addChild(Buttons::tinted("BT_line.png",
+                                                       [] {
+                                                           // PENDING(LobbyInviteDialogLayer): add the invitation
+                                                           // dialog at z 100
+                                                       }),
+                                       Point{55, visibleSize().height - 65});
     invitationButton_->setVisible(false);
 }
 
@@ -168,10 +207,15 @@ void LobbyLayer::addBottomRow() {
                        Point{face.width / 2, face.height / 2});
         menu->addChild(more, Point{w.width - 18, kBottomRowY});
     }
-    menu->addChild(functionButton("btn_shop.png", [] { analytics::logEvent("lobbyshop"); }),
+    menu->addChild(functionButton("btn_shop.png",
+                                  [] {
+                                      analytics::logEvent("lobbyshop");
+                                      post(OpenProfileShop);
+                                  }),
                    Point{w.width - 60, kBottomRowY});
-    menu->addChild(functionButton("btn_achiev's.png", [this] { openPage(PushLayer::Achievements); }),
-                   Point{w.width - 108, kBottomRowY});
+    Ref<MenuButton> achievements = functionButton("btn_achiev's.png", [this] { openPage(PushLayer::Achievements); });
+    achievementBadges_.attach(*achievements);
+    menu->addChild(achievements, Point{w.width - 108, kBottomRowY});
     const auto topUp = [this] { openPage(PushLayer::Purchase, "lobbycredit"); };
     topUpButton_ = menu->addChild(
         MenuButton::create(

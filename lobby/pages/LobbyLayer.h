@@ -3,14 +3,17 @@
 #include "core/Prelude.h"
 #include "core/pagestack/LayerPushProtocol.h"
 #include "core/pagestack/PushLayer.h"
+#include "lobby/pages/BadgeNode.h"
 #include "lobby/pages/LobbyProfileNode.h"
 #include "lobby/pages/LobbySmallBanners.h"
+#include "lobby/pages/LobbyTableSelectParam.h"
 #include "lobby/pages/MessageNode.h"
 #include "lobby/pages/WinnerMarqueeLayer.h"
 
 namespace morvo {
 
 class LobbyEventParam;
+class ShopMessageParam;
 
 /// The tournament tag's countdown has reached the start: the tag turns into the running one.
 inline constexpr Notification<> TournamentCownDownOver{"NotifyTournamentCownDownOver"};
@@ -53,6 +56,10 @@ public:
     MenuItem* getAnnouncementButton() const { return announcementButton_; }
     MenuItem* getActivityButton() const { return activityButton_; }
     MenuItem* getInvitationButton() const { return invitationButton_; }
+    const ButtonBadges& getEventBadges() const { return eventBadges_; }
+    const ButtonBadges& getAnnouncementBadges() const { return announcementBadges_; }
+    const ButtonBadges& getActivityBadges() const { return activityBadges_; }
+    const ButtonBadges& getAchievementBadges() const { return achievementBadges_; }
 
     void checkTournamentTag();
 
@@ -60,6 +67,7 @@ private:
     void addScenery();
     void addAdvert();
     void addTopRow();
+    void addInvitation();
     void addBottomRow();
     void addSparkle(MenuItem& button);
     void addTicker();
@@ -69,6 +77,11 @@ private:
 
     /// Opens a page of the stack from a button of this page; a second tap before the page returns does nothing.
     void openPage(PushLayer page, std::string_view event = {});
+    /// Pop-ups wait while another page or a web view covers the home page.
+    bool mayShowPopUp() const;
+    void startAnnouncementQueue();
+    void startNoticeQueue();
+    void showNextNotice();
 
     void showTournamentTag(bool running);
     void showFreeSlotTag(const Array* times);
@@ -76,6 +89,12 @@ private:
     void onBannerShown();
     void onAnnounce(const Text* text);
     void onExchangeDone(const Text* refusal);
+    void onTableSelected(const LobbyTableSelectParam& selected);
+    void openCasino();
+    void onPurchaseDone(const ShopMessageParam& message);
+    void onEventTip(const LobbyEventParam& event);
+    void showAchievementBadges();
+    void showActivities();
 
     Ref<Node> topRow_;
     Ref<MenuItem> eventsButton_;
@@ -83,6 +102,10 @@ private:
     Ref<MenuItem> activityButton_;
     Ref<MenuItem> invitationButton_;
     Ref<MenuItem> topUpButton_;
+    ButtonBadges eventBadges_;
+    ButtonBadges announcementBadges_;
+    ButtonBadges activityBadges_;
+    ButtonBadges achievementBadges_;
     Ref<Node> tournamentTag_;
     Ref<Node> freeSlotTag_;
     /// The bubble removes itself when its time is up; the page must not reach it afterwards.

@@ -1,20 +1,29 @@
 #include <charconv>
 
 #include "core/bridge/DataProcess.h"
+#include "core/bridge/NativeInterface.h"
 #include "core/data/DataModal.h"
 #include "core/data/lobby/AchieveData.h"
 #include "core/data/lobby/InviteData.h"
 #include "core/data/lobby/LobbyAction.h"
+#include "core/data/lobby/LobbyActionListParam.h"
+#include "core/data/lobby/LobbyAnnounceParam.h"
 #include "core/data/lobby/LobbyBannerParam.h"
+#include "core/data/lobby/LobbyDialogParam.h"
 #include "core/data/lobby/LobbyEventParam.h"
 #include "core/data/lobby/LobbyInfo.h"
+#include "core/data/lobby/LobbyNotifyParam.h"
 #include "core/data/session/ProfileData.h"
+#include "core/data/session/SettingData.h"
 #include "core/data/shop/PurchaseData.h"
+#include "core/data/shop/ShopData.h"
 #include "core/data/table/GameDataNotifications.h"
+#include "core/data/table/RewardLayerParam.h"
 #include "core/toolbox/LoadingView.h"
 #include "core/toolbox/Screen.h"
 #include "core/toolbox/text/StringTables.h"
 #include "lobby/LobbyScene.h"
+#include "lobby/pages/LobbyClipLayer.h"
 #include "lobby/pages/LobbyLayer.h"
 #include "lobby/pages/LobbySmallBanners.h"
 #include "lobby/pages/MessageNode.h"
@@ -32,6 +41,19 @@ constexpr float kEventSeconds = 5;
 constexpr int kEventZ = 5;
 constexpr float kTopRowDrop = LobbySmallBanners::kBannerSize.height;
 constexpr float kTopRowDropSeconds = 0.3f;
+constexpr int kChooserZ = 10;
+/// The pop-up queues look again this often while the home page is covered.
+constexpr float kQueueSeconds = 0.5f;
+constexpr std::string_view kAnnouncementQueue = "announcementQueue";
+constexpr std::string_view kNoticeQueue = "noticeQueue";
+/// The profile is asked for again this long after a purchase, once the shop's message is up.
+constexpr float kRefreshAfterPurchaseSeconds = 0.5f;
+/// The casino's games open from this level on.
+constexpr int kCasinoLevel = 3;
+/// A shop message of this code tells nothing.
+constexpr int kSilentShopMessage = -1;
+/// An activity of this state has a reward waiting.
+constexpr int kActivityReady = 1;
 
 ProfileParam& ownProfile() {
     return *GameGlobal::dataModal->profileData->profileParam;
@@ -70,6 +92,37 @@ Ref<MessageNode> tagBubble(MessageType type, std::string_view key) {
 
 void LobbyLayer::observeNotifications() {
     observe(BannerImageDone, [this] { banners_->startRefresh(); });
+    observe(TableSelected, [this](LobbyTableSelectParam* selected) {
+        if (selected) onTableSelected(*selected);
+    });
+    observe(BigBannerDone, [] {
+        if (GameGlobal::dataModal->lobbyInfo->getBigBannerArray().empty()) return;
+        // PENDING(LobbyBigBannerLayer): add the big banners at z 100
+    });
+    observe(NeedShowCoupon, [] {
+        // PENDING(LobbyCouponLayer): add at z 100 the pop-up of kind 1 for a coupon of 0, of kind 0 for a coupon of 1,
+        // else of kind 2 for a player whose third VIP rank has just ended (ProfileParam::getLastVIP3)
+    });
+    observe(BuyShopDone, [this](ShopMessageParam* message) {
+        if (message) onPurchaseDone(*message);
+    });
+    observe(SuccessAlert, [this] { showAchievementBadges(); });
+    observe(LobbyNotifyDone, [this] { startNoticeQueue(); });
+    observe(ShowStepUp, [] {
+        // PENDING(StepUpMainLayer): add the streak ladder at z 100, and with it a StepUpRewardLayer at z 100 when
+        // the streak's LobbyStepUpParam::getShowActive is 1
+    });
+    observe(ShowRewardLayerDelay, [this](RewardLayerParam* reward) {
+        if (!reward || !(reward->delay > 0)) return;
+        runAction(act::sequence({act::delay(reward->delay), act::call([keep = Ref<RewardLayerParam>(reward)] {
+                                     // PENDING(RewardLayer): add RewardLayer::createWithParam of keep at z 100
+                                 })}));
+    });
+    observe(CheckLobbyDialog, [] {
+        const ProfileParam& profile = ownProfile();
+        if (profile.getIsFirstTrial() || profile.getDaily_Award() <= 0) return;
+        // PENDING(LobbyDailyLayer): add the daily award at z 100
+    });
     observe(SessionStatusDone, [this] {
         if (std::exchange(refreshPending_, false)) CodeUtility::removeLoadingView();
         checkTournamentTag();
@@ -84,10 +137,9 @@ void LobbyLayer::observeNotifications() {
     observe(InviteMeDone, [this] {
         if (GameGlobal::dataModal->inviteData->getNeedShowInvit()) invitationButton_->setVisible(true);
     });
-    observe(ActionListDone,
-            [this] { activityButton_->setVisible(!GameGlobal::dataModal->lobbyAction->getListArray().empty()); });
+    observe(ActionListDone, [this] { showActivities(); });
     observe(UpdateEventTip, [this](LobbyEventParam* event) {
-        if (event && event->getShow() != 0 && event->getHaveImage()) showEventMessage(*event);
+        if (event) onEventTip(*event);
     });
     observe(DownloadEventImageDone, [this](LobbyEventParam* event) {
         if (event && event->getShow() != 0) showEventMessage(*event);
@@ -192,9 +244,96 @@ void LobbyLayer::onBannerShown() {
 }
 
 void LobbyLayer::onAnnounce(const Text* text) {
-    const bool present = GameGlobal::dataModal->lobbyInfo->getAnnounceParam() != nullptr;
-    announcementButton_->setVisible(present);
-    (void)text;
+    const LobbyAnnounceParam* announcement = GameGlobal::dataModal->lobbyInfo->getAnnounceParam();
+    announcementButton_->setVisible(announcement != nullptr);
+    if (!announcement || announcement->getAutoShow()) {
+        announcementBadges_.hide();
+        if (announcement) startAnnouncementQueue();
+        return;
+    }
+    announcementBadges_.setString(text ? "1" : "");
+}
+
+bool LobbyLayer::mayShowPopUp() const {
+    return homeActive_ && isVisibleInTree() && !NativeInterface::getWebViewIsShowing();
+}
+
+void LobbyLayer::startAnnouncementQueue() {
+    const auto tick = [this] {
+        if (!mayShowPopUp()) return;
+        unschedule(kAnnouncementQueue);
+        // PENDING(LobbyAnnounceLayer): add the announcements at z 101, when they can be built
+    };
+    schedule(kAnnouncementQueue, kQueueSeconds, tick);
+    tick();
+}
+
+void LobbyLayer::startNoticeQueue() {
+    schedule(kNoticeQueue, kQueueSeconds, [this] { showNextNotice(); });
+}
+
+void LobbyLayer::showNextNotice() {
+    std::vector<Ref<LobbyNotifyParam>>& notices = GameGlobal::dataModal->lobbyInfo->getLobbyNotifyArray();
+    if (notices.empty()) {
+        unschedule(kNoticeQueue);
+        return;
+    }
+    if (!mayShowPopUp()) return;
+    const Ref<LobbyNotifyParam> notice = notices.front();
+    notices.erase(notices.begin());
+    // PENDING(LobbyNotifyLayer): add the notice at z 101
+    if (notices.empty()) unschedule(kNoticeQueue);
+}
+
+void LobbyLayer::onTableSelected(const LobbyTableSelectParam& selected) {
+    switch (selected.getTableSelect()) {
+    case TableSelect::Rooms:
+    case TableSelect::Tournaments:
+        if (Ref<LobbyClipLayer> chooser = LobbyClipLayer::createWithBaseLayer(*this, selected)) {
+            addChild(chooser, Point{}, kChooserZ);
+        }
+        return;
+    case TableSelect::QuickPlay: return post(GoQuickPlay);
+    case TableSelect::Casino: return openCasino();
+    }
+}
+
+void LobbyLayer::openCasino() {
+    if (ownProfile().getLevel() < kCasinoLevel) {
+        post(ShowLobbyDialog,
+             LobbyDialogParam::create(LobbyDialogType::LevelTooLow, std::to_string(kCasinoLevel).c_str()));
+        return;
+    }
+    // The scene's casino page asks for the coins that the games want first.
+    pushPage(PushLayer::VegasLobby);
+}
+
+void LobbyLayer::onPurchaseDone(const ShopMessageParam& message) {
+    if (message.getCode() == kSilentShopMessage) return;
+    // PENDING(ShopMessageLayer): add ShopMessageLayer::create of the message and 0.8 at z 1000
+    scheduleOnce(kRefreshAfterPurchaseSeconds, [] { sendRefreshStatus(); });
+}
+
+void LobbyLayer::onEventTip(const LobbyEventParam& event) {
+    if (event.getAccomplish() > 0) {
+        eventBadges_.setNumber(event.getAccomplish());
+    } else {
+        eventBadges_.setString(event.getNewEvent() > 0 ? "!" : "");
+    }
+    if (event.getShow() != 0 && event.getHaveImage()) showEventMessage(event);
+}
+
+void LobbyLayer::showAchievementBadges() {
+    achievementBadges_.setNumber(GameGlobal::dataModal->achieveData->getAchieveNum());
+}
+
+void LobbyLayer::showActivities() {
+    const std::vector<Ref<LobbyActionListParam>>& activities = GameGlobal::dataModal->lobbyAction->getListArray();
+    activityButton_->setVisible(!activities.empty());
+    const auto ready = std::ranges::count_if(activities, [](const Ref<LobbyActionListParam>& activity) {
+        return activity && activity->getStatus() == kActivityReady;
+    });
+    activityBadges_.setNumber(activities.empty() ? 0 : static_cast<int>(ready));
 }
 
 void LobbyLayer::onExchangeDone(const Text* refusal) {

@@ -24,7 +24,9 @@ TEST_F(LobbyTest, EveryStartCommandIsAnsweredByItsKey) {
         {"get_camp_mood_list", 138},
     };
     for (const auto& [command, key] : commands) {
-        const std::vector<Message> answer = answersTo(command);
+        std::vector<Message> answer = answersTo(command);
+        // The winners' broadcasts that the banners started arrive on their own time, among later answers.
+        std::erase_if(answer, [](const Message& message) { return message.key == SocketKey::LobbyMarquee; });
         ASSERT_THAT(keysOf(answer), ElementsAre(key)) << command;
         EXPECT_FALSE(parse(answer[0].value).empty()) << command;
     }
@@ -54,6 +56,23 @@ TEST_F(LobbyTest, BannersAdvertsAndTheAnnouncementHaveTheShapesTheLobbyReads) {
         EXPECT_GT(plan["time"].asInt(), 0);
         EXPECT_FALSE(plan["serial"].asString().empty());
     }
+}
+
+TEST_F(LobbyTest, TheWinnersTickerHearsOfBigWinsAfterTheBannersOneAtATime) {
+    server().receive("lobby_banner");
+    std::vector<double> heard;
+    for (double passed = 0; passed < 60; passed += 1) {
+        server().advance(1);
+        for (const Message& message : server().takeMessages()) {
+            if (message.key != SocketKey::LobbyMarquee) continue;
+            heard.push_back(passed);
+            const Json::Value broadcast = parse(message.value);
+            EXPECT_THAT(broadcast["msg"].asString(), ::testing::StartsWith("%E6%81%AD%E5%96%9C")) << "恭喜, encoded";
+            for (const char* channel : {"R", "G", "B"}) EXPECT_TRUE(broadcast[channel].isInt()) << channel;
+        }
+    }
+    ASSERT_EQ(heard.size(), 3u);
+    EXPECT_GT(heard[1] - heard[0], 10) << "the ticker shows one broadcast at a time";
 }
 
 TEST_F(LobbyTest, TheActivityListHoldsNoLobbyActionAndAStepUpStateThatDoesNotPopUp) {

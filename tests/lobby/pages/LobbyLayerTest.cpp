@@ -1,11 +1,19 @@
 #include <json/json.h>
 
+#include "core/data/lobby/AchieveData.h"
 #include "core/data/lobby/LobbyAction.h"
+#include "core/data/lobby/LobbyDialogParam.h"
 #include "core/data/lobby/LobbyEventParam.h"
 #include "core/data/lobby/LobbyInfo.h"
+#include "core/data/lobby/LobbyNotifyParam.h"
+#include "core/data/session/SettingData.h"
 #include "core/data/shop/PurchaseData.h"
+#include "core/data/shop/ShopData.h"
+#include "core/data/shop/ShopMessageParam.h"
 #include "core/data/table/GameDataNotifications.h"
+#include "lobby/pages/LobbyClipLayer.h"
 #include "lobby/pages/LobbyLayer.h"
+#include "lobby/pages/LobbyTableLayer.h"
 #include "lobby/pages/MessageCouponNode.h"
 #include "tests/lobby/LobbyFixture.h"
 #include "tests/support/GraphicsTest.h"
@@ -44,7 +52,33 @@ protected:
         return count;
     }
 
+    template <class T>
+    static T* firstOf(const Node& node) {
+        for (const Ref<Node>& child : node.getChildren()) {
+            if (auto* found = dynamic_cast<T*>(child.get())) return found;
+        }
+        return nullptr;
+    }
+
     static void readStatus(const Json::Value& status) { profile().readSessionProfile(status); }
+
+    /// What the pair of badges says: its text when both faces show it, "" when both are hidden.
+    static std::string badgeText(const ButtonBadges& badges) {
+        const BadgeNode& normal = *badges.get(0);
+        const BadgeNode& pressed = *badges.get(1);
+        EXPECT_EQ(normal.isVisible(), pressed.isVisible());
+        EXPECT_EQ(normal.getLabel()->getString(), pressed.getLabel()->getString());
+        return normal.isVisible() ? normal.getLabel()->getString() : "";
+    }
+
+    /// The serials of the notices still waiting for their turn.
+    static std::vector<std::string> waitingNotices() {
+        std::vector<std::string> serials;
+        for (const Ref<LobbyNotifyParam>& notice : GameGlobal::dataModal->lobbyInfo->getLobbyNotifyArray()) {
+            serials.push_back(notice->getSerial());
+        }
+        return serials;
+    }
 
     double now = 1'700'000'000;
 };
@@ -58,6 +92,130 @@ TEST_F(LobbyLayerTest, ASecondTapOnTheTopUpButtonBeforeThePageReturnsDoesNothing
     home().viewDidAppear();
     home().getTopUpButton()->activate();
     EXPECT_EQ(std::count(platform.events.begin(), platform.events.end(), "lobbycredit"), 2);
+}
+
+TEST_F(LobbyLayerTest, TheTableButtonsOpenTheChooserPlayAtOnceOrGuardTheCasino) {
+    std::vector<std::string> boxes;
+    listener.observe(ShowLobbyDialog, [&boxes](LobbyDialogParam* box) {
+        boxes.push_back(fmt::format("{} {}", static_cast<int>(box->getDialogType()), box->getDialogString()));
+    });
+    listen(GoQuickPlay);
+    enterLobby();
+    ASSERT_EQ(countOf<LobbyTableLayer>(home()), 1);
+    const LobbyTableLayer& tables = *firstOf<LobbyTableLayer>(home());
+
+    tables.getButton(0)->activate();
+    EXPECT_EQ(countOf<LobbyClipLayer>(home()), 1) << "the rooms' chooser";
+    wait(LobbyClipLayer::kSlideSeconds + 0.1f);
+    firstOf<LobbyClipLayer>(home())->close();
+    wait(LobbyClipLayer::kSlideSeconds + 0.1f);
+    tables.getButton(3)->activate();
+    EXPECT_EQ(countOf<LobbyClipLayer>(home()), 1) << "the tournaments' chooser";
+    tables.getButton(1)->activate();
+    EXPECT_THAT(heard, ElementsAre("GoQuickPlay"));
+
+    const struct {
+        int level;
+        Money coins;
+        const char* box;
+    } casino[] = {{2, 1'000'000, "0 3"}, {3, 9'999, "7 1萬"}, {3, 10'000, nullptr}};
+    for (const auto& c : casino) {
+        boxes.clear();
+        profile().setLevel(c.level);
+        profile().setTMoney(c.coins);
+        tables.getButton(2)->activate();
+        if (c.box) {
+            EXPECT_THAT(boxes, ElementsAre(c.box)) << c.level << " " << c.coins;
+        } else {
+            EXPECT_THAT(boxes, testing::IsEmpty()) << "the casino hub is asked for";
+        }
+    }
+    post(TableSelected);
+    EXPECT_EQ(countOf<LobbyClipLayer>(home()), 1) << "a post without its record changes nothing";
+}
+
+TEST_F(LobbyLayerTest, TheBadgesCountWhatWaitsOnTheirButtons) {
+    GameGlobal::dataModal->achieveData->processKeyValue(SocketKey::AchieveNumber, "4");
+    enterLobby();
+    EXPECT_EQ(badgeText(home().getAchievementBadges()), "4") << "read on entry";
+    GameGlobal::dataModal->achieveData->processKeyValue(SocketKey::AchieveNumber, "0");
+    EXPECT_EQ(badgeText(home().getAchievementBadges()), "");
+
+    const struct {
+        int accomplished;
+        int fresh;
+        const char* badge;
+    } events[] = {{3, 2, "3"}, {0, 2, "!"}, {0, 0, ""}};
+    for (const auto& e : events) {
+        Ref<LobbyEventParam> event = LobbyEventParam::create();
+        event->setAccomplish(e.accomplished);
+        event->setNewEvent(e.fresh);
+        post(UpdateEventTip, event);
+        EXPECT_EQ(badgeText(home().getEventBadges()), e.badge) << e.accomplished << " " << e.fresh;
+    }
+
+    LobbyAction& activities = *GameGlobal::dataModal->lobbyAction;
+    activities.processKeyValue(
+        SocketKey::LobbyActionList,
+        R"({"a":{"name":"a","status":1},"b":{"name":"b","status":0},"c":{"name":"c","status":1}})");
+    EXPECT_TRUE(home().getActivityButton()->isVisible());
+    EXPECT_EQ(badgeText(home().getActivityBadges()), "2") << "the two with a reward waiting";
+    activities.processKeyValue(SocketKey::LobbyActionList, R"({"b":{"name":"b","status":0}})");
+    EXPECT_TRUE(home().getActivityButton()->isVisible());
+    EXPECT_EQ(badgeText(home().getActivityBadges()), "");
+
+    LobbyInfo& info = *GameGlobal::dataModal->lobbyInfo;
+    const std::string announcement = R"([["1","title","content","a1"],0,"","","",0])";
+    info.processKeyValue(SocketKey::LobbyAnnouncement, announcement);
+    EXPECT_TRUE(home().getAnnouncementButton()->isVisible());
+    EXPECT_EQ(badgeText(home().getAnnouncementBadges()), "1") << "a new announcement";
+    info.processKeyValue(SocketKey::LobbyAnnouncement, announcement);
+    EXPECT_EQ(badgeText(home().getAnnouncementBadges()), "") << "one seen before";
+    home().getAnnouncementButton()->setVisible(true);
+    info.processKeyValue(SocketKey::LobbyAnnouncement, R"([["1","title","content","a2"],0,"","","",1])");
+    EXPECT_EQ(badgeText(home().getAnnouncementBadges()), "") << "one that opens by itself";
+    info.processKeyValue(SocketKey::LobbyAnnouncement, "[[]]");
+    post(GetAnnounceDone, "1");
+    EXPECT_FALSE(home().getAnnouncementButton()->isVisible());
+}
+
+TEST_F(LobbyLayerTest, NoticesWaitForTheHomePageAndOpenHalfASecondApartInTheirOrder) {
+    enterLobby();
+    home().viewWillDisappear();
+    for (const char* serial : {"n1", "n2", "n3"}) {
+        GameGlobal::dataModal->lobbyInfo->processKeyValue(SocketKey::LobbyNotices,
+                                                          fmt::format(R"(["{}","title","content"])", serial));
+    }
+    wait(2);
+    EXPECT_THAT(waitingNotices(), ElementsAre("n1", "n2", "n3")) << "none while another page covers the home page";
+
+    home().viewDidAppear();
+    host.answer("getWebViewIsShowing_", true);
+    wait(2);
+    EXPECT_EQ(waitingNotices().size(), 3u) << "none under a web view";
+
+    host.answer("getWebViewIsShowing_", false);
+    wait(0.55f);
+    EXPECT_THAT(waitingNotices(), ElementsAre("n2", "n3"));
+    wait(0.5f);
+    EXPECT_THAT(waitingNotices(), ElementsAre("n3"));
+    wait(0.5f);
+    EXPECT_THAT(waitingNotices(), testing::IsEmpty());
+}
+
+TEST_F(LobbyLayerTest, APurchaseThatTellsSomethingRefreshesTheProfileHalfASecondLater) {
+    enterLobby();
+    host.clear();
+    Ref<ShopMessageParam> silent = ShopMessageParam::create();
+    silent->setCode(-1);
+    post(BuyShopDone, silent);
+    Ref<ShopMessageParam> bought = ShopMessageParam::create();
+    bought->setCode(0);
+    post(BuyShopDone, bought);
+    wait(0.4f);
+    EXPECT_THAT(host.sentLines(), testing::IsEmpty());
+    wait(0.2f);
+    EXPECT_THAT(host.sentLines(), ElementsAre("session_status [1]", "store_mood_backpack", "act_moods_backpack"));
 }
 
 TEST_F(LobbyLayerTest, TheHintShowsOnTheFirstThreeEntriesOnly) {
