@@ -9,7 +9,6 @@
 
 namespace morvo {
 
-class ChipSet;
 class Player;
 class PlayerData;
 
@@ -52,8 +51,8 @@ public:
     void playerFold(int seat);
     /// The bet in front of a display position rises to that amount.
     void throwChipPlayer(int display, Money amount);
-    /// A payout's chips have landed at a display position.
-    void plusPlayerChips(ChipSet* stack, int display);
+    /// A payout's stack has landed at a display position, carrying the winner's new chips (0 for none): it is hidden.
+    void plusPlayerChips(Node* stack, Money gotChips, int display);
     void startProgressLength(float total, float left, int seat);
     void stopProgress();
     void initCount();

@@ -9,9 +9,8 @@ namespace morvo {
 class PlayerData;
 
 /// One step of the seats' rotation: no payload for a clockwise step, any payload for an anticlockwise one. Every
-/// seat card and chip stack moves its place number along.
+/// seat card moves its place number along.
 inline constexpr Notification<> UpdateCardPosition{"NotifyUpdateCardPosition"};
-inline constexpr Notification<> UpdateChipPosition{"NotifyUpdateChipPosition"};
 /// The seats have turned: the spotlight takes its new place.
 inline constexpr Notification<> SpotLightAdj{"NotifySpotLightAdj"};
 /// A seat list arrived: the shop's buy-for-the-table offer counts the players again.
