@@ -404,6 +404,26 @@ void ChipsLayer::centerMoneySetString(std::string_view text) {
     if (ChipSet* stack = potStack_.get()) stack->setChips(gamedata::tokenMoney(std::string(text)));
 }
 
+void ChipsLayer::shiftChipSets(int steps, float seconds) {
+    const auto turned = [steps](int display) { return ((display + steps) % kSeats + kSeats) % kSeats; };
+    for (const Ref<Node>& child : getChildren()) {
+        auto* stack = dynamic_cast<ChipSet*>(child.get());
+        if (!stack || stack->getTag() == kPotTag || !isSeat(stack->getChipPosition())) continue;
+        const int display = turned(stack->getChipPosition());
+        stack->setChipPosition(display);
+        // A payout on its way keeps flying to its winner; bets stand on their spots.
+        if (stack->getKind() != ChipSet::Kind::Bet) continue;
+        if (seconds > 0) {
+            stack->turnPos(seconds, display);
+        } else {
+            stack->adjPos(display);
+        }
+    }
+    std::array<Money, kSeats> bets{};
+    for (int display = 0; display < kSeats; ++display) bets[turned(display)] = bets_[display];
+    bets_ = bets;
+}
+
 Money ChipsLayer::readPlusMoneyArray(int display) const {
     return isSeat(display) ? bets_[display] : 0;
 }

@@ -47,6 +47,10 @@ public:
     bool checkWasSpent() const;
     void centerMoneySetString(std::string_view text);
 
+    /// The seats have turned that many display positions clockwise (anticlockwise when negative): every stack and
+    /// bet goes with its seat, moving in that time, at once for 0. The pot stays.
+    void shiftChipSets(int steps, float seconds);
+
     Money readPlusMoneyArray(int display) const;
     void setPlusMoneyArray(int display, Money amount);
 

@@ -238,4 +238,23 @@ TEST_F(ChipsLayerTest, StacksFollowTheSeatsRoundAndThePotStays) {
     EXPECT_EQ(chips->getPotStack()->getChipPosition(), ChipSet::kPot);
 }
 
+TEST_F(ChipsLayerTest, StacksAndBetsTurnWithTheSeats) {
+    chips->throwChip(1, 100);
+    chips->throwChip(7, 300);
+    wait(0.5f + support::kFrame);
+    chips->potProcess("0");
+    chips->throwChip(1, 200);
+    wait(0.5f + support::kFrame);
+    chips->shiftChipSets(3, 0);
+    EXPECT_EQ(chips->readChipSetByPos(4)->getChips(), 200);
+    EXPECT_EQ(chips->readChipSetByPos(4)->getPosition(), ChipsLayer::getChipPosition(ChipsLayer::Place::BetSpot, 4));
+    EXPECT_EQ(chips->readPlusMoneyArray(4), 200);
+    EXPECT_EQ(chips->readPlusMoneyArray(1), 0);
+    chips->shiftChipSets(-5, 0.13f);
+    wait(0.13f + support::kFrame);
+    EXPECT_EQ(chips->readChipSetByPos(8)->getPosition(), ChipsLayer::getChipPosition(ChipsLayer::Place::BetSpot, 8));
+    EXPECT_EQ(chips->readPlusMoneyArray(8), 200);
+    EXPECT_EQ(chips->getPotStack()->getChipPosition(), ChipSet::kPot);
+}
+
 }  // namespace
