@@ -60,12 +60,9 @@ int displayOf(int seat) {
     return ((seat - ownSeat()) % kSeats + kSeats) % kSeats;
 }
 
-bool loaded(const TableLinks& links) {
-    return links.getRemovedLoadingView();
-}
-
+/// Sounds wait until the table has finished loading.
 void playIfLoaded(const TableLinks& links, const char* effect) {
-    if (loaded(links)) MusicUtility::playMusicEffect(effect, false);
+    if (links.getRemovedLoadingView()) MusicUtility::playMusicEffect(effect, false);
 }
 
 void barToCustomText(TableLinks& links) {

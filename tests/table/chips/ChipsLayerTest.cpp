@@ -1,5 +1,6 @@
 #include "table/chips/ChipsLayer.h"
 #include "table/chips/GameTipsParam.h"
+#include "tests/support/HostileValues.h"
 #include "tests/table/TableLinksFixture.h"
 
 using namespace morvo;
@@ -236,6 +237,22 @@ TEST_F(ChipsLayerTest, StacksFollowTheSeatsRoundAndThePotStays) {
     post(UpdateChipPosition, Text::create("anticlockwise"));
     EXPECT_EQ(chips->readChipSetByPos(8)->getChips(), 100);
     EXPECT_EQ(chips->getPotStack()->getChipPosition(), ChipSet::kPot);
+}
+
+TEST_F(ChipsLayerTest, HostileValuesNeitherCrashNorStopThePumpForGood) {
+    seatPlayer(3, "Bo");
+    for (const std::string& value : support::hostileValues()) {
+        chips->smallBlindProcess(value);
+        chips->bigBlindProcess(value);
+        chips->potProcess(value);
+        chips->currentPlayingChipsProcess(value, value);
+        chips->showDownProcess(value);
+        chips->noShowDownProcess(value);
+        chips->centerMoneySetString(value);
+    }
+    wait(2);
+    // Every payout that could not fly let the pump go on.
+    EXPECT_FALSE(links->callsOf("busydone").empty());
 }
 
 TEST_F(ChipsLayerTest, StacksAndBetsTurnWithTheSeats) {

@@ -1,5 +1,6 @@
 #include "core/pagestack/PageStackScene.h"
 #include "table/showdown/PreShowDownLayer.h"
+#include "tests/support/HostileValues.h"
 #include "tests/table/TableLinksFixture.h"
 
 using namespace morvo;
@@ -119,6 +120,15 @@ TEST_F(PreShowDownLayerTest, BadHandsShowTheBoardAloneAndStillClose) {
         EXPECT_EQ(shown, text == "not json" ? 0 : 1) << text;
         wait(3.1f);
         EXPECT_THAT(links->calls, ElementsAre("busydone")) << text;
+    }
+}
+
+TEST_F(PreShowDownLayerTest, EveryHostileTextEndsWithTheTableGoingOn) {
+    for (const std::string& value : support::hostileValues()) {
+        links->calls.clear();
+        post(PreShowDone, value);
+        wait(4.1f);
+        EXPECT_THAT(links->calls, ElementsAre("busydone"));
     }
 }
 
