@@ -1,7 +1,6 @@
 #include "table/chips/ChipsLayer.h"
 
 #include <algorithm>
-#include <set>
 
 #include "core/app/Seams.h"
 #include "core/bridge/DataProcess.h"
@@ -16,15 +15,14 @@
 #include "core/toolbox/text/TextTools.h"
 #include "table/chips/GameTipsParam.h"
 #include "table/decor/TableLinks.h"
+#include "table/seats/SeatRing.h"
 
 namespace morvo {
 namespace {
 
-constexpr int kSeats = 9;
-
 /// Bet spots of the 432 x 288 frame by display position; the margins are shared out by half.
-constexpr Point kBetSpots[kSeats] = {{179, 117}, {95, 117},     {69.5f, 142.5f}, {69.5f, 173.5f}, {95, 200},
-                                     {299, 200}, {324, 173.5f}, {324, 142.5f},   {299, 117}};
+constexpr Point kBetSpots[kSeatCount] = {{179, 117}, {95, 117},     {69.5f, 142.5f}, {69.5f, 173.5f}, {95, 200},
+                                         {299, 200}, {324, 173.5f}, {324, 142.5f},   {299, 117}};
 constexpr float kPotY = 206.5f;
 constexpr float kDealerSeatY = 248;
 /// Stacks stand left of the point they go to, so that the amount's box is centred on it.
@@ -47,17 +45,15 @@ constexpr int kBigBlindStatus = 18;
 /// The status label of a winner by hand category, high card to royal flush.
 constexpr int kCategoryStatus[10] = {14, 11, 13, 12, 10, 9, 8, 7, 6, 5};
 
-bool isSeat(int seat) {
-    return seat >= 0 && seat < kSeats;
-}
-
 int ownSeat() {
     const seams::PokerTable* table = seams::PokerTable::current();
     return table ? table->getMyPos() : -1;
 }
 
+/// Before the own player has ever sat, seats are drawn where they are numbered, as the seats layer draws them.
 int displayOf(int seat) {
-    return ((seat - ownSeat()) % kSeats + kSeats) % kSeats;
+    const int own = ownSeat();
+    return morvo::displayOf(seat, isSeat(own) ? own : 0);
 }
 
 /// Sounds wait until the table has finished loading.
@@ -258,7 +254,7 @@ void ChipsLayer::currentPlayingChipsProcess(std::string_view pots, std::string_v
     currentPots(pots);
     const std::optional<Json::Value> amounts = CodeUtility::parseJson(spent);
     if (!amounts) return;
-    for (int seat = 0; seat < kSeats; ++seat) {
+    for (int seat = 0; seat < kSeatCount; ++seat) {
         const Money amount = CodeUtility::getLongIntValueByJsonValue(CodeUtility::jsonElement(*amounts, seat));
         if (amount <= 0) continue;
         const int display = displayOf(seat);
@@ -402,7 +398,7 @@ void ChipsLayer::centerMoneySetString(std::string_view text) {
 }
 
 void ChipsLayer::shiftChipSets(int steps, float seconds) {
-    const auto turned = [steps](int display) { return ((display + steps) % kSeats + kSeats) % kSeats; };
+    const auto turned = [steps](int display) { return morvo::displayOf(display + steps, 0); };
     for (const Ref<Node>& child : getChildren()) {
         auto* stack = dynamic_cast<ChipSet*>(child.get());
         if (!stack || stack->getTag() == kPotTag || !isSeat(stack->getChipPosition())) continue;
@@ -416,8 +412,8 @@ void ChipsLayer::shiftChipSets(int steps, float seconds) {
             stack->adjPos(display);
         }
     }
-    std::array<Money, kSeats> bets{};
-    for (int display = 0; display < kSeats; ++display) bets[turned(display)] = bets_[display];
+    std::array<Money, kSeatCount> bets{};
+    for (int display = 0; display < kSeatCount; ++display) bets[turned(display)] = bets_[display];
     bets_ = bets;
 }
 
