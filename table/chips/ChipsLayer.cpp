@@ -135,11 +135,7 @@ void ChipsLayer::throwChip(int display, Money amount) {
     if (ChipSet* older = readChipSetByPos(display)) {
         older->runAction(act::after(kReplacedBetSeconds, act::removeSelf()));
     }
-    Ref<ChipSet> stack = ChipSet::create();
-    stack->setChipTypeAndPosition(ChipSet::Kind::Bet, display);
-    stack->setTag(kBetTag);
-    stack->setChips(amount);
-    addChild(stack, getChipPosition(Place::Seat, display), kStackZ);
+    ChipSet* stack = addStack(ChipSet::Kind::Bet, display, amount, getChipPosition(Place::Seat, display));
     stack->turnPos(kBetFlightSeconds, display);
     stack->runAction(act::after(kBetFlightSeconds, [stack = Weak<ChipSet>(stack)] {
         if (stack) stack->showMoney(true);
@@ -222,14 +218,19 @@ void ChipsLayer::centralizeChip(Money total) {
     if (moved > 0) playIfLoaded(links, "chippool.mp3");
 }
 
-ChipSet* ChipsLayer::addPotStack(Money total) {
+ChipSet* ChipsLayer::addStack(ChipSet::Kind kind, int position, Money amount, Point at) {
     Ref<ChipSet> stack = ChipSet::create();
-    stack->setChipTypeAndPosition(ChipSet::Kind::Pot, ChipSet::kPot);
-    stack->setTag(kPotTag);
-    stack->setChips(total);
-    addChild(stack, getChipPosition(Place::Pot, ChipSet::kPot), kPotZ);
-    potStack_ = stack.get();
-    return stack.get();
+    stack->setChipTypeAndPosition(kind, position);
+    const bool pot = kind == ChipSet::Kind::Pot;
+    stack->setTag(pot ? kPotTag : kBetTag);
+    stack->setChips(amount);
+    return addChild(stack, at, pot ? kPotZ : kStackZ);
+}
+
+ChipSet* ChipsLayer::addPotStack(Money total) {
+    ChipSet* stack = addStack(ChipSet::Kind::Pot, ChipSet::kPot, total, getChipPosition(Place::Pot, ChipSet::kPot));
+    potStack_ = stack;
+    return stack;
 }
 
 void ChipsLayer::currentPots(std::string_view pots) {
@@ -258,22 +259,27 @@ void ChipsLayer::currentPlayingChipsProcess(std::string_view pots, std::string_v
         const Money amount = CodeUtility::getLongIntValueByJsonValue(CodeUtility::jsonElement(*amounts, seat));
         if (amount <= 0) continue;
         const int display = displayOf(seat);
-        Ref<ChipSet> stack = ChipSet::create();
-        stack->setChipTypeAndPosition(ChipSet::Kind::Bet, display);
-        stack->setTag(kBetTag);
-        stack->setChips(amount);
-        stack->showMoneyNoAni();
-        addChild(stack, getChipPosition(Place::BetSpot, display), kStackZ);
+        addStack(ChipSet::Kind::Bet, display, amount, getChipPosition(Place::BetSpot, display))->showMoneyNoAni();
         bets_[display] = amount;
     }
 }
 
-void ChipsLayer::showDownProcess(std::string_view json) {
+TableLinks* ChipsLayer::beginPayout() {
     TableLinks* links = TableLinks::current();
-    if (!links) return;
-    if (!links->hasControlBar()) return links->busydone();
+    if (!links) return nullptr;
+    // Without the control bar nothing is paid on screen, and the pump goes on at once.
+    if (!links->hasControlBar()) {
+        links->busydone();
+        return nullptr;
+    }
     post(GameSuccess);
     links->offNowCard();
+    return links;
+}
+
+void ChipsLayer::showDownProcess(std::string_view json) {
+    TableLinks* links = beginPayout();
+    if (!links) return;
     const std::optional<Json::Value> result = gamedata::parseObject(json);
     if (!result) return;
     const Json::Value& winners = CodeUtility::jsonMember(*result, "winList");
@@ -336,13 +342,9 @@ void ChipsLayer::fadeOutPot() {
 }
 
 void ChipsLayer::distributeChip(int display, Money chips, Money currchips) {
-    Ref<ChipSet> stack = ChipSet::create();
-    stack->setChipTypeAndPosition(ChipSet::Kind::Payout, display);
-    stack->setTag(kBetTag);
-    stack->setChips(chips);
+    ChipSet* stack = addStack(ChipSet::Kind::Payout, display, chips, getChipPosition(Place::Pot, display));
     stack->setPlayerGotChips(currchips);
     stack->setOpacity(0);
-    addChild(stack, getChipPosition(Place::Pot, display), kStackZ);
     const Point winner = getChipPosition(Place::Seat, display) - Point{kStackShift, 0};
     stack->runAction(act::sequence({
         act::fadeTo(kPayoutFadeInSeconds, kOpaque),
@@ -355,12 +357,8 @@ void ChipsLayer::distributeChip(int display, Money chips, Money currchips) {
 }
 
 void ChipsLayer::noShowDownProcess(std::string_view text) {
-    TableLinks* links = TableLinks::current();
-    if (!links) return;
-    if (!links->hasControlBar()) return links->busydone();
-    post(GameSuccess);
-    links->offNowCard();
-    if (ownSeat() < 0) return;
+    TableLinks* links = beginPayout();
+    if (!links || ownSeat() < 0) return;
     const std::vector<std::string> tokens = CodeUtility::splitString(text, ' ');
     const int seat = tokens.empty() ? -1 : gamedata::tokenInt(tokens[0]);
     if (!isSeat(seat) || !links->isPlayerShown(seat)) return links->busydone();

@@ -1,4 +1,3 @@
-#include "core/pagestack/PageStackScene.h"
 #include "table/showdown/PreShowDownLayer.h"
 #include "tests/support/HostileValues.h"
 #include "tests/table/TableLinksFixture.h"
@@ -19,8 +18,6 @@ class PreShowDownLayerTest : public table_test::TableLayerTest {
 protected:
     void SetUp() override {
         TableLayerTest::SetUp();
-        stack = make<PageStackScene>();
-        director().replaceScene(stack);
         setTable(0, 2'000, 200'000, 50'000);
         table->myPos = 2;
         for (const auto& [seat, name] : {std::pair{2, "Me"}, std::pair{4, "Bo"}, std::pair{7, "Cy"}}) {
@@ -35,11 +32,9 @@ protected:
 
     void TearDown() override {
         overlay = nullptr;
-        stack = nullptr;
         TableLayerTest::TearDown();
     }
 
-    Ref<PageStackScene> stack;
     Ref<PreShowDownLayer> overlay;
 };
 
