@@ -3,9 +3,7 @@
 #include <array>
 
 #include "core/data/DataModal.h"
-#include "core/data/session/DealerParam.h"
 #include "core/data/session/ProfileData.h"
-#include "core/data/session/SettingData.h"
 #include "core/data/shop/ShopPicDownloadManage.h"
 #include "core/data/shop/ShopPicDownloadParam.h"
 #include "core/data/shop/ShopPictureRecord.h"
@@ -18,6 +16,7 @@
 #include "core/widgets/BvNumberLabel.h"
 #include "table/cards/PokerCard.h"
 #include "table/cards/PokersLayer.h"
+#include "table/seats/DealerVoice.h"
 #include "table/seats/PlayersLayer.h"
 #include "table/seats/SeatLinks.h"
 #include "table/seats/SeatNotifications.h"
@@ -459,10 +458,7 @@ void Player::sitAnimation(bool on) {
     }
     if (!on) return;
     post(GameAchieveON);
-    if (GameGlobal::dataModal && (!SeatLinks::current() || SeatLinks::current()->getRemovedLoadingView())) {
-        const DealerParam* dealer = GameGlobal::dataModal->settingData->getDealerParam();
-        MusicUtility::playMusicVoice("welcome.mp3", dealer ? dealer->getVoiceType().c_str() : "female");
-    }
+    playDealerVoice("welcome.mp3");
     Ref<Sprite> marker = Sprite::create(kSitMarker);
     marker->setOpacity(0);
     marker->setScale(kSitMarkerSmall);

@@ -99,6 +99,8 @@ public:
     bool isShown() const { return shown_; }
     bool isSngOut() const { return sngOut_; }
     bool isFolded() const { return folded_; }
+    /// The seat shows the own player.
+    bool holdsOwnAccount() const;
     void setLastOfStep(bool last) { lastOfStep_ = last; }
     /// The turn timer vibrates the device in its hurry phase only for the own seat.
     void setOwnTimer(bool own);
@@ -114,7 +116,6 @@ private:
     void buildMenu();
     void turn(float seconds, int step);
     void showNickname();
-    bool holdsOwnAccount() const;
     void addStar(SpriteBatchNode& sheet);
     void foldSeatCards();
     void hideDecorations();

@@ -53,10 +53,6 @@ bool isSitAndGo() {
     return data && data->getGameType() == GameData::kSitAndGo;
 }
 
-bool holdsOwnAccount(const Player& player, const PlayerData* record) {
-    return record && record->getIsMe() && player.getAccount() == record->getAccount();
-}
-
 }  // namespace
 
 PlayersLayer* PlayersLayer::playersLayer() {
@@ -221,7 +217,7 @@ void PlayersLayer::playerFold(int seat) {
     const SeatLinks* links = SeatLinks::current();
     Player* player = getOnePlayer(seat);
     if (!links || !isSeat(links->getMyPos()) || !player) return;
-    if (seat == links->getMyPos() && holdsOwnAccount(*player, seatRecord(seat))) isMeFold_ = true;
+    if (seat == links->getMyPos() && player->holdsOwnAccount()) isMeFold_ = true;
     player->setFold(true);
 }
 
@@ -234,8 +230,7 @@ void PlayersLayer::throwChipPlayer(int display, Money amount) {
     const Money chips = record->getTableChips() - amount + links->readPlusMoneyArray(display);
     record->setTableChips(chips);
     Player& player = *getOnePlayer(seat);
-    if (holdsOwnAccount(player, record) && chips == 0 && links->hasControlBar())
-        links->menuSetting(SeatLinks::kBarIdle);
+    if (player.holdsOwnAccount() && chips == 0 && links->hasControlBar()) links->menuSetting(SeatLinks::kBarIdle);
     player.countMyChip();
 }
 
@@ -247,7 +242,7 @@ void PlayersLayer::plusPlayerChips(Node* stack, Money gotChips, int display) {
         const int seat = seatAt(display, links->getMyPos());
         Player& winner = *getOnePlayer(seat);
         if (gotChips > 0) winner.setTableChips(gotChips);
-        if (holdsOwnAccount(winner, seatRecord(seat)) && links->getRemovedLoadingView())
+        if (winner.holdsOwnAccount() && links->getRemovedLoadingView())
             MusicUtility::playMusicEffect("playwin.mp3", false);
     }
     // Also for a table watched without ever sitting down: the payout has landed, so the pump goes on.
@@ -259,7 +254,7 @@ void PlayersLayer::startProgressLength(float total, float left, int seat) {
     const SeatLinks* links = SeatLinks::current();
     Player* player = getOnePlayer(seat);
     if (!links || !player || !player->isShown()) return;
-    player->setOwnTimer(seat == links->getMyPos() && holdsOwnAccount(*player, seatRecord(seat)));
+    player->setOwnTimer(seat == links->getMyPos() && player->holdsOwnAccount());
     player->startProgressLength(total, left);
 }
 
