@@ -11,6 +11,7 @@
 #include "core/data/table/PlayerData.h"
 #include "core/toolbox/MusicUtility.h"
 #include "core/toolbox/Screen.h"
+#include "core/toolbox/text/SafeName.h"
 #include "core/toolbox/text/StringTables.h"
 #include "core/widgets/AutoSizeLabel.h"
 #include "core/widgets/BvNumberLabel.h"
@@ -529,7 +530,8 @@ void Player::refreshAccessoryImage() {
     const std::string& accessory = record_->getItemAccessory();
     Ref<Sprite> normal;
     Ref<Sprite> pressed;
-    if (!accessory.empty()) {
+    // A name that could leave the shop's picture folder counts as a missing picture.
+    if (isSafePathName(accessory)) {
         const std::string path = shopPicturePath(accessory);
         normal = sized(Sprite::createFromFile(path), kGiftSide);
         pressed = sized(Sprite::createFromFile(path), kGiftSide);
@@ -590,6 +592,12 @@ Money Player::getShownChips() const {
 
 Point Player::getGiftPosition() const {
     return gift_->getPosition();
+}
+
+const std::string& Player::getGiftPicture() const {
+    static const std::string none;
+    const auto* picture = dynamic_cast<const Sprite*>(gift_->getFaces().normal.get());
+    return picture ? picture->getName() : none;
 }
 
 int Player::getTouchPriority() const {

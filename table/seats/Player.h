@@ -108,6 +108,8 @@ public:
     bool isNameVisible() const;
     Money getShownChips() const;
     Point getGiftPosition() const;
+    /// The picture that the gift icon shows.
+    const std::string& getGiftPicture() const;
     int getTouchPriority() const;
 
 private:
