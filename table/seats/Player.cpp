@@ -436,15 +436,16 @@ void Player::setPlayerVisible(bool shown) {
 }
 
 void Player::setNoAnimaVisible(bool shown) {
-    stopAllActions();
     if (shown) {
         if (shown_) return;
+        stopAllActions();
         shown_ = true;
         setVisible(true);
         setOpacity(kOpaque);
         if (holdsOwnAccount()) sitAnimation(true);
         return;
     }
+    stopAllActions();
     sitAnimation(false);
     shown_ = false;
     setOpacity(0);
