@@ -158,12 +158,7 @@ void PlayersLayer::setPlayerDatas() {
         if (links->getWasClickSit()) {
             links->setWasClickSit(false);
             links->sitsLayerProcess();
-            schedule(kSeatButtonsTimer, kSeatButtonsSeconds, [] {
-                if (SeatLinks* current = SeatLinks::current()) {
-                    current->openReplaceButton();
-                    current->openStandButton();
-                }
-            });
+            schedule(kSeatButtonsTimer, kSeatButtonsSeconds, [this] { offerSeatButtons(); });
         }
     } else {
         links->setCAVisible(false);
@@ -175,6 +170,18 @@ void PlayersLayer::setPlayerDatas() {
     links->checkStand(data->getHaveMe());
     post(UpdateShopPeople);
     links->busydone();
+}
+
+void PlayersLayer::offerSeatButtons() {
+    SeatLinks* links = SeatLinks::current();
+    const GameData* data = gameData();
+    // Only while seated: a player who stood up is offered the chairs instead.
+    if (!links || !data || !data->getHaveMe()) {
+        unschedule(kSeatButtonsTimer);
+        return;
+    }
+    links->openReplaceButton();
+    links->openStandButton();
 }
 
 void PlayersLayer::setOnePlayerDatas(Player* player, PlayerData* record) {
