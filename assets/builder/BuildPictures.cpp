@@ -6,6 +6,11 @@
 #include "engine/base/Log.h"
 
 namespace package {
+namespace {
+
+constexpr std::string_view kContentFolder = "content/";
+
+}  // namespace
 
 bool buildSheet(const std::filesystem::path& recipe, std::string_view sheet, const std::filesystem::path& packageDir) {
     const auto lines = readRecipe(recipe);
@@ -46,8 +51,11 @@ bool buildPictures(const std::filesystem::path& recipe, const std::filesystem::p
             complete = false;
             continue;
         }
+        // What the content server hands out is one file for every screen, at the finer resolution.
+        const bool content = line.name.starts_with(kContentFolder);
         for (const PictureSet& set : kPictureSets) {
-            const auto file = packageDir / set.folder / line.name;
+            if (content && &set != &kPictureSets[1]) continue;
+            const auto file = content ? packageDir / line.name : packageDir / set.folder / line.name;
             const bool written = jpeg ? writeJpeg(picture->forSet(set), file) : writePng(picture->forSet(set), file);
             complete = complete && written;
         }
