@@ -22,4 +22,9 @@ bool buildSounds(const std::filesystem::path& recipe, const std::filesystem::pat
 bool buildAnimation(const std::filesystem::path& recipe, std::string_view name,
                     const std::filesystem::path& packageDir);
 
+/// A particle effect: `picture PAINTER options` for its particle and `KEY VALUE` lines for the emitter's values.
+/// Written as SD/NAME.plist and HD/NAME.plist, each with its picture NAME.png beside it.
+bool buildParticles(const std::filesystem::path& recipe, std::string_view name,
+                    const std::filesystem::path& packageDir);
+
 }  // namespace package

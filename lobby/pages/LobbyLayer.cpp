@@ -10,6 +10,7 @@
 #include "core/toolbox/text/StringTables.h"
 #include "core/widgets/Buttons.h"
 #include "lobby/pages/LobbySmallBanners.h"
+#include "lobby/pages/LobbyTableLayer.h"
 #include "lobby/pages/MessageCouponNode.h"
 #include "lobby/pages/MessageNode.h"
 #include "lobby/pages/WinnerMarqueeLayer.h"
@@ -23,6 +24,7 @@ constexpr int kBottomMenuZ = 6;
 constexpr int kSparkleZ = 6;
 constexpr int kBadgeZ = 5;
 constexpr int kBannerZ = 1;
+constexpr int kTablesZ = 4;
 constexpr Opacity kPressedOpacity = 150;
 constexpr float kTopRowY = 18;
 constexpr float kBottomRowY = 19;
@@ -74,6 +76,7 @@ bool LobbyLayer::init() {
     addScenery();
     addTopRow();
     addBottomRow();
+    addChild(LobbyTableLayer::create(), Point{}, kTablesZ);
     addTicker();
     addBanners();
     addBubbles();
@@ -85,6 +88,10 @@ bool LobbyLayer::init() {
 void LobbyLayer::addScenery() {
     const Size w = visibleSize();
     addChild(Sprite::create("background/lobby_background.jpg"), Point{w.width / 2, w.height / 2}, INT_MIN);
+    // The petals are born along the top edge that the effect itself describes.
+    if (Ref<ParticleEmitter> flowers = ParticleEmitter::create("lobby/lobby_flower.plist")) {
+        addChild(flowers, Point{}, INT_MIN + 1);
+    }
     addChild(Sprite::create("common/lobby_avatar.png"), Point{w.width / 2, w.height / 2 - 22}, INT_MIN + 1);
     Ref<Sprite> logo = Sprite::create("logo.png");
     logo->setAnchorPoint(anchor::TopLeft);

@@ -4,6 +4,7 @@
 #include "core/pagestack/LayerPushProtocol.h"
 #include "core/pagestack/PushLayer.h"
 #include "lobby/pages/LobbySmallBanners.h"
+#include "lobby/pages/LobbyTableSelectParam.h"
 #include "lobby/pages/MessageNode.h"
 #include "lobby/pages/WinnerMarqueeLayer.h"
 
@@ -71,6 +72,8 @@ private:
     void onBannerShown();
     void onAnnounce(const Text* text);
     void onExchangeDone(const Text* refusal);
+    void onTableSelected(const LobbyTableSelectParam& selected);
+    void openCasino();
 
     Ref<Node> topRow_;
     Ref<MenuItem> eventsButton_;
