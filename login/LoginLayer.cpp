@@ -279,7 +279,8 @@ Ref<MenuItem> LoginLayer::buildGuestButton() {
         const Point from{-lightHalf, centre.y};
         window->addChild(light, from);
         light->runAction(
-            act::forever(act::sequence({act::moveTo(kLightSweepSeconds, {kGuestButtonSize.width, centre.y}),
+            // It ends just past the right edge as it began just left of the left one, so that the pause shows none.
+            act::forever(act::sequence({act::moveTo(kLightSweepSeconds, {kGuestButtonSize.width + lightHalf, centre.y}),
                                         act::delay(kLightPauseSeconds), act::place(from)})));
     }
     return button;
