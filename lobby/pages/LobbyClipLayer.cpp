@@ -175,13 +175,16 @@ void LobbyClipLayer::addChoices(Point tapped) {
 void LobbyClipLayer::slideOpen() {
     baseDim_->runAction(act::fadeTo(kSlideSeconds, kDimOpacity));
     panelDim_->runAction(act::fadeTo(kSlideSeconds, kDimOpacity));
-    panel_->runAction(act::sequence({act::moveBy(kSlideSeconds, {0, 2 - stripHeight_}), act::call([this] {
-                                         open_ = true;
-                                         for (const Ref<MessageNode>& tag : runningTags_) {
-                                             if (tag) tag->show(0, false);
-                                         }
-                                     })}));
+    panel_->runAction(
+        act::sequence({act::moveBy(kSlideSeconds, {0, 2 - stripHeight_}), act::call([this] { becomeOpen(); })}));
     arrowCopy_->runAction(act::moveBy(kSlideSeconds, {0, -(arrow_->getContentSize().height - stripHeight_ - 1)}));
+}
+
+void LobbyClipLayer::becomeOpen() {
+    open_ = true;
+    for (const Ref<MessageNode>& tag : runningTags_) {
+        if (tag) tag->show(0, false);
+    }
 }
 
 void LobbyClipLayer::choose(int index) {

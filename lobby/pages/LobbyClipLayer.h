@@ -50,6 +50,8 @@ private:
     /// The casino's choices, which the handler knows although the chooser never opens for the casino button.
     void chooseCasino(int index);
     void slideOpen();
+    /// The end of the opening slide: taps and the back key close the chooser from now on.
+    void becomeOpen();
 
     Weak<ColorLayer> baseDim_;
     Ref<ColorLayer> panelDim_;
