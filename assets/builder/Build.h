@@ -14,6 +14,11 @@ bool buildSheet(const std::filesystem::path& recipe, std::string_view sheet, con
 /// Loose pictures: `FILE PAINTER options` a line, FILE a path under SD/ and HD/ ending in .png or .jpg.
 bool buildPictures(const std::filesystem::path& recipe, const std::filesystem::path& packageDir);
 
+/// What the content server serves: picture lines as for loose pictures, FILE a URL path, written once at two pixels a
+/// point under content/.
+bool buildContent(const std::filesystem::path& recipe, const std::filesystem::path& packageDir);
+inline constexpr std::string_view kContentFolder = "content";
+
 /// Sounds: `FILE effect sox="..."`, `FILE voice text="..." language=cmn` or `FILE music notes="..."`.
 bool buildSounds(const std::filesystem::path& recipe, const std::filesystem::path& packageDir);
 

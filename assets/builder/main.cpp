@@ -13,6 +13,7 @@ constexpr std::string_view kUsage =
     "       morvo-package-builder animation RECIPE NAME PACKAGE\n"
     "       morvo-package-builder particles RECIPE NAME PACKAGE\n"
     "       morvo-package-builder pictures RECIPE PACKAGE\n"
+    "       morvo-package-builder content RECIPE PACKAGE\n"
     "       morvo-package-builder sounds RECIPE PACKAGE\n";
 
 }  // namespace
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
         built = package::buildParticles(args[1], args[2], args[3]);
     } else if (args.size() == 3 && args[0] == "pictures") {
         built = package::buildPictures(args[1], args[2]);
+    } else if (args.size() == 3 && args[0] == "content") {
+        built = package::buildContent(args[1], args[2]);
     } else if (args.size() == 3 && args[0] == "sounds") {
         built = package::buildSounds(args[1], args[2]);
     } else {

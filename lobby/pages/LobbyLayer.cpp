@@ -25,6 +25,7 @@ constexpr int kSparkleZ = 6;
 constexpr int kBadgeZ = 5;
 constexpr int kBannerZ = 1;
 constexpr int kTablesZ = 4;
+constexpr int kInvitationZ = 1;
 constexpr Opacity kPressedOpacity = 150;
 constexpr float kTopRowY = 18;
 constexpr float kBottomRowY = 19;
@@ -144,7 +145,12 @@ void LobbyLayer::addTopRow() {
     activityButton_->setVisible(false);
     announcementButton_ = menu->addChild(faded("btn_info.png", {}), Point{w.width - 122, w.height - kTopRowY});
     announcementButton_->setVisible(false);
-    invitationButton_ = menu->addChild(Buttons::tinted("BT_line.png"), Point{55, w.height - 65});
+
+    // The invitation stands under the logo, on the page itself: the banners move only the top right row.
+    Ref<Menu> invitation = Menu::create(kMenuPriority);
+    invitation->setPosition({});
+    addChild(invitation, Point{}, kInvitationZ);
+    invitationButton_ = invitation->addChild(Buttons::tinted("BT_line.png"), Point{55, w.height - 65});
     invitationButton_->setVisible(false);
 }
 

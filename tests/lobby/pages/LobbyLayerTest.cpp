@@ -1,5 +1,6 @@
 #include <json/json.h>
 
+#include "core/bridge/HostDownloads.h"
 #include "core/data/lobby/LobbyAction.h"
 #include "core/data/lobby/LobbyDialogParam.h"
 #include "core/data/lobby/LobbyEventParam.h"
@@ -223,6 +224,19 @@ TEST_F(LobbyLayerTest, OnlyTheStreakActionOpensTheStreakLadder) {
     EXPECT_EQ(ladders, 0);
     post(OpenAction, 1);
     EXPECT_EQ(ladders, 1);
+}
+
+TEST_F(LobbyLayerTest, TheFirstBannerMovesTheTopRightRowDownAndLeavesTheInvitationUnderTheLogo) {
+    enterLobby();
+    const Point invitation = home().getInvitationButton()->getWorldTransform().apply(Point{});
+    GameGlobal::dataModal->lobbyInfo->processKeyValue(SocketKey::LobbyBanners, R"([["https://p/0", ""]])");
+    const std::vector<support::HostCall> asked = host.callsTo("readFileFromHttpURL_");
+    ASSERT_EQ(asked.size(), 1u);
+    const std::string png = support::encodePng(support::filledBitmap(40, 40, {}));
+    downloads::finishRead(asked[0].longInteger(3), asked[0].longInteger(4), Bytes(png.begin(), png.end()));
+    wait(1);
+    EXPECT_FLOAT_EQ(home().getTopRow()->getPosition().y, -LobbySmallBanners::kBannerSize.height);
+    EXPECT_EQ(home().getInvitationButton()->getWorldTransform().apply(Point{}), invitation);
 }
 
 TEST_F(LobbyLayerTest, HostileServerValuesReachTheHomePageWithoutHarm) {
