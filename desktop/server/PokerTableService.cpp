@@ -218,13 +218,7 @@ const RoomLevel* PokerTableService::levelFor(std::string_view arguments, bool qu
         });
         return found == levels.end() ? nullptr : &*found;
     }
-    // Quick play picks the highest level open to him that his coins buy into twice over.
-    const RoomLevel* chosen = &levels.front();
-    for (const RoomLevel& level : levels) {
-        if (!level.vip && player.level >= level.requiredLevel && player.coins >= minimumBringIn(level) * 2)
-            chosen = &level;
-    }
-    return chosen;
+    return &suggestedLevel(levels, player);
 }
 
 void PokerTableService::join(std::string_view arguments, bool quick) {
@@ -588,8 +582,12 @@ void PokerTableService::announceTurn() {
         return;
     }
     const bool mine = seat == ownSeat();
-    send(SocketKey::TablePlayerTurn, fmt::format("{} {} {} {} {} {}", *seat, mine ? 1 : 0, kTurnSeconds,
-                                                 hand.seat(*seat)->stack, hand.toCall(*seat), hand.minimumRaiseTo()));
+    const HandSeat& turn = *hand.seat(*seat);
+    // The game offers a raise while the stack and the bet reach past the smallest raise; one who may not raise is
+    // shown a raise that lies beyond his chips, so that he is offered only to call or go all in, which calls.
+    const std::int64_t smallestRaise = hand.mayRaise(*seat) ? hand.minimumRaiseTo() : turn.bet + turn.stack;
+    send(SocketKey::TablePlayerTurn, fmt::format("{} {} {} {} {} {}", *seat, mine ? 1 : 0, kTurnSeconds, turn.stack,
+                                                 hand.toCall(*seat), smallestRaise));
     schedule(Step::Act, mine ? kTurnSeconds : thinkingSeconds(state_.random));
 }
 

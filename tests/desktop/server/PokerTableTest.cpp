@@ -568,3 +568,31 @@ TEST_F(ServerTest, TheServersClockRunsTheTable) {
 
 }  // namespace
 }  // namespace server_test
+
+namespace server_test {
+namespace {
+
+TEST_F(ServerTest, TheBlindThatTheLobbySuggestsOpensATableOfThatLevel) {
+    server().loginAsGuest();
+    answers();
+    const Json::Value status = valueOf(answersTo("session_status"), SocketKey::SessionStatus);
+    const std::string blind = status["suggested_blind"].asString();
+    const Json::Value& levels = status["set_fee_settings"];
+    const std::vector<std::string> names = levels.getMemberNames();
+    EXPECT_TRUE(std::any_of(names.begin(), names.end(),
+                            [&](const std::string& name) {
+                                return std::to_string(levels[name]["smallblind"].asInt64()) == blind &&
+                                       levels[name]["cannot_sit"] == "";
+                            }))
+        << "no room that he may sit at has the small blind " << blind;
+    const std::vector<Message> entry = answersTo("quickJoin_casualP " + blind);
+    ASSERT_FALSE(entry.empty());
+    EXPECT_EQ(entry.front().key, SocketKey::TableRoomTypeName);
+    const auto blinds =
+        std::find_if(entry.begin(), entry.end(), [](const Message& m) { return m.key == SocketKey::TableBlinds; });
+    ASSERT_NE(blinds, entry.end());
+    EXPECT_TRUE(blinds->value.starts_with(blind + " "));
+}
+
+}  // namespace
+}  // namespace server_test
