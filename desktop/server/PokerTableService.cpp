@@ -379,6 +379,13 @@ std::int64_t PokerTableService::takeOwnPlayerAway(int seat) {
 void PokerTableService::cashOut(std::int64_t chips) {
     broughtIn_ -= chips;
     state_.store.leaveTable(playerId_, chips);
+    coinsChanged();
+}
+
+void PokerTableService::coinsChanged() {
+    // The game's dialogs offer bring-ins up to the coins that it knows of.
+    if (const Player* player = state_.store.find(playerId_))
+        send(SocketKey::ProfileTMoney, std::to_string(player->coins));
 }
 
 void PokerTableService::leaveTable() {
@@ -421,6 +428,7 @@ void PokerTableService::sit(std::string_view arguments) {
         return;
     }
     broughtIn_ += *amount;
+    coinsChanged();
     seatOwnPlayer(*amount, static_cast<int>(*seat));
     send(SocketKey::TableMySeat, std::to_string(*seat));
     if (handRunning()) send(SocketKey::TableWaitNextHand, "");
@@ -442,6 +450,7 @@ void PokerTableService::bringIn(std::string_view arguments) {
         return;
     }
     broughtIn_ += chips;
+    coinsChanged();
     occupant->chips = chips;
     occupant->awaitingBringIn = false;
     bringInDeadline_.reset();

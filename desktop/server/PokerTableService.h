@@ -56,6 +56,7 @@ private:
     void standUp(int seat);
     void leaveTable();
     void cashOut(std::int64_t chips);
+    void coinsChanged();
     /// A seated player without chips is asked for a bring-in, or stood up when his coins do not reach the minimum.
     void askForChips(int seat);
     void bringInExpired();

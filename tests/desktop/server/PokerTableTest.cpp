@@ -174,8 +174,9 @@ TEST_F(TableTest, EachWayOnAndOffASeatIsAnsweredInTheOrderThatTheGameReadsIt) {
     // before the new seat on a change, where the game keeps it until the seat comes.
     const std::vector<SeatingStep> firstSteps{
         {"quickJoin_casualP 10", then(then({77, 76, 78, 79}, seatAndTable), {109, 108})},
-        {"bring_in 2000", {80, 88}},
-        {"stand", {112, 79, 80, 88}},
+        // The game hears of his coins (69) whenever chips move between them and the table.
+        {"bring_in 2000", {69, 80, 88}},
+        {"stand", {69, 112, 79, 80, 88}},
     };
     std::vector<Message> last;
     for (const SeatingStep& step : firstSteps) {
@@ -193,19 +194,19 @@ TEST_F(TableTest, EachWayOnAndOffASeatIsAnsweredInTheOrderThatTheGameReadsIt) {
     ASSERT_GE(free, 0);
 
     const std::vector<SeatingStep> laterSteps{
-        {fmt::format("sit {} 1000", free), {79, 75, 80, 88}},
+        {fmt::format("sit {} 1000", free), {69, 79, 75, 80, 88}},
         // 1,000 chips suit the new table and come along.
         {"quickJoinP 10", then(then({79, 77, 109, 79}, seatAndTable), {})},
         // They are too few for this one: they go back to his coins and he is asked for a bring-in.
-        {"quickJoinP 100", then(then({79, 77, 109, 79}, seatAndTable), {108})},
-        {"toLobby", {}},
+        {"quickJoinP 100", then(then({69, 79, 77, 109, 79}, seatAndTable), {108})},
+        {"toLobby", {69}},
     };
     for (const SeatingStep& step : laterSteps) {
         last = answered(step.command);
         EXPECT_EQ(keysOf(last), step.keys) << step.command;
         if (step.command.starts_with("sit")) {
-            EXPECT_EQ(last[0].value, std::to_string(free));
-            const Json::Value own = parsed(last[2].value)[free];
+            EXPECT_EQ(messageOf(last, SocketKey::TableMySeat).value, std::to_string(free));
+            const Json::Value own = parsed(messageOf(last, SocketKey::TableSeats).value)[free];
             EXPECT_EQ(own["userid"].asString(), state.player()->account) << "his own record is never held back";
             EXPECT_EQ(own["chips"].asInt64(), 1000);
         }
@@ -482,7 +483,8 @@ TEST_F(TableTest, StandingUpAndChangingTablesMoveThePlayersSeatAndChips) {
     std::optional<int> free;
     for (int seat = 0; seat < 9 && !free; ++seat) {
         const std::vector<Message> answer = answered(fmt::format("sit {} 1000", seat));
-        if (!answer.empty() && keyOf(answer[0]) == 79) free = seat;
+        const std::vector<int> keys = keysOf(answer);
+        if (std::find(keys.begin(), keys.end(), 79) != keys.end()) free = seat;
     }
     ASSERT_TRUE(free);
     EXPECT_EQ(coins(), before + 1000);
@@ -499,7 +501,8 @@ TEST_F(TableTest, StandingUpAndChangingTablesMoveThePlayersSeatAndChips) {
 
     play(30, [&](const Message& message) { return keyOf(message) != 91; });
     const std::int64_t expected = coins() + table.ownChips();
-    EXPECT_THAT(answered("toLobby"), ::testing::IsEmpty()) << "the game has left the table";
+    EXPECT_THAT(answered("toLobby"), ElementsAre(Message{SocketKey::ProfileTMoney, std::to_string(expected)}))
+        << "the game has left the table and hears only of his coins";
     EXPECT_EQ(coins(), expected);
 }
 
