@@ -17,7 +17,7 @@ namespace {
 constexpr int kTurnSeconds = 15;
 constexpr int kBringInSeconds = 20;
 // The game closes its bring-in dialog when the time is up; a bring-in that has not come a while later stands him up.
-constexpr double kBringInGraceSeconds = 5;
+constexpr double kBringInGraceSeconds = 10;
 // Turns that run out in a row before the table stands an idle player up.
 constexpr int kIdleTurns = 2;
 constexpr int kBasicTable = 0;

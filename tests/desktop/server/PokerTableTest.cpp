@@ -232,7 +232,7 @@ TEST_F(TableTest, ABringInThatIsNotGivenInTimeStandsThePlayerUp) {
     EXPECT_THAT(std::vector<int>(standing.begin(), standing.begin() + std::min<std::size_t>(standing.size(), 3)),
                 ElementsAre(112, 79, 80));
     EXPECT_GT(stoodAt - entered, std::stod(request[2])) << "not before the game's dialog has closed by itself";
-    EXPECT_LT(stoodAt - entered, std::stod(request[2]) + 10);
+    EXPECT_LT(stoodAt - entered, std::stod(request[2]) + 15);
     EXPECT_FALSE(table.ownSeat());
     EXPECT_EQ(coins(), 20000);
 }
