@@ -20,6 +20,8 @@ public:
 
     /// Runs what fell due on the game's clock: opponents' bets, time-outs, the next street or hand.
     void update();
+    /// The game has left any table without a word, as it does when it signs in afresh: the seat is given up.
+    void abandon() { leaveTable(); }
 
     /// Every chip on the table: in stacks, bets and pots, or brought by a player who has yet to be dealt in.
     std::int64_t chipsOnTable() const;

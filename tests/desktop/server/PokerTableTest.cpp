@@ -575,6 +575,18 @@ TEST_F(ServerTest, TheServersClockRunsTheTable) {
 namespace server_test {
 namespace {
 
+TEST_F(ServerTest, ALoginAfterALostConnectionGivesUpTheSeatAndShowsAllTheCoinsInTheLobby) {
+    server().loginAsGuest();
+    answers();
+    answersTo("quickJoin_casualP 10");
+    answersTo("bring_in 2000");
+    server().disconnect();
+    server().loginAsGuest();
+    answers();
+    EXPECT_EQ(valueOf(answersTo("session_status"), SocketKey::SessionStatus)["tmoney"].asString(), "20000");
+    EXPECT_THAT(keysOf(answersTo("call")), ::testing::ElementsAre(92)) << "he has no seat to call from";
+}
+
 TEST_F(ServerTest, TheBlindThatTheLobbySuggestsOpensATableOfThatLevel) {
     server().loginAsGuest();
     answers();
