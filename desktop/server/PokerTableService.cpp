@@ -431,8 +431,9 @@ void PokerTableService::sit(std::string_view arguments) {
     coinsChanged();
     seatOwnPlayer(*amount, static_cast<int>(*seat));
     send(SocketKey::TableMySeat, std::to_string(*seat));
-    if (handRunning()) send(SocketKey::TableWaitNextHand, "");
     seatsChanged();
+    // Seated, the game's bar says that a hand is about to begin; during one it is told to say wait for the next.
+    if (handRunning()) send(SocketKey::TableWaitNextHand, "");
 }
 
 void PokerTableService::bringIn(std::string_view arguments) {

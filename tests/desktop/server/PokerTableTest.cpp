@@ -194,7 +194,7 @@ TEST_F(TableTest, EachWayOnAndOffASeatIsAnsweredInTheOrderThatTheGameReadsIt) {
     ASSERT_GE(free, 0);
 
     const std::vector<SeatingStep> laterSteps{
-        {fmt::format("sit {} 1000", free), {69, 79, 75, 80, 88}},
+        {fmt::format("sit {} 1000", free), {69, 79, 80, 88, 75}},
         // 1,000 chips suit the new table and come along.
         {"quickJoinP 10", then(then({79, 77, 109, 79}, seatAndTable), {})},
         // They are too few for this one: they go back to his coins and he is asked for a bring-in.
