@@ -687,18 +687,40 @@ void PokerTableService::payout() {
         std::optional<SeatOccupant>& occupant = table.seats[static_cast<std::size_t>(seat.seat)];
         if (occupant) occupant->chips = seat.stack;
     }
+    recordOwnHand(awards, showdown);
 
     const double payoutTime = showdown ? kPotSpacingSeconds * static_cast<double>(awards.size()) : kPotSpacingSeconds;
     schedule(Step::HandOver, payoutTime);
 }
 
-void PokerTableService::handOver() {
-    // His chips are written after every hand; once the pots are shown, a player who has none is asked for more.
+void PokerTableService::recordOwnHand(const std::vector<PotAward>& awards, bool showdown) {
+    const PokerHand& hand = *table_->hand;
     const std::optional<int> own = ownSeat();
-    if (own && !table_->seats[static_cast<std::size_t>(*own)]->awaitingBringIn) {
-        const std::int64_t left = table_->seats[static_cast<std::size_t>(*own)]->chips;
-        state_.store.setTableChips(playerId_, left);
-        if (left == 0) askForChips(*own);
+    const HandSeat* seat = own ? hand.seat(*own) : nullptr;
+    const Player* player = state_.store.find(playerId_);
+    if (!seat || !player) return;
+    HandResult result{.chips = seat->stack};
+    for (const PotAward& award : awards) {
+        for (const Award& winner : award.winners) {
+            if (winner.seat == *own) result.won += winner.chips;
+        }
+    }
+    if (showdown && !seat->folded) {
+        std::vector<Card> cards(seat->hole.begin(), seat->hole.end());
+        cards.insert(cards.end(), hand.board().begin(), hand.board().end());
+        const HandValue shown = bestHand(cards);
+        const std::optional<HandValue> best = handOfCodes(player->bestCard);
+        if (!best || shown > *best) result.bestCard = cardCodes(shown.cards);
+    }
+    state_.store.recordHand(playerId_, result);
+}
+
+void PokerTableService::handOver() {
+    // Once the pots are shown, a player who has no chips left is asked for more, in time for the next hand.
+    const std::optional<int> own = ownSeat();
+    if (own) {
+        const SeatOccupant& occupant = *table_->seats[static_cast<std::size_t>(*own)];
+        if (occupant.chips == 0 && !occupant.awaitingBringIn) askForChips(*own);
     }
     schedule(Step::StartHand, kNextHandSeconds);
 }
