@@ -706,9 +706,7 @@ void PokerTableService::recordOwnHand(const std::vector<PotAward>& awards, bool 
         }
     }
     if (showdown && !seat->folded) {
-        std::vector<Card> cards(seat->hole.begin(), seat->hole.end());
-        cards.insert(cards.end(), hand.board().begin(), hand.board().end());
-        const HandValue shown = bestHand(cards);
+        const HandValue shown = hand.valueOf(*seat);
         const std::optional<HandValue> best = handOfCodes(player->bestCard);
         if (!best || shown > *best) result.bestCard = cardCodes(shown.cards);
     }

@@ -9,14 +9,8 @@ namespace {
 
 constexpr std::size_t kBoardSize = 5;
 
-std::vector<Card> cardsOf(const HandSeat& seat, std::span<const Card> board) {
-    std::vector<Card> cards(seat.hole.begin(), seat.hole.end());
-    cards.insert(cards.end(), board.begin(), board.end());
-    return cards;
-}
-
 Json::Value handEntry(const PokerHand& hand, const HandSeat& seat, bool winner) {
-    const HandValue value = bestHand(cardsOf(seat, hand.board()));
+    const HandValue value = hand.valueOf(seat);
     Json::Value entry(Json::objectValue);
     entry["pos"] = seat.seat;
     entry["ct"] = static_cast<int>(value.category);
