@@ -592,12 +592,7 @@ void PokerTableService::announceTurn() {
         return;
     }
     const bool mine = seat == ownSeat();
-    const HandSeat& turn = *hand.seat(*seat);
-    // The game offers a raise while the stack and the bet reach past the smallest raise; one who may not raise is
-    // shown a raise that lies beyond his chips, so that he is offered only to call or go all in, which calls.
-    const std::int64_t smallestRaise = hand.mayRaise(*seat) ? hand.minimumRaiseTo() : turn.bet + turn.stack;
-    send(SocketKey::TablePlayerTurn, fmt::format("{} {} {} {} {} {}", *seat, mine ? 1 : 0, kTurnSeconds, turn.stack,
-                                                 hand.toCall(*seat), smallestRaise));
+    send(SocketKey::TablePlayerTurn, turnValue(hand, *seat, mine, kTurnSeconds));
     schedule(Step::Act, mine ? kTurnSeconds : thinkingSeconds(state_.random));
 }
 
