@@ -27,6 +27,7 @@ constexpr int kSparkleZ = 6;
 constexpr int kBadgeZ = 5;
 constexpr int kBannerZ = 1;
 constexpr int kTablesZ = 4;
+constexpr int kInvitationZ = 1;
 constexpr Opacity kPressedOpacity = 150;
 constexpr float kTopRowY = 18;
 constexpr float kBottomRowY = 19;
@@ -99,6 +100,10 @@ bool LobbyLayer::init() {
 void LobbyLayer::addScenery() {
     const Size w = visibleSize();
     addChild(Sprite::create("background/lobby_background.jpg"), Point{w.width / 2, w.height / 2}, INT_MIN);
+    // The petals are born along the top edge that the effect itself describes.
+    if (Ref<ParticleEmitter> flowers = ParticleEmitter::create("lobby/lobby_flower.plist")) {
+        addChild(flowers, Point{}, INT_MIN + 1);
+    }
     addChild(Sprite::create("common/lobby_avatar.png"), Point{w.width / 2, w.height / 2 - 22}, INT_MIN + 1);
     Ref<Sprite> logo = Sprite::create("logo.png");
     logo->setAnchorPoint(anchor::TopLeft);
@@ -164,21 +169,16 @@ void LobbyLayer::addTopRow() {
     announcementButton_ = menu->addChild(announcement, Point{w.width - 122, w.height - kTopRowY});
     announcementButton_->setVisible(false);
 
-    addInvitation();
-}
-
-void LobbyLayer::addInvitation() {
-    // Its own menu on the page: the top row moves down under the banners, the invitation stays where it is.
-    constexpr int kInvitationZ = 1;
-    Ref<Menu> menu = Menu::create(kMenuPriority);
-    menu->setPosition({});
-    addChild(menu, Point{}, kInvitationZ);
-    invitationButton_ = menu->addChild(Buttons::tinted("BT_line.png",
-                                                       [] {
-                                                           // PENDING(LobbyInviteDialogLayer): add the invitation
-                                                           // dialog at z 100
-                                                       }),
-                                       Point{55, visibleSize().height - 65});
+    // The invitation stands under the logo, on the page itself: the banners move only the top right row.
+    Ref<Menu> invitation = Menu::create(kMenuPriority);
+    invitation->setPosition({});
+    addChild(invitation, Point{}, kInvitationZ);
+    invitationButton_ = invitation->addChild(Buttons::tinted("BT_line.png",
+                                                             [] {
+                                                                 // PENDING(LobbyInviteDialogLayer): add the
+                                                                 // invitation dialog at z 100
+                                                             }),
+                                             Point{55, w.height - 65});
     invitationButton_->setVisible(false);
 }
 

@@ -67,7 +67,6 @@ private:
     void addScenery();
     void addAdvert();
     void addTopRow();
-    void addInvitation();
     void addBottomRow();
     void addSparkle(MenuItem& button);
     void addTicker();

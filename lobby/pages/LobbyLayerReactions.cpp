@@ -1,5 +1,6 @@
 #include <charconv>
 
+#include "core/app/Seams.h"
 #include "core/bridge/DataProcess.h"
 #include "core/bridge/NativeInterface.h"
 #include "core/data/DataModal.h"
@@ -23,6 +24,7 @@
 #include "core/toolbox/Screen.h"
 #include "core/toolbox/text/StringTables.h"
 #include "lobby/LobbyScene.h"
+#include "lobby/pages/CasinoGate.h"
 #include "lobby/pages/LobbyClipLayer.h"
 #include "lobby/pages/LobbyLayer.h"
 #include "lobby/pages/LobbySmallBanners.h"
@@ -41,15 +43,12 @@ constexpr float kEventSeconds = 5;
 constexpr int kEventZ = 5;
 constexpr float kTopRowDrop = LobbySmallBanners::kBannerSize.height;
 constexpr float kTopRowDropSeconds = 0.3f;
-constexpr int kChooserZ = 10;
 /// The pop-up queues look again this often while the home page is covered.
 constexpr float kQueueSeconds = 0.5f;
 constexpr std::string_view kAnnouncementQueue = "announcementQueue";
 constexpr std::string_view kNoticeQueue = "noticeQueue";
 /// The profile is asked for again this long after a purchase, once the shop's message is up.
 constexpr float kRefreshAfterPurchaseSeconds = 0.5f;
-/// The casino's games open from this level on.
-constexpr int kCasinoLevel = 3;
 /// A shop message of this code tells nothing.
 constexpr int kSilentShopMessage = -1;
 /// An activity of this state has a reward waiting.
@@ -78,14 +77,6 @@ bool readTimes(std::string_view text, double& start, double& now) {
         return error == std::errc() && end == part.data() + part.size();
     };
     return read(text.substr(0, blank), start) && read(text.substr(blank + 1), now);
-}
-
-Ref<MessageNode> tagBubble(MessageType type, std::string_view key) {
-    Ref<MessageParam> param = MessageParam::create();
-    param->setMessageType(type);
-    param->setMessage(localized(key, Table::Lobby));
-    param->setFontSize(kTagFontSize);
-    return MessageNode::createWithMessageParam(param);
 }
 
 }  // namespace
@@ -190,7 +181,7 @@ void LobbyLayer::checkTournamentTag() {
 void LobbyLayer::showTournamentTag(bool running) {
     if (!tournamentTag_ || !running) return;
     tournamentTag_->removeAllChildren();
-    if (Ref<MessageNode> tag = tagBubble(MessageType::BubbleTag, "激戰中")) {
+    if (Ref<MessageNode> tag = MessageNode::createWithRunningTag()) {
         tournamentTag_->addChild(tag, tagPosition(3));
         tag->show(0, false);
     }
@@ -285,29 +276,6 @@ void LobbyLayer::showNextNotice() {
     if (notices.empty()) unschedule(kNoticeQueue);
 }
 
-void LobbyLayer::onTableSelected(const LobbyTableSelectParam& selected) {
-    switch (selected.getTableSelect()) {
-    case TableSelect::Rooms:
-    case TableSelect::Tournaments:
-        if (Ref<LobbyClipLayer> chooser = LobbyClipLayer::createWithBaseLayer(*this, selected)) {
-            addChild(chooser, Point{}, kChooserZ);
-        }
-        return;
-    case TableSelect::QuickPlay: return post(GoQuickPlay);
-    case TableSelect::Casino: return openCasino();
-    }
-}
-
-void LobbyLayer::openCasino() {
-    if (ownProfile().getLevel() < kCasinoLevel) {
-        post(ShowLobbyDialog,
-             LobbyDialogParam::create(LobbyDialogType::LevelTooLow, std::to_string(kCasinoLevel).c_str()));
-        return;
-    }
-    // The scene's casino page asks for the coins that the games want first.
-    pushPage(PushLayer::VegasLobby);
-}
-
 void LobbyLayer::onPurchaseDone(const ShopMessageParam& message) {
     if (message.getCode() == kSilentShopMessage) return;
     // PENDING(ShopMessageLayer): add ShopMessageLayer::create of the message and 0.8 at z 1000
@@ -334,6 +302,30 @@ void LobbyLayer::showActivities() {
         return activity && activity->getStatus() == kActivityReady;
     });
     activityBadges_.setNumber(activities.empty() ? 0 : static_cast<int>(ready));
+}
+
+void LobbyLayer::onTableSelected(const LobbyTableSelectParam& selected) {
+    constexpr int kChooserZ = 10;
+    switch (selected.getTableSelect()) {
+    case TableSelect::Rooms:
+    case TableSelect::Tournaments:
+        if (Ref<LobbyClipLayer> chooser = LobbyClipLayer::createWithBaseLayer(*this, selected)) {
+            addChild(chooser, Point{}, kChooserZ);
+        }
+        return;
+    case TableSelect::QuickPlay: return post(GoQuickPlay);
+    case TableSelect::Casino: return openCasino();
+    }
+}
+
+void LobbyLayer::openCasino() {
+    constexpr int kCasinoLevel = 3;
+    if (ownProfile().getLevel() < kCasinoLevel) {
+        post(ShowLobbyDialog,
+             LobbyDialogParam::create(LobbyDialogType::LevelTooLow, std::to_string(kCasinoLevel).c_str()));
+    } else if (passCasinoGate(kCasinoMinimumCoins, "1萬", Table::Slots)) {
+        pushPage(seams::createVegasLobbyLayer());
+    }
 }
 
 void LobbyLayer::onExchangeDone(const Text* refusal) {

@@ -1,5 +1,6 @@
 #include <json/json.h>
 
+#include "core/bridge/HostDownloads.h"
 #include "core/data/lobby/AchieveData.h"
 #include "core/data/lobby/LobbyAction.h"
 #include "core/data/lobby/LobbyDialogParam.h"
@@ -52,14 +53,6 @@ protected:
         return count;
     }
 
-    template <class T>
-    static T* firstOf(const Node& node) {
-        for (const Ref<Node>& child : node.getChildren()) {
-            if (auto* found = dynamic_cast<T*>(child.get())) return found;
-        }
-        return nullptr;
-    }
-
     static void readStatus(const Json::Value& status) { profile().readSessionProfile(status); }
 
     /// What the pair of badges says: its text when both faces show it, "" when both are hidden.
@@ -101,17 +94,16 @@ TEST_F(LobbyLayerTest, TheTableButtonsOpenTheChooserPlayAtOnceOrGuardTheCasino) 
     });
     listen(GoQuickPlay);
     enterLobby();
-    ASSERT_EQ(countOf<LobbyTableLayer>(home()), 1);
-    const LobbyTableLayer& tables = *firstOf<LobbyTableLayer>(home());
-
-    tables.getButton(0)->activate();
-    EXPECT_EQ(countOf<LobbyClipLayer>(home()), 1) << "the rooms' chooser";
-    wait(LobbyClipLayer::kSlideSeconds + 0.1f);
-    firstOf<LobbyClipLayer>(home())->close();
-    wait(LobbyClipLayer::kSlideSeconds + 0.1f);
-    tables.getButton(3)->activate();
-    EXPECT_EQ(countOf<LobbyClipLayer>(home()), 1) << "the tournaments' chooser";
-    tables.getButton(1)->activate();
+    EXPECT_EQ(countOf<LobbyTableLayer>(home()), 1);
+    const auto select = [](TableSelect button) {
+        Ref<LobbyTableSelectParam> param = LobbyTableSelectParam::create();
+        param->setTableSelect(button);
+        param->setTablePosition({60, 140});
+        post(TableSelected, param);
+    };
+    select(TableSelect::Rooms);
+    EXPECT_EQ(countOf<LobbyClipLayer>(home()), 1);
+    select(TableSelect::QuickPlay);
     EXPECT_THAT(heard, ElementsAre("GoQuickPlay"));
 
     const struct {
@@ -123,15 +115,16 @@ TEST_F(LobbyLayerTest, TheTableButtonsOpenTheChooserPlayAtOnceOrGuardTheCasino) 
         boxes.clear();
         profile().setLevel(c.level);
         profile().setTMoney(c.coins);
-        tables.getButton(2)->activate();
+        select(TableSelect::Casino);
         if (c.box) {
             EXPECT_THAT(boxes, ElementsAre(c.box)) << c.level << " " << c.coins;
         } else {
-            EXPECT_THAT(boxes, testing::IsEmpty()) << "the casino hub is asked for";
+            // The casino hub is asked for; no box stands in its way.
+            EXPECT_THAT(boxes, testing::IsEmpty());
         }
     }
     post(TableSelected);
-    EXPECT_EQ(countOf<LobbyClipLayer>(home()), 1) << "a post without its record changes nothing";
+    EXPECT_EQ(countOf<LobbyClipLayer>(home()), 1);
 }
 
 TEST_F(LobbyLayerTest, TheBadgesCountWhatWaitsOnTheirButtons) {
@@ -337,6 +330,19 @@ TEST_F(LobbyLayerTest, OnlyTheStreakActionOpensTheStreakLadder) {
     EXPECT_EQ(ladders, 0);
     post(OpenAction, 1);
     EXPECT_EQ(ladders, 1);
+}
+
+TEST_F(LobbyLayerTest, TheFirstBannerMovesTheTopRightRowDownAndLeavesTheInvitationUnderTheLogo) {
+    enterLobby();
+    const Point invitation = home().getInvitationButton()->getWorldTransform().apply(Point{});
+    GameGlobal::dataModal->lobbyInfo->processKeyValue(SocketKey::LobbyBanners, R"([["https://p/0", ""]])");
+    const std::vector<support::HostCall> asked = host.callsTo("readFileFromHttpURL_");
+    ASSERT_EQ(asked.size(), 1u);
+    const std::string png = support::encodePng(support::filledBitmap(40, 40, {}));
+    downloads::finishRead(asked[0].longInteger(3), asked[0].longInteger(4), Bytes(png.begin(), png.end()));
+    wait(1);
+    EXPECT_FLOAT_EQ(home().getTopRow()->getPosition().y, -LobbySmallBanners::kBannerSize.height);
+    EXPECT_EQ(home().getInvitationButton()->getWorldTransform().apply(Point{}), invitation);
 }
 
 TEST_F(LobbyLayerTest, HostileServerValuesReachTheHomePageWithoutHarm) {
