@@ -70,7 +70,7 @@ void addAccountState(Json::Value& status) {
     status["mobile_camp_alert"] = 0;
     status["mobile_camp_url"] = "";
     status["vip3"] = 0;
-    status["qv9vip_rank_msg"] = "";
+    status["qv9vip_rank_msg"] = "首次儲值即可晉升金卡會員";
     status["qv9expvip_timeleft"] = 0;
 }
 

@@ -12,7 +12,7 @@ constexpr float kTextSize = 10;
 constexpr float kRoundTextWidth = 6;
 /// The digits sit a little above the middle, where they look centred on the round face.
 constexpr float kTextLift = 1.2f;
-constexpr float kCornerInset = 3;
+constexpr float kOverhang = 2;
 constexpr float kJumpHeight = 5;
 constexpr float kJumpSeconds = 0.5f;
 constexpr float kJumpRestSeconds = 1;
@@ -60,12 +60,12 @@ void ButtonBadges::attach(MenuButton& button, bool bouncing) {
             badge->runAction(act::forever(
                 act::sequence({act::jumpBy(kJumpSeconds, {}, kJumpHeight, 1), act::delay(kJumpRestSeconds)})));
         }
-        // On the face's right edge, its top just below the face's, so that a jump stays on a button at the screen's
-        // top.
+        // Over the face's upper right, reaching a little past its edge: clear of a neighbour a few points away, and
+        // low enough that a jump stays on a button at the screen's top.
         if (Node* holder = onto[face]) {
             const Size size = holder->getContentSize();
-            holder->addChild(badge,
-                             Point{size.width - kCornerInset, size.height - BadgeNode::kSide / 2 - kCornerInset});
+            holder->addChild(badge, Point{size.width - BadgeNode::kSide / 2 + kOverhang,
+                                          size.height - BadgeNode::kSide / 2 - kOverhang});
         }
         badges_[face] = std::move(badge);
     }

@@ -198,7 +198,6 @@ bool MessageNode::initWithMorvo() {
     const ProfileParam& profile = ownProfile();
 
     messageLabel_ = boldLabel(profile.getNextRankHintMessage(), kFontSize, kBlack);
-    const float A = messageLabel_->getContentSize().width;
 
     const int level = profile.getIsBlackAccount() ? 1 : profile.getVerifyFlag();
     // Trial accounts have a verification level of their own from 6 on.
@@ -219,6 +218,8 @@ bool MessageNode::initWithMorvo() {
         titleLabel_->setColor(kBlack);
     }
 
+    // The body holds the wider of the two lines: a short or missing hint still leaves the title inside it.
+    const float A = std::max(messageLabel_->getContentSize().width, titleLabel_->getContentSize().width);
     Ref<NineSlice> body = NineSlice::create("bg_information1.png", {A + kBodyPadding.width, kBodyHeight});
     body->setAnchorPoint(anchor::Bottom);
     addChild(body, Point{0, kBodyRise}, 0);

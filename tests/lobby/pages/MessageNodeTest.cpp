@@ -162,6 +162,12 @@ TEST_F(MessageNodeTest, AGreetingForATrialAccountSaysGuestInLightBlue) {
     EXPECT_EQ(trial->getMessageLabel()->getString(), "one more game") << "the hint follows the profile";
 }
 
+TEST_F(MessageNodeTest, AGreetingWithoutAHintStillHoldsItsTitle) {
+    readSession(R"({"verify": 0, "verifying": 0, "qv9vip_rank_msg": ""})");
+    Ref<MessageNode> greeting = MessageNode::createWithMorvo();
+    EXPECT_GT(greeting->getContentSize().width, greeting->getTitleLabel()->getContentSize().width);
+}
+
 TEST_F(MessageNodeTest, AnEventPictureThatCannotBeOpenedGivesNoBubble) {
     EXPECT_FALSE(MessageNode::createWithEventMessage(""));
     EXPECT_FALSE(MessageNode::createWithEventMessage(folder.write("event/broken.png", "not a picture")));
