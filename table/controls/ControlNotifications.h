@@ -10,8 +10,6 @@ namespace morvo {
 inline constexpr Notification<Text> MoneyChange{"NotifyMoneyChange"};
 /// The own turn is over: the raise panel stops following the stack.
 inline constexpr Notification<> UnListenMoneyChange{"NotifyUnListenMoneyChange"};
-/// The own hand is over for the player (a fold, or the payout).
-inline constexpr Notification<> GameSuccess{"NotifyGameSuccess"};
 
 /// The emoticon picker has closed.
 inline constexpr Notification<> FaceCloseDone{"NotifyFaceCloseDone"};
