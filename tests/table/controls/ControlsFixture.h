@@ -36,6 +36,12 @@ struct StandInTable : morvo::ControlLinks {
     void showGameTips(int type) override { asked.push_back("gameTips " + std::to_string(type)); }
 };
 
+/// Button 0, 1 or 2 of the bar, left to right, on the screen.
+inline engine::Point barButton(int index) {
+    const float centreX = (engine::visibleSize().width + 69) / 2;
+    return {centreX + (index - 1) * (morvo::barButtonWidth() + 1.5f), 13};
+}
+
 /// A started engine on the built package, with the data model, a recording host and a control bar on stage; the
 /// table controller stands in when a test makes one.
 class ControlsTest : public support::EngineTest {
@@ -79,11 +85,7 @@ protected:
 
     // Places on the screen
 
-    /// Button 0, 1 or 2 of the bar, left to right.
-    static engine::Point barButton(int index) {
-        const float centreX = (engine::visibleSize().width + 69) / 2;
-        return {centreX + (index - 1) * (morvo::barButtonWidth() + 1.5f), 13};
-    }
+    static engine::Point barButton(int index) { return controls_test::barButton(index); }
     static engine::Point optionButton() { return {18.5f, engine::visibleSize().height - 18.5f}; }
     static engine::Point faceButton() { return {34.75f, 13}; }
     /// Item 0 to 4 of the option menu, top to bottom.
