@@ -109,7 +109,7 @@ void UIOptionLayer::observeTable() {
     observe(OpenReplace, [this] { replaceItem_->setEnabled(true); });
     observe(CloseReplace, [this] { replaceItem_->setEnabled(false); });
     observe(BackDown, [this] { notifyBackDown(); });
-    observe(CloseOption, [this] { closeMainOption(); });
+    observe(CloseOption, [this] { notifyCloseOption(); });
     observe(CloseGameDialog, [this] { closeMainOption(); });
 }
 
