@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace morvo {
@@ -41,6 +42,16 @@ constexpr CardValue cardValue(std::string_view code) {
     if (rank == 'Q') rankValue = 12;
     if (rank == 'K') rankValue = kKing;
     return suitValue * kSuitStep + rankValue;
+}
+
+/// The card code of an integer form: "-1" for 0 or less; a suit or rank outside the cards' range writes '0'.
+inline std::string cardCode(CardValue card) {
+    if (card <= 0) return "-1";
+    constexpr std::string_view kSuits = "04321";
+    constexpr std::string_view kRanks = "0123456789TJQK";
+    const auto suit = static_cast<std::size_t>(suitOf(card));
+    const auto rank = static_cast<std::size_t>(rankOf(card));
+    return {suit < kSuits.size() ? kSuits[suit] : '0', rank < kRanks.size() ? kRanks[rank] : '0'};
 }
 
 }  // namespace morvo

@@ -6,8 +6,6 @@
 
 namespace morvo {
 
-/// The own stack has changed; the text is the new stack in decimal. The raise panel follows it during the own turn.
-inline constexpr Notification<Text> MoneyChange{"NotifyMoneyChange"};
 /// The own turn is over: the raise panel stops following the stack.
 inline constexpr Notification<> UnListenMoneyChange{"NotifyUnListenMoneyChange"};
 
@@ -30,9 +28,5 @@ inline constexpr Notification<> CloseReplace{"NotifyCloseReplace"};
 
 /// The table of hand categories slides in.
 inline constexpr Notification<> ShowCardRankLayer{"NotifyShowCardRankLayer"};
-/// The table scene opens the dealer and table settings page.
-inline constexpr Notification<> ShowSettingEnvironmentLayer{"NotifyShowSettingEnvironmentLayer"};
-/// The scratch card's button stops its countdown.
-inline constexpr Notification<> FrozeScratchCountDown{"NotifyFrozeScratchCountDown"};
 
 }  // namespace morvo

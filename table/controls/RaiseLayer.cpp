@@ -13,6 +13,7 @@
 #include "table/controls/ControlLinks.h"
 #include "table/controls/ControlNotifications.h"
 #include "table/controls/UILayer.h"
+#include "table/seats/SeatNotifications.h"
 
 namespace morvo {
 namespace {

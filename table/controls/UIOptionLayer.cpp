@@ -12,6 +12,8 @@
 #include "table/controls/ControlItems.h"
 #include "table/controls/ControlLinks.h"
 #include "table/controls/ControlNotifications.h"
+#include "table/decor/ChairsLayer.h"
+#include "table/seats/SeatNotifications.h"
 
 namespace morvo {
 namespace {
