@@ -17,6 +17,8 @@ inline constexpr Notification<> BringMoneyClose{"NotifyBringMoneyClose"};
 class BringInDialog : public ModalDialog {
 public:
     static constexpr float kSliderLow = -0.13f, kSliderHigh = 1.13f;
+    /// The colour of amounts.
+    static constexpr Color kFigureColour{255, 200, 45};
 
     Money getAmount() const { return amount_; }
     bool getAutoBringIn() const { return autoBringIn_; }
@@ -28,8 +30,13 @@ public:
     void menuItemAddMoney();
     void menuItemSubMoney();
     void menuItemAutoBringIn();
+    /// Closes the dialog without a result.
+    void notifyBringMoneyClose() { close(); }
 
     bool onTouchBegan(const Touch& touch) override;
+
+    /// A place of the 432 x 288 screen, on the frame, which is the panel.
+    static Point onFrame(Point design);
 
 protected:
     /// Builds everything, with the amount at the middle of the range; `closeOn` says whether a tap outside closes.
@@ -42,6 +49,9 @@ protected:
     virtual void confirm() = 0;
 
     Node& panel() const { return *getPanel(); }
+
+    /// The dialogs' labels are bold.
+    static TextStyle boldText(float size, Color colour = kWhite);
 
 private:
     void buildFrame();
