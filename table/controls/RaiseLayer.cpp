@@ -1,5 +1,6 @@
 #include "table/controls/RaiseLayer.h"
 
+#include <cstdlib>
 #include <utility>
 
 #include <fmt/format.h>
