@@ -28,7 +28,11 @@ bool buildSheet(const std::filesystem::path& recipe, std::string_view sheet, con
     return writeSheet(pictures, packageDir, sheet) && complete;
 }
 
-bool buildPictures(const std::filesystem::path& recipe, const std::filesystem::path& packageDir) {
+namespace {
+
+/// Paints each line of a picture recipe and hands it to `write` with whether it is a JPEG.
+template <class Write>
+bool paintEachPicture(const std::filesystem::path& recipe, Write write) {
     const auto lines = readRecipe(recipe);
     if (!lines) return false;
     const std::string recipeName = recipe.filename().string();
@@ -42,17 +46,32 @@ bool buildPictures(const std::filesystem::path& recipe, const std::filesystem::p
             continue;
         }
         const auto picture = paintPicture(line, recipeName);
-        if (!picture) {
-            complete = false;
-            continue;
-        }
-        for (const PictureSet& set : kPictureSets) {
-            const auto file = packageDir / set.folder / line.name;
-            const bool written = jpeg ? writeJpeg(picture->forSet(set), file) : writePng(picture->forSet(set), file);
-            complete = complete && written;
-        }
+        complete = picture && write(*picture, jpeg) && complete;
     }
     return complete;
+}
+
+bool writePicture(cairo_surface_t* surface, bool jpeg, const std::filesystem::path& file) {
+    return jpeg ? writeJpeg(surface, file) : writePng(surface, file);
+}
+
+}  // namespace
+
+bool buildPictures(const std::filesystem::path& recipe, const std::filesystem::path& packageDir) {
+    return paintEachPicture(recipe, [&](const Picture& picture, bool jpeg) {
+        bool written = true;
+        for (const PictureSet& set : kPictureSets) {
+            written = writePicture(picture.forSet(set), jpeg, packageDir / set.folder / picture.name) && written;
+        }
+        return written;
+    });
+}
+
+bool buildContent(const std::filesystem::path& recipe, const std::filesystem::path& packageDir) {
+    return paintEachPicture(recipe, [&](const Picture& picture, bool jpeg) {
+        // Downloads come at the sharper set's size; the game scales them to the place they fill.
+        return writePicture(picture.hd.get(), jpeg, packageDir / kContentFolder / picture.name);
+    });
 }
 
 }  // namespace package
