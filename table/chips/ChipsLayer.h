@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "core/Prelude.h"
+#include "table/chips/ChipSet.h"
+
+namespace morvo {
+
+/// A hand has been won; the table's other layers clear what belongs to the hand.
+inline constexpr Notification<> GameSuccess{"NotifyGameSuccess"};
+
+/// Moves the chips on the table: bets fly to their spots, gather into the pot, and the pots fly to their winners. It
+/// keeps the nine pots, their total, and each display position's bet of the betting round.
+class ChipsLayer : public Creatable<ChipsLayer, Layer> {
+public:
+    static constexpr int kPots = 9;
+    static constexpr int kPotTag = 9;
+    static constexpr int kBetTag = 8;
+
+    /// Where a stack stands.
+    enum class Place { Seat = 0, BetSpot = 1, Pot = 2 };
+
+    /// The live instance, or null.
+    static ChipsLayer* chipsLayer();
+
+    /// The point of a kind of place for a display position, through the chair mapping of sit-and-go tables.
+    static Point getChipPosition(Place place, int display);
+
+    bool init();
+    ~ChipsLayer() override;
+
+    /// A new hand or table: no stacks, no pots.
+    void initChips();
+
+    ChipSet* readChipSetByPos(int display) const;
+    void throwChip(int display, Money amount);
+    void smallBlindProcess(std::string_view text);
+    void bigBlindProcess(std::string_view text);
+    void potProcess(std::string_view text);
+    void currentPots(std::string_view pots);
+    void currentPlayingChipsProcess(std::string_view pots, std::string_view spent);
+    void showDownProcess(std::string_view json);
+    void noShowDownProcess(std::string_view text);
+    /// Whether the own player has money at stake in the running hand.
+    bool checkWasSpent() const;
+    void centerMoneySetString(std::string_view text);
+
+    Money readPlusMoneyArray(int display) const;
+    void setPlusMoneyArray(int display, Money amount);
+
+    Money getTotal() const { return total_; }
+    Money getPot(int index) const;
+    ChipSet* getPotStack() const { return potStack_.get(); }
+
+private:
+    void blindProcess(std::string_view text, bool small);
+    /// Reads the pots; true when the total differs from the one shown.
+    bool readPots(std::string_view text);
+    void centralizeChip(Money total);
+    void showPotTotal(bool fade);
+    void distributeChip(int display, Money chips, Money currchips);
+    void payPot(int display, int poolIndex, int category);
+    void fadeOutPot();
+    void barToCustomText();
+
+    std::array<Money, kPots> pots_{};
+    std::array<Money, kPots> bets_{};
+    Money total_ = 0;
+    Money lastTotalShown_ = 0;
+    Weak<ChipSet> potStack_;
+};
+
+}  // namespace morvo

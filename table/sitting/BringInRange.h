@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace morvo {
+
+/// The amount rules of the buy-in and bring-money dialogs, apart from the drawing: a range from the table's minimum
+/// to the lesser of its maximum and the own coins, a step for the plus and minus buttons, and the slider rule.
+struct BringInRange {
+    Money minAmount = 0;
+    Money maxAmount = 0;
+    /// What the plus and minus buttons add and take.
+    Money step = 0;
+
+    /// The range of a table for a player with the given coins.
+    static BringInRange of(Money tableMinimum, Money tableMaximum, Money coins);
+
+    /// The amount for a slider value, in single precision and truncated; rounded to two significant digits when asked,
+    /// and always inside the range, so that no illegal amount goes out.
+    Money amountAt(float value, bool roundToTwoDigits) const;
+
+    /// Where the slider stands for an amount; 0 for a range without width.
+    float valueOf(Money amount) const;
+
+    /// The middle of the range, where the buy-in dialog opens.
+    Money middle() const;
+
+    /// The amount after the plus (+1) or minus (-1) button, and the slider value it gives.
+    struct Stepped {
+        Money amount;
+        float value;
+    };
+    Stepped stepped(Money amount, int direction) const;
+};
+
+}  // namespace morvo
