@@ -72,6 +72,11 @@ public:
     void myPokerBack();
     void playerFold(int display);
     void offNowCard();
+    /// Hides the hand-type box.
+    void hideHandType();
+    /// The seat cards move that many display positions clockwise (anticlockwise when negative) with their seats, in
+    /// that time or at once for 0.
+    void shiftSeatCards(int steps, float seconds);
     void lightNowCard();
     /// Shows the other players' cards as the controller stored them at the end of the hand.
     void notifyFinish1Process();
@@ -120,7 +125,6 @@ private:
     bool ownSeatHoldsMe() const;
     void logGameType();
     void setLights(const OwnHand& hand);
-    void hideHandType();
 
     Ref<SpriteBatchNode> sheet_;
     std::array<Ref<PokerCard>, kBoardCount> board_;

@@ -71,10 +71,9 @@ public:
 
     /// The bet already in front of a display position in this betting round.
     virtual Money readPlusMoneyArray(int display) const = 0;
-    /// The stack at a display position moves to the place of another in that time (at once for 0).
-    virtual void moveChipSet(int display, int toDisplay, float seconds) = 0;
-    /// Every stack keeps its place number in step with one rotation step.
-    virtual void stepChipSets(bool anticlockwise) = 0;
+    /// Every chip stack moves that many display positions clockwise (anticlockwise when negative) in that time, at
+    /// once for 0, and keeps its place number in step, so that each stays with its seat.
+    virtual void shiftChipSets(int steps, float seconds) = 0;
 
     // The sit buttons, the control bar and the tip button; each does nothing while its layer is missing
 
