@@ -1,10 +1,9 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "core/widgets/AutoSizeLabel.h"
 
 namespace morvo {
-
-class AutoSizeLabel;
 
 /// Posted at every step of a seat rotation: no object for a clockwise step, any object for an anticlockwise one.
 inline constexpr Notification<> UpdateChipPosition{"NotifyUpdateChipPosition"};

@@ -59,11 +59,11 @@ private:
     /// Reads the pots; true when the total differs from the one shown.
     bool readPots(std::string_view text);
     void centralizeChip(Money total);
-    void showPotTotal(bool fade);
+    ChipSet* addPotStack(Money total);
     void distributeChip(int display, Money chips, Money currchips);
-    void payPot(int display, int poolIndex, int category);
+    /// A pot leaves the total shown.
+    void payPot(int poolIndex);
     void fadeOutPot();
-    void barToCustomText();
 
     std::array<Money, kPots> pots_{};
     std::array<Money, kPots> bets_{};

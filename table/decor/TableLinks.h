@@ -59,8 +59,8 @@ public:
     virtual void offNowCard() = 0;
     virtual void setWinCardlist(std::string_view codes) = 0;
     virtual void showWinCard(int display) = 0;
-    /// The integer form of board card i (0 to 4), 0 while it is face down.
-    virtual int readCardArrayC(int index) const = 0;
+    /// The code of board card i (0 to 4), "-1" while it is face down.
+    virtual std::string getBoardCode(int index) const = 0;
     /// Both own hole cards are known.
     virtual bool ownCardsKnown() const = 0;
 

@@ -4,10 +4,9 @@
 #include <string_view>
 
 #include "core/Prelude.h"
+#include "core/widgets/AutoSizeLabel.h"
 
 namespace morvo {
-
-class AutoSizeLabel;
 
 /// The sounds of one showdown, each played at most once by all its nodes.
 struct ShowdownSounds {

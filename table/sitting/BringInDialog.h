@@ -17,6 +17,8 @@ inline constexpr Notification<> BringMoneyClose{"NotifyBringMoneyClose"};
 class BringInDialog : public ModalDialog {
 public:
     static constexpr float kSliderLow = -0.13f, kSliderHigh = 1.13f;
+    /// The colour of amounts.
+    static constexpr Color kFigureColour{255, 200, 45};
 
     Money getAmount() const { return amount_; }
     bool getAutoBringIn() const { return autoBringIn_; }
@@ -42,6 +44,11 @@ protected:
     virtual void confirm() = 0;
 
     Node& panel() const { return *getPanel(); }
+
+    /// A place of the 432 x 288 screen, on the frame, which is the panel.
+    static Point onFrame(Point design);
+    /// The dialogs' labels are bold.
+    static TextStyle boldText(float size, Color colour = kWhite);
 
 private:
     void buildFrame();

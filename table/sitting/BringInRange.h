@@ -25,12 +25,8 @@ struct BringInRange {
     /// The middle of the range, where the buy-in dialog opens.
     Money middle() const;
 
-    /// The amount after the plus (+1) or minus (-1) button, and the slider value it gives.
-    struct Stepped {
-        Money amount;
-        float value;
-    };
-    Stepped stepped(Money amount, int direction) const;
+    /// Where the plus (+1) or minus (-1) button puts the slider from an amount; the slider rule then gives the amount.
+    float valueAfterStep(Money amount, int direction) const;
 };
 
 }  // namespace morvo
