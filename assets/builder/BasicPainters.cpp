@@ -333,7 +333,8 @@ bool paintBand(Canvas& canvas, const Options& options) {
 // A dark rounded field behind a figure.
 bool paintPill(Canvas& canvas, const Options& options) {
     const double w = canvas.width(), h = canvas.height();
-    canvas.roundedRect(0.5, 0.5, w - 1, h - 1, h / 2);
+    // Round at the ends, lying or standing.
+    canvas.roundedRect(0.5, 0.5, w - 1, h - 1, std::min(w, h) / 2);
     canvas.setColor(options.color("face", kNavyDeep.withAlpha(0.8)));
     cairo_fill_preserve(canvas.cr());
     canvas.setColor(kGold.withAlpha(0.85));

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
 #include "core/Prelude.h"
+#include "table/controls/ControlItems.h"
+#include "table/controls/PanelTouches.h"
 #include "table/controls/RaiseRules.h"
 
 namespace morvo {
@@ -67,8 +68,6 @@ private:
     void buildOkButton();
     void step(Money size);
     void popMoneyLabel(bool grew);
-    bool isShownOnStage() const;
-    Layer* targetFor(const Touch& touch);
 
     bool isListenMoneyChange_ = false;
     Money myMoney_ = 0;
@@ -85,11 +84,9 @@ private:
     Ref<Label> moneyLabel_;
     Ref<Menu> menu_;
     Ref<MenuItem> okButton_;
-    /// The labels of the normal, pressed and disabled faces of each step button.
-    std::array<std::array<Ref<Label>, 3>, 3> stepLabels_;
+    std::array<RelabelledItem, 3> stepButtons_;
 
-    std::optional<int> trackedTouch_;
-    Weak<Layer> trackedTarget_;
+    PanelTouches touches_;
     bool inSliderPanel_ = false;
     bool inStepPanel_ = false;
     bool onOk_ = false;

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <optional>
-
 #include "core/Prelude.h"
+#include "table/controls/PanelTouches.h"
 
 namespace morvo {
 
@@ -47,7 +46,8 @@ private:
     void buildPanel();
     void buildMenu();
     void observeTable();
-    bool isShownOnStage() const;
+    /// Whether the player may leave at once, having no money at stake in the hand.
+    static bool mayLeaveAtOnce();
 
     bool isCanReplace_ = false;
     bool isCanStand_ = false;
@@ -56,9 +56,7 @@ private:
     Ref<Menu> menu_;
     Ref<MenuItem> replaceItem_;
     Ref<MenuItem> standItem_;
-    std::optional<int> trackedTouch_;
-    Weak<Layer> trackedTarget_;
-    bool beganInPanel_ = false;
+    PanelTouches touches_;
 };
 
 }  // namespace morvo

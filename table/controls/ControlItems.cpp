@@ -1,0 +1,130 @@
+#include "table/controls/ControlItems.h"
+
+#include "core/toolbox/Screen.h"
+#include "core/widgets/Buttons.h"
+
+namespace morvo {
+namespace {
+
+constexpr std::string_view kUpFrame = "btn_square_up.png";
+constexpr std::string_view kDownFrame = "btn_square_down.png";
+constexpr std::string_view kBoxFrame = "game_ui_box_on.png";
+constexpr std::string_view kTickedBoxFrame = "game_ui_box_down.png";
+
+constexpr float kBarTextSize = 14;
+/// The label stands right of the centre by this, and the picture left of the label with its centre this far from it.
+constexpr float kIconLabelShift = 8, kIconGap = 4;
+constexpr float kBoxLabelShift = 6, kBoxGap = 3;
+/// The check boxes' faces let the felt show through.
+constexpr Opacity kCheckBoxFaceOpacity = 150;
+constexpr Opacity kPressedTextOpacity = 180;
+
+TextStyle barText() {
+    return {.size = kBarTextSize, .font = CodeUtility::getDefaultFontname(true)};
+}
+
+/// What a face is drawn with: a stretched background, and a picture with or without a label.
+struct FaceLook {
+    std::string_view background;
+    Opacity backgroundOpacity = kOpaque;
+    std::string_view picture;
+    std::string_view text;
+    float labelShift = kIconLabelShift;
+    float gap = kIconGap;
+};
+
+Ref<Node> face(Size size, const FaceLook& look) {
+    Ref<Node> node = Node::create();
+    node->setContentSize(size);
+    node->setCascadeOpacity(true);
+    node->setCascadeColor(true);
+    const Point centre = size.center();
+    Ref<NineSlice> background = NineSlice::create(look.background, size);
+    background->setOpacity(look.backgroundOpacity);
+    node->addChild(background, centre);
+    if (look.text.empty()) {
+        node->addChild(Sprite::create(look.picture), centre);
+        return node;
+    }
+    const Ref<Label> label = Label::create(look.text, barText());
+    const float labelWidth = label->getContentSize().width;
+    node->addChild(label, centre + Point{look.labelShift, 0});
+    node->addChild(Sprite::create(look.picture), Point{centre.x - labelWidth / 2 - look.gap, centre.y});
+    return node;
+}
+
+Ref<Node> tintedFace(Size size, const FaceLook& look) {
+    Ref<Node> node = face(size, look);
+    node->setColor(Buttons::kPressedTint);
+    return node;
+}
+
+Ref<MenuItem> state(Size size, const FaceLook& look, bool pressedTinted) {
+    return MenuButton::create(
+        {.normal = face(size, look), .pressed = pressedTinted ? tintedFace(size, look) : nullptr});
+}
+
+/// One label on an empty face of the given size.
+Ref<Node> labelFace(Size size, std::string_view text, float fontSize, Ref<Label>& label) {
+    Ref<Node> node = Node::create();
+    node->setContentSize(size);
+    label = Label::create(text, {.size = fontSize, .font = CodeUtility::getDefaultFontname(true)});
+    node->addChild(label, size.center());
+    return node;
+}
+
+}  // namespace
+
+float barButtonWidth() {
+    return CodeUtility::nScreen_Bonus_Width / 3 + 119.25f;
+}
+
+Ref<MenuButton> createUIItemSprite(std::string_view picture, std::string_view text, MenuHandler handler) {
+    const Size size{barButtonWidth(), kBarButtonHeight};
+    return MenuButton::create({.normal = face(size, {.background = kUpFrame, .picture = picture, .text = text}),
+                               .pressed = face(size, {.background = kDownFrame, .picture = picture, .text = text})},
+                              std::move(handler));
+}
+
+Ref<MenuToggle> createUIItemToggle(Size size, std::string_view picture, std::string_view text, MenuHandler handler,
+                                   ToggleForm form) {
+    if (form == ToggleForm::CheckBox) {
+        const auto box = [&](std::string_view background, std::string_view frame) {
+            return FaceLook{.background = background,
+                            .backgroundOpacity = kCheckBoxFaceOpacity,
+                            .picture = frame,
+                            .text = text,
+                            .labelShift = kBoxLabelShift,
+                            .gap = kBoxGap};
+        };
+        return MenuToggle::create(
+            {state(size, box(kUpFrame, kBoxFrame), true), state(size, box(kDownFrame, kTickedBoxFrame), true)},
+            std::move(handler));
+    }
+    const FaceLook up{.background = kUpFrame, .picture = picture, .text = text};
+    FaceLook down = up;
+    down.background = kDownFrame;
+    const Ref<MenuItem> greyed = MenuButton::create({.normal = tintedFace(size, up)});
+    return MenuToggle::create({state(size, up, true), state(size, down, true), greyed}, std::move(handler));
+}
+
+Ref<MenuButton> createMainItemSprite(Size size, std::string_view text, float fontSize, MenuHandler handler) {
+    return createPnItemSprite(size, text, fontSize, std::move(handler)).button;
+}
+
+RelabelledItem createPnItemSprite(Size size, std::string_view text, float fontSize, MenuHandler handler) {
+    RelabelledItem item;
+    Ref<Node> normal = labelFace(size, text, fontSize, item.labels[0]);
+    Ref<Node> pressed = labelFace(size, text, fontSize, item.labels[1]);
+    item.labels[1]->setOpacity(kPressedTextOpacity);
+    Ref<Node> disabled = labelFace(size, text, fontSize, item.labels[2]);
+    item.labels[2]->setColor(Buttons::kPressedTint);
+    item.button = MenuButton::create({.normal = normal, .pressed = pressed, .disabled = disabled}, std::move(handler));
+    return item;
+}
+
+void RelabelledItem::setString(std::string_view text) const {
+    for (const Ref<Label>& label : labels) label->setString(text);
+}
+
+}  // namespace morvo
