@@ -326,15 +326,20 @@ void ChipsLayer::showDownProcess(std::string_view json) {
 
 void ChipsLayer::payPot(int poolIndex) {
     total_ -= pots_[poolIndex];
-    if (total_ <= 0) {
-        fadeOutPot();
-    } else if (ChipSet* stack = potStack_.get()) {
-        stack->setChips(total_);
-    }
+    if (total_ <= 0) return fadeOutPot();
+    ChipSet* stack = potStack_.get();
+    if (!stack) return;
+    // The payout may come before the gathered total has shown: the total after it is what stays.
+    stack->stopAllActions();
+    stack->setOpacity(kOpaque);
+    stack->setChips(total_);
 }
 
 void ChipsLayer::fadeOutPot() {
-    if (ChipSet* stack = potStack_.get()) stack->runAction(act::fadeTo(kPotFadeOutSeconds, 0));
+    ChipSet* stack = potStack_.get();
+    if (!stack) return;
+    stack->stopAllActions();
+    stack->runAction(act::fadeTo(kPotFadeOutSeconds, 0));
 }
 
 void ChipsLayer::distributeChip(int display, Money chips, Money currchips) {

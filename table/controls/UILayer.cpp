@@ -148,6 +148,8 @@ UILayer* UILayer::uiLayer() {
 
 bool UILayer::init() {
     setCascadeOpacity(true);
+    // Like a page, the bar stands at the visible origin.
+    setPosition(visibleOrigin());
     liveInstance<UILayer>() = this;
     buildCornerButtons();
     buildPreActionMenu();

@@ -5,11 +5,10 @@
 
 #include "core/Prelude.h"
 #include "table/controls/MenuTags.h"
+#include "table/controls/RaiseLayer.h"
+#include "table/controls/UIOptionLayer.h"
 
 namespace morvo {
-
-class RaiseLayer;
-class UIOptionLayer;
 
 /// The player's strip of controls along the bottom of the table: the betting buttons of the own turn, the pre-action
 /// check boxes while the others act, or a status text between hands, with the amount to call over the call button;

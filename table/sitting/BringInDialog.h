@@ -33,6 +33,9 @@ public:
 
     bool onTouchBegan(const Touch& touch) override;
 
+    /// A place of the 432 x 288 screen, on the frame, which is the panel.
+    static Point onFrame(Point design);
+
 protected:
     /// Builds everything, with the amount at the middle of the range; `closeOn` says whether a tap outside closes.
     bool initDialog(CloseOn closeOn);
@@ -45,8 +48,6 @@ protected:
 
     Node& panel() const { return *getPanel(); }
 
-    /// A place of the 432 x 288 screen, on the frame, which is the panel.
-    static Point onFrame(Point design);
     /// The dialogs' labels are bold.
     static TextStyle boldText(float size, Color colour = kWhite);
 
