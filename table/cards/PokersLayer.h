@@ -122,10 +122,15 @@ private:
     PokerCard* seatCard(int display, int side) const;
     PokerCard* dealtCard(int display, bool left) const;
     void fadeInBoard(int index, std::function<void()> then);
+    void forEachCard(const std::function<void(PokerCard&)>& action) const;
+    bool ownSeatKnown() const;
     bool ownSeatHoldsMe() const;
     void logGameType();
     void setLights(const OwnHand& hand);
+    bool isWinCard(const PokerCard& card) const;
 
+    SpriteSheet cards_{"game/cards.plist"};
+    SpriteSheet tableSheet_{"game/gameLayer.plist"};
     Ref<SpriteBatchNode> sheet_;
     std::array<Ref<PokerCard>, kBoardCount> board_;
     Ref<PokerCard> ownLeft_;

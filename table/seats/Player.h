@@ -65,6 +65,8 @@ public:
     /// The turn timer: its length and the seconds left.
     void startProgressLength(float total, float left);
     void stopProgress();
+    /// The turn timer full again, and stopped.
+    void initCount();
     /// One clockwise or anticlockwise rotation step in that time.
     void turnRight(float seconds);
     void turnLeft(float seconds);
@@ -112,7 +114,8 @@ private:
     void buildMenu();
     void turn(float seconds, int step);
     void showNickname();
-    void addStar();
+    bool holdsOwnAccount() const;
+    void addStar(SpriteBatchNode& sheet);
     void foldSeatCards();
     void hideDecorations();
 
@@ -125,7 +128,9 @@ private:
     bool sngOut_ = false;
     bool lastOfStep_ = false;
     bool folded_ = false;
+    bool ownTimer_ = false;
 
+    SpriteSheet sheet_{"game/gameLayer.plist"};
     Ref<Sprite> frame_;
     Ref<Node> photo_;
     Ref<AutoSizeLabel> name_;
@@ -134,7 +139,7 @@ private:
     Ref<Layer> effects_;
     Ref<SpriteBatchNode> effectSheet_;
     Ref<Menu> menu_;
-    Ref<MenuItem> gift_;
+    Ref<MenuButton> gift_;
     Ref<Node> sitMarker_;
     Ref<Node> sngBadge_;
 };

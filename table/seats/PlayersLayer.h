@@ -82,9 +82,8 @@ public:
 
 private:
     void adjustSitAndGo(int ownSeat);
-    void moveSeatThings(int fromDisplay, int toDisplay);
     void turnStep(bool clockwise);
-    void offerTips(Money chips);
+    void offerTips();
 
     std::array<Ref<Player>, kSeatCount> players_;
     bool isMeFold_ = false;
