@@ -1,13 +1,12 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "table/seats/SeatNotifications.h"
 
 // What the control bar, its raise panel and its option menu hear from the table and say to it.
 
 namespace morvo {
 
-/// The own stack has changed; the text is the new stack in decimal. The raise panel follows it during the own turn.
-inline constexpr Notification<Text> MoneyChange{"NotifyMoneyChange"};
 /// The own turn is over: the raise panel stops following the stack.
 inline constexpr Notification<> UnListenMoneyChange{"NotifyUnListenMoneyChange"};
 
@@ -32,7 +31,5 @@ inline constexpr Notification<> CloseReplace{"NotifyCloseReplace"};
 inline constexpr Notification<> ShowCardRankLayer{"NotifyShowCardRankLayer"};
 /// The table scene opens the dealer and table settings page.
 inline constexpr Notification<> ShowSettingEnvironmentLayer{"NotifyShowSettingEnvironmentLayer"};
-/// The scratch card's button stops its countdown.
-inline constexpr Notification<> FrozeScratchCountDown{"NotifyFrozeScratchCountDown"};
 
 }  // namespace morvo

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "table/seats/SeatNotifications.h"
 
 namespace morvo {
-
-/// Posted by the seats layer after a rotation: the light follows the acting seat.
-inline constexpr Notification<> SpotLightAdj{"NotifySpotLightAdj"};
 
 /// A cone of light from the table's centre to the seat whose turn it is.
 class SpotLightLayer : public Creatable<SpotLightLayer, Layer> {
