@@ -14,6 +14,10 @@ bool buildSheet(const std::filesystem::path& recipe, std::string_view sheet, con
 /// Loose pictures: `FILE PAINTER options` a line, FILE a path under SD/ and HD/ ending in .png or .jpg.
 bool buildPictures(const std::filesystem::path& recipe, const std::filesystem::path& packageDir);
 
+/// What the content server serves: `FILE PAINTER options` a line, FILE a path under content/ ending in .png or .jpg,
+/// painted once at two pixels a point, since a download has no picture sets.
+bool buildContent(const std::filesystem::path& recipe, const std::filesystem::path& packageDir);
+
 /// Sounds: `FILE effect sox="..."`, `FILE voice text="..." language=cmn` or `FILE music notes="..."`.
 bool buildSounds(const std::filesystem::path& recipe, const std::filesystem::path& packageDir);
 

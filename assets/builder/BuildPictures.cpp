@@ -28,31 +28,48 @@ bool buildSheet(const std::filesystem::path& recipe, std::string_view sheet, con
     return writeSheet(pictures, packageDir, sheet) && complete;
 }
 
-bool buildPictures(const std::filesystem::path& recipe, const std::filesystem::path& packageDir) {
+namespace {
+
+/// Paints every line of a recipe of loose pictures and writes it into each of the folders that `write` names.
+template <typename Write>
+bool buildLoosePictures(const std::filesystem::path& recipe, Write&& write) {
     const auto lines = readRecipe(recipe);
     if (!lines) return false;
     const std::string recipeName = recipe.filename().string();
     bool complete = true;
     for (const RecipeLine& line : *lines) {
         const auto extension = std::filesystem::path(line.name).extension();
-        const bool jpeg = extension == ".jpg";
-        if (!jpeg && extension != ".png") {
+        if (extension != ".jpg" && extension != ".png") {
             warnAt(recipeName, line, "{} is neither .png nor .jpg", line.name);
             complete = false;
             continue;
         }
         const auto picture = paintPicture(line, recipeName);
-        if (!picture) {
-            complete = false;
-            continue;
-        }
-        for (const PictureSet& set : kPictureSets) {
-            const auto file = packageDir / set.folder / line.name;
-            const bool written = jpeg ? writeJpeg(picture->forSet(set), file) : writePng(picture->forSet(set), file);
-            complete = complete && written;
-        }
+        complete = picture && write(*picture, extension == ".jpg") && complete;
     }
     return complete;
+}
+
+bool writePicture(cairo_surface_t* surface, const std::filesystem::path& file, bool jpeg) {
+    return jpeg ? writeJpeg(surface, file) : writePng(surface, file);
+}
+
+}  // namespace
+
+bool buildPictures(const std::filesystem::path& recipe, const std::filesystem::path& packageDir) {
+    return buildLoosePictures(recipe, [&](const Picture& picture, bool jpeg) {
+        bool written = true;
+        for (const PictureSet& set : kPictureSets) {
+            written = writePicture(picture.forSet(set), packageDir / set.folder / picture.name, jpeg) && written;
+        }
+        return written;
+    });
+}
+
+bool buildContent(const std::filesystem::path& recipe, const std::filesystem::path& packageDir) {
+    return buildLoosePictures(recipe, [&](const Picture& picture, bool jpeg) {
+        return writePicture(picture.hd.get(), packageDir / "content" / picture.name, jpeg);
+    });
 }
 
 }  // namespace package

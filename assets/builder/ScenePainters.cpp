@@ -264,6 +264,12 @@ bool paintPortrait(Canvas& canvas, const Options& options) {
     const std::string_view face = options.text("emoji", "💁‍♀️");
     const double w = canvas.width(), h = canvas.height();
     cairo_t* cr = canvas.cr();
+    // A photo has a wall behind the face; a portrait for the table's frames is cut out.
+    if (options.has("ground")) {
+        const Color ground = options.color("ground", kNavy);
+        canvas.setVertical(0, ground.lighter(0.25), h, ground.darker(0.35));
+        cairo_paint(cr);
+    }
     cairo_save(cr);
     cairo_translate(cr, w / 2, h * 0.55);
     cairo_scale(cr, w / 2, h * 0.45);

@@ -12,6 +12,7 @@ constexpr std::string_view kUsage =
     "usage: morvo-package-builder sheet RECIPE NAME PACKAGE\n"
     "       morvo-package-builder animation RECIPE NAME PACKAGE\n"
     "       morvo-package-builder pictures RECIPE PACKAGE\n"
+    "       morvo-package-builder content RECIPE PACKAGE\n"
     "       morvo-package-builder sounds RECIPE PACKAGE\n";
 
 }  // namespace
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
         built = package::buildAnimation(args[1], args[2], args[3]);
     } else if (args.size() == 3 && args[0] == "pictures") {
         built = package::buildPictures(args[1], args[2]);
+    } else if (args.size() == 3 && args[0] == "content") {
+        built = package::buildContent(args[1], args[2]);
     } else if (args.size() == 3 && args[0] == "sounds") {
         built = package::buildSounds(args[1], args[2]);
     } else {

@@ -33,22 +33,27 @@ OfflineServer::OfflineServer(ServerSettings settings) : parts_(std::make_unique<
 OfflineServer::~OfflineServer() = default;
 
 void OfflineServer::loginAsGuest() {
+    parts_->table.abandon();
     parts_->session.loginAsGuest();
 }
 
 void OfflineServer::loginWithAccount(std::string_view account, std::string_view password) {
+    parts_->table.abandon();
     parts_->session.loginWithAccount(account, password);
 }
 
 void OfflineServer::loginWithSocial(SocialNetwork network) {
+    parts_->table.abandon();
     parts_->session.loginWithSocial(network);
 }
 
 void OfflineServer::registerAccount(std::string_view request) {
+    parts_->table.abandon();
     parts_->session.registerAccount(request);
 }
 
 bool OfflineServer::reLogin() {
+    parts_->table.abandon();
     return parts_->session.reLogin();
 }
 

@@ -23,6 +23,9 @@ struct Player {
     /// "m" or "f", as the registration form writes it.
     std::string gender = "m";
     std::int64_t coins = 0;
+    /// What he has at a poker table now, apart from his coins; a server that starts again has no tables, and gives
+    /// them back to his coins.
+    std::int64_t tableChips = 0;
     int level = 1;
     int experience = 0;
     std::int64_t wins = 0;

@@ -1,5 +1,6 @@
 #include "desktop/server/PlayerStore.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -60,6 +61,7 @@ Json::Value recordOf(const Player& player) {
     record["email"] = player.email;
     record["gender"] = player.gender;
     record["coins"] = textValue(player.coins);
+    record["table_chips"] = textValue(player.tableChips);
     record["level"] = player.level;
     record["experience"] = player.experience;
     record["wins"] = textValue(player.wins);
@@ -84,6 +86,7 @@ std::optional<Player> playerOf(const Json::Value& record) {
     player.email = record["email"].asString();
     player.gender = record["gender"].asString();
     player.coins = *coins;
+    player.tableChips = std::max<std::int64_t>(wholeNumber(record["table_chips"]).value_or(0), 0);
     player.level = record["level"].asInt();
     player.experience = record["experience"].asInt();
     player.wins = wholeNumber(record["wins"]).value_or(0);
@@ -92,6 +95,12 @@ std::optional<Player> playerOf(const Json::Value& record) {
     player.bestWin = wholeNumber(record["best_win"]).value_or(0);
     player.bestCard = record["best_card"].asString();
     return player;
+}
+
+/// A sum of coins, kept at the largest one when it would not fit.
+std::int64_t sumOf(std::int64_t coins, std::int64_t more) {
+    return more > std::numeric_limits<std::int64_t>::max() - coins ? std::numeric_limits<std::int64_t>::max()
+                                                                   : coins + more;
 }
 
 bool writeAll(int file, std::string_view text) {
@@ -136,6 +145,18 @@ PlayerStore::PlayerStore(fs::path folder) : folder_(std::move(folder)), nextId_(
         lastPlayerId_.clear();
         nextId_ = kFirstMemberNumber;
     }
+    returnTableChips();
+}
+
+void PlayerStore::returnTableChips() {
+    bool returned = false;
+    for (auto& [id, player] : players_) {
+        if (player.tableChips == 0) continue;
+        player.coins = sumOf(player.coins, player.tableChips);
+        player.tableChips = 0;
+        returned = true;
+    }
+    if (returned) save();
 }
 
 bool PlayerStore::load() {
@@ -248,6 +269,30 @@ bool PlayerStore::debit(std::string_view id, std::int64_t coins) {
     player->coins -= coins;
     save();
     return true;
+}
+
+bool PlayerStore::takeToTable(std::string_view id, std::int64_t chips) {
+    Player* player = findMutable(id);
+    if (!player || chips < 0 || player->coins < chips) return false;
+    player->coins -= chips;
+    player->tableChips = sumOf(player->tableChips, chips);
+    save();
+    return true;
+}
+
+void PlayerStore::setTableChips(std::string_view id, std::int64_t chips) {
+    Player* player = findMutable(id);
+    if (!player || chips < 0 || player->tableChips == chips) return;
+    player->tableChips = chips;
+    save();
+}
+
+void PlayerStore::leaveTable(std::string_view id, std::int64_t chips) {
+    Player* player = findMutable(id);
+    if (!player || chips < 0) return;
+    player->coins = sumOf(player->coins, chips);
+    player->tableChips = 0;
+    save();
 }
 
 void PlayerStore::setLastPlayer(std::string_view id) {

@@ -36,6 +36,13 @@ public:
     /// False, and nothing taken, when the player lacks the coins.
     bool debit(std::string_view id, std::int64_t coins);
 
+    /// Coins that the player brings to his table; false, and nothing moved, when he lacks them.
+    bool takeToTable(std::string_view id, std::int64_t chips);
+    /// What the player has at his table now: written after every hand, so that a restart keeps it.
+    void setTableChips(std::string_view id, std::int64_t chips);
+    /// The player leaves his seat with these chips, which become coins again; what he bet stays behind.
+    void leaveTable(std::string_view id, std::int64_t chips);
+
     /// The player who signed in last, so that a restarted server can take him up again.
     const Player* lastPlayer() const { return find(lastPlayerId_); }
     void setLastPlayer(std::string_view id);
@@ -44,6 +51,8 @@ public:
 
 private:
     bool load();
+    /// Chips of a table that the last run left behind go back to their players' coins.
+    void returnTableChips();
     void setAsideDamagedFile(std::string_view reason);
     void save() const;
     Player* findMutable(std::string_view id);

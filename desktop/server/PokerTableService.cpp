@@ -16,6 +16,8 @@ namespace {
 // A turn lasts this long before the player checks or folds by himself.
 constexpr int kTurnSeconds = 15;
 constexpr int kBringInSeconds = 20;
+// The game closes its bring-in dialog when the time is up; a bring-in that has not come a while later stands him up.
+constexpr double kBringInGraceSeconds = 10;
 // Turns that run out in a row before the table stands an idle player up.
 constexpr int kIdleTurns = 2;
 constexpr int kBasicTable = 0;
@@ -86,11 +88,22 @@ void PokerTableService::send(SocketKey key, std::string value, double after) {
 }
 
 void PokerTableService::update() {
-    while (next_ != Step::None && state_.clock.now() >= dueAt_) {
-        const Step step = next_;
-        next_ = Step::None;
-        time_ = dueAt_;
-        run(step);
+    for (;;) {
+        const double now = state_.clock.now();
+        const bool stepDue = next_ != Step::None && now >= dueAt_;
+        const bool bringInDue = bringInDeadline_ && now >= *bringInDeadline_;
+        if (bringInDue && (!stepDue || *bringInDeadline_ <= dueAt_)) {
+            time_ = *bringInDeadline_;
+            bringInDeadline_.reset();
+            bringInExpired();
+        } else if (stepDue) {
+            const Step step = next_;
+            next_ = Step::None;
+            time_ = dueAt_;
+            run(step);
+        } else {
+            return;
+        }
     }
 }
 
@@ -108,6 +121,7 @@ void PokerTableService::run(Step step) {
     case Step::Act: act(); break;
     case Step::NextStreet: nextStreet(); break;
     case Step::Payout: payout(); break;
+    case Step::HandOver: handOver(); break;
     }
 }
 
@@ -167,40 +181,44 @@ TableSeats PokerTableService::shownSeats() const {
     return seats;
 }
 
+HeldSeats PokerTableService::heldSeats() const {
+    HeldSeats held;
+    for (int i = 0; i < kTableSeats; ++i) {
+        const std::optional<SeatOccupant>& occupant = table_->seats[static_cast<std::size_t>(i)];
+        held[static_cast<std::size_t>(i)] = occupant && !occupant->human && inHand(i);
+    }
+    return held;
+}
+
 void PokerTableService::sendSeatRecords() {
     const TableSeats seats = shownSeats();
-    send(SocketKey::TableSeats, compactJson(seatList(seats)));
-    send(SocketKey::TableSeatChips, compactJson(seatChips(seats)));
-    seatsChanged_ = false;
+    const HeldSeats held = heldSeats();
+    send(SocketKey::TableSeats, compactJson(seatList(seats, held)));
+    send(SocketKey::TableSeatChips, compactJson(seatChips(seats, held)));
+    if (held.none()) seatsChanged_ = false;
 }
 
 void PokerTableService::seatsChanged() {
-    // Seat records change on arrival, ahead of the bets still waiting to be shown, so they wait for the hand's end.
-    if (handRunning()) {
-        seatsChanged_ = true;
-    } else {
-        sendSeatRecords();
-    }
+    // The game applies seat records on arrival, ahead of the bets still waiting to be shown: during a hand the
+    // records of those in it are held back, and the player's own seat goes out at once.
+    sendSeatRecords();
 }
 
 // Joining, leaving and changing tables.
 
 const RoomLevel* PokerTableService::levelFor(std::string_view arguments, bool quick) const {
     const std::span<const RoomLevel> levels = quick ? quickRoomLevels() : normalRoomLevels();
+    const Player& player = *state_.player();
     const std::vector<std::string_view> tokens = tokensOf(arguments);
     if (!tokens.empty()) {
+        // The room list locks the levels above his; a join that names one anyway finds no room.
         const std::optional<std::int64_t> blind = numberOf(tokens[0]);
-        const auto found = std::find_if(levels.begin(), levels.end(),
-                                        [&](const RoomLevel& l) { return blind && l.smallBlind == *blind; });
+        const auto found = std::find_if(levels.begin(), levels.end(), [&](const RoomLevel& l) {
+            return blind && l.smallBlind == *blind && player.level >= l.requiredLevel;
+        });
         return found == levels.end() ? nullptr : &*found;
     }
-    // Quick play picks the highest level that the player's coins buy into twice over.
-    const std::int64_t coins = state_.player()->coins;
-    const RoomLevel* chosen = &levels.front();
-    for (const RoomLevel& level : levels) {
-        if (!level.vip && coins >= minimumBringIn(level) * 2) chosen = &level;
-    }
-    return chosen;
+    return &suggestedLevel(levels, player);
 }
 
 void PokerTableService::join(std::string_view arguments, bool quick) {
@@ -212,13 +230,13 @@ void PokerTableService::join(std::string_view arguments, bool quick) {
     }
     leaveTable();
     openTable(*level, quick);
+    // He is seated at once, without chips: the game can only show a table to a player who has a seat at it.
     const int seat = seatOwnPlayer(0);
     send(SocketKey::TableRoomTypeName, roomTypeName(*level));
     send(SocketKey::TableEnter, fmt::format("{} {}", kTurnSeconds, level->vip ? kVipTable : kBasicTable));
     send(SocketKey::TableInit, "");
-    send(SocketKey::TableMySeat, std::to_string(seat));
-    sendSeatRecordsAndHand(true);
-    askForBringIn(seat);
+    sendSeatAndTable(seat, false);
+    askForChips(seat);
 }
 
 void PokerTableService::changeTable(std::string_view arguments) {
@@ -246,39 +264,53 @@ void PokerTableService::changeTable(std::string_view arguments) {
     openTable(*level, quick);
     broughtIn_ += carried;
     const int seat = seatOwnPlayer(carried);
+    state_.store.setTableChips(playerId_, carried);
+    // The game empties its seat first; the new table's running hand waits there for the new seat.
     send(SocketKey::TableMySeat, "-1");
-    send(SocketKey::TableMySeat, std::to_string(seat));
-    sendSeatRecordsAndHand(false);
-    if (carried == 0) askForBringIn(seat);
+    send(SocketKey::TableRoomTypeName, roomTypeName(*level));
+    sendSeatAndTable(seat, true);
+    if (carried == 0) askForChips(seat);
 }
 
-void PokerTableService::sendSeatRecordsAndHand(bool entering) {
+void PokerTableService::sendSnapshot() {
+    if (!handRunning()) return;
+    send(SocketKey::TableCurrentHand,
+         fmt::format("{} {}", kHandRunning, compactJson(handSnapshot(*table_->hand, ownSeat()))));
+}
+
+void PokerTableService::sendSeatAndTable(int seat, bool snapshotFirst) {
+    if (snapshotFirst) sendSnapshot();
+    send(SocketKey::TableMySeat, std::to_string(seat));
     const TableSeats seats = shownSeats();
     send(SocketKey::TableSeats, compactJson(seatList(seats)));
-    if (entering) send(SocketKey::TableSeatMedals, compactJson(seatDecorations()));
+    send(SocketKey::TableSeatMedals, compactJson(seatDecorations()));
     const RoomLevel& level = *table_->level;
     send(SocketKey::TableBlinds,
          fmt::format("{} 0 {} {}", level.smallBlind, minimumBringIn(level), maximumBringIn(level)));
     send(SocketKey::TableDealerSeat, std::to_string(table_->button));
     send(SocketKey::TableSeatChips, compactJson(seatChips(seats)));
-    if (handRunning()) {
-        send(SocketKey::TableCurrentHand,
-             fmt::format("{} {}", kHandRunning, compactJson(handSnapshot(*table_->hand, ownSeat()))));
-    }
+    if (!snapshotFirst) sendSnapshot();
     seatsChanged_ = false;
 }
 
-void PokerTableService::askForBringIn(int seat) {
+void PokerTableService::askForChips(int seat) {
     const RoomLevel& level = *table_->level;
     const Player* player = state_.store.find(playerId_);
     const std::int64_t coins = player ? player->coins : 0;
     if (coins < minimumBringIn(level)) {
         send(SocketKey::TableNeedMoney, std::to_string(seat));
+        standUp(seat);
         return;
     }
     table_->seats[static_cast<std::size_t>(seat)]->awaitingBringIn = true;
     const std::int64_t proposed = std::min(coins, std::max(minimumBringIn(level), maximumBringIn(level) / 2));
     send(SocketKey::TableBringInRequest, fmt::format("{} {} {}", seat, proposed, kBringInSeconds));
+    bringInDeadline_ = time_ + kBringInSeconds + kBringInGraceSeconds;
+}
+
+void PokerTableService::bringInExpired() {
+    const std::optional<int> seat = ownSeat();
+    if (seat && table_->seats[static_cast<std::size_t>(*seat)]->awaitingBringIn) standUp(*seat);
 }
 
 void PokerTableService::openTable(const RoomLevel& level, bool quick) {
@@ -345,9 +377,15 @@ std::int64_t PokerTableService::takeOwnPlayerAway(int seat) {
 }
 
 void PokerTableService::cashOut(std::int64_t chips) {
-    if (chips <= 0) return;
     broughtIn_ -= chips;
-    state_.store.credit(playerId_, chips);
+    state_.store.leaveTable(playerId_, chips);
+    coinsChanged();
+}
+
+void PokerTableService::coinsChanged() {
+    // The game's dialogs offer bring-ins up to the coins that it knows of.
+    if (const Player* player = state_.store.find(playerId_))
+        send(SocketKey::ProfileTMoney, std::to_string(player->coins));
 }
 
 void PokerTableService::leaveTable() {
@@ -358,9 +396,11 @@ void PokerTableService::leaveTable() {
     table_.reset();
     broughtIn_ = 0;
     next_ = Step::None;
+    bringInDeadline_.reset();
 }
 
 void PokerTableService::standUp(int seat) {
+    bringInDeadline_.reset();
     cashOut(takeOwnPlayerOff(seat));
     send(SocketKey::TableStandUp, std::to_string(seat));
     send(SocketKey::TableMySeat, "-1");
@@ -382,16 +422,18 @@ void PokerTableService::sit(std::string_view arguments) {
     const bool allowed = seat && amount && !ownSeat() && *seat >= 0 && *seat < kTableSeats &&
                          !table_->seats[static_cast<std::size_t>(*seat)] && !inHand(static_cast<int>(*seat)) &&
                          *amount >= minimumBringIn(level) && *amount <= maximumBringIn(level) &&
-                         state_.store.debit(state_.player()->id, *amount);
+                         state_.store.takeToTable(state_.player()->id, *amount);
     if (!allowed) {
         send(SocketKey::TableSitFailed1, "");
         return;
     }
     broughtIn_ += *amount;
+    coinsChanged();
     seatOwnPlayer(*amount, static_cast<int>(*seat));
     send(SocketKey::TableMySeat, std::to_string(*seat));
-    if (handRunning()) send(SocketKey::TableWaitNextHand, "");
     seatsChanged();
+    // Seated, the game's bar says that a hand is about to begin; during one it is told to say wait for the next.
+    if (handRunning()) send(SocketKey::TableWaitNextHand, "");
 }
 
 void PokerTableService::bringIn(std::string_view arguments) {
@@ -403,14 +445,16 @@ void PokerTableService::bringIn(std::string_view arguments) {
     SeatOccupant* occupant = seat ? &*table_->seats[static_cast<std::size_t>(*seat)] : nullptr;
     const std::int64_t chips = amount.value_or(0);
     const bool allowed = occupant && occupant->awaitingBringIn && amount && chips >= minimumBringIn(level) &&
-                         chips <= maximumBringIn(level) && state_.store.debit(state_.player()->id, chips);
+                         chips <= maximumBringIn(level) && state_.store.takeToTable(state_.player()->id, chips);
     if (!allowed) {
         state_.refuse("帶入的籌碼不符合這張桌子的限制");
         return;
     }
     broughtIn_ += chips;
+    coinsChanged();
     occupant->chips = chips;
     occupant->awaitingBringIn = false;
+    bringInDeadline_.reset();
     seatsChanged();
 }
 
@@ -496,18 +540,6 @@ void PokerTableService::refillOpponents() {
 
 void PokerTableService::startHand(bool announced) {
     Table& table = *table_;
-    if (const std::optional<int> seat = ownSeat()) {
-        SeatOccupant& own = *table.seats[static_cast<std::size_t>(*seat)];
-        if (own.chips == 0 && !own.awaitingBringIn) {
-            const Player* player = state_.store.find(playerId_);
-            if (!player || player->coins < minimumBringIn(*table.level)) {
-                send(SocketKey::TableNeedMoney, std::to_string(*seat));
-                standUp(*seat);
-            } else {
-                askForBringIn(*seat);
-            }
-        }
-    }
     refillOpponents();
     if (announced && seatsChanged_) sendSeatRecords();
 
@@ -560,8 +592,12 @@ void PokerTableService::announceTurn() {
         return;
     }
     const bool mine = seat == ownSeat();
-    send(SocketKey::TablePlayerTurn, fmt::format("{} {} {} {} {} {}", *seat, mine ? 1 : 0, kTurnSeconds,
-                                                 hand.seat(*seat)->stack, hand.toCall(*seat), hand.minimumRaiseTo()));
+    const HandSeat& turn = *hand.seat(*seat);
+    // The game offers a raise while the stack and the bet reach past the smallest raise; one who may not raise is
+    // shown a raise that lies beyond his chips, so that he is offered only to call or go all in, which calls.
+    const std::int64_t smallestRaise = hand.mayRaise(*seat) ? hand.minimumRaiseTo() : turn.bet + turn.stack;
+    send(SocketKey::TablePlayerTurn, fmt::format("{} {} {} {} {} {}", *seat, mine ? 1 : 0, kTurnSeconds, turn.stack,
+                                                 hand.toCall(*seat), smallestRaise));
     schedule(Step::Act, mine ? kTurnSeconds : thinkingSeconds(state_.random));
 }
 
@@ -651,8 +687,20 @@ void PokerTableService::payout() {
         std::optional<SeatOccupant>& occupant = table.seats[static_cast<std::size_t>(seat.seat)];
         if (occupant) occupant->chips = seat.stack;
     }
+
     const double payoutTime = showdown ? kPotSpacingSeconds * static_cast<double>(awards.size()) : kPotSpacingSeconds;
-    schedule(Step::StartHand, payoutTime + kNextHandSeconds);
+    schedule(Step::HandOver, payoutTime);
+}
+
+void PokerTableService::handOver() {
+    // His chips are written after every hand; once the pots are shown, a player who has none is asked for more.
+    const std::optional<int> own = ownSeat();
+    if (own && !table_->seats[static_cast<std::size_t>(*own)]->awaitingBringIn) {
+        const std::int64_t left = table_->seats[static_cast<std::size_t>(*own)]->chips;
+        state_.store.setTableChips(playerId_, left);
+        if (left == 0) askForChips(*own);
+    }
+    schedule(Step::StartHand, kNextHandSeconds);
 }
 
 }  // namespace desktop::server

@@ -20,6 +20,8 @@ public:
 
     /// Runs what fell due on the game's clock: opponents' bets, time-outs, the next street or hand.
     void update();
+    /// The game has left any table without a word, as it does when it signs in afresh: the seat is given up.
+    void abandon() { leaveTable(); }
 
     /// Every chip on the table: in stacks, bets and pots, or brought by a player who has yet to be dealt in.
     std::int64_t chipsOnTable() const;
@@ -31,7 +33,7 @@ public:
     std::int64_t ownChips() const;
 
 private:
-    enum class Step { None, StartHand, Deal, Turn, Act, NextStreet, Payout };
+    enum class Step { None, StartHand, Deal, Turn, Act, NextStreet, Payout, HandOver };
 
     struct Table {
         const RoomLevel* level = nullptr;
@@ -56,8 +58,13 @@ private:
     void standUp(int seat);
     void leaveTable();
     void cashOut(std::int64_t chips);
-    void askForBringIn(int seat);
-    void sendSeatRecordsAndHand(bool entering);
+    void coinsChanged();
+    /// A seated player without chips is asked for a bring-in, or stood up when his coins do not reach the minimum.
+    void askForChips(int seat);
+    void bringInExpired();
+    /// The own seat and the table around it; a running hand's snapshot goes before the seat or after the records.
+    void sendSeatAndTable(int seat, bool snapshotFirst);
+    void sendSnapshot();
 
     void sit(std::string_view arguments);
     void bringIn(std::string_view arguments);
@@ -75,11 +82,14 @@ private:
     bool applyBet(int seat, BetKind kind, std::int64_t raiseTo, std::optional<SocketKey> reply);
     void nextStreet();
     void payout();
+    void handOver();
 
     bool handRunning() const;
     bool inHand(int seat) const;
     /// The seats with the chips that they have behind now.
     TableSeats shownSeats() const;
+    /// The opponents in the running hand, whose records would overtake their bets on the game's side.
+    HeldSeats heldSeats() const;
     void sendSeatRecords();
     void seatsChanged();
 
@@ -92,8 +102,10 @@ private:
     /// The moment being played: a command's arrival, or the due time of the step that runs.
     double time_ = 0;
     std::int64_t broughtIn_ = 0;
-    /// Seat records changed while bets were on their way; they go out when the hand is over.
+    /// Opponents came or went; their records go out when the next hand is announced.
     bool seatsChanged_ = false;
+    /// When a bring-in that was asked for and not given stands the player up.
+    std::optional<double> bringInDeadline_;
     int ownTimeouts_ = 0;
     /// Nothing goes out while a player who left is taken off the table he left.
     bool muted_ = false;

@@ -27,9 +27,14 @@ Json::Value handEntry(const PokerHand& hand, const HandSeat& seat, bool winner) 
 
 }  // namespace
 
-Json::Value seatList(const TableSeats& seats) {
+Json::Value seatList(const TableSeats& seats, HeldSeats held) {
     Json::Value list(Json::arrayValue);
-    for (const std::optional<SeatOccupant>& occupant : seats) {
+    for (std::size_t i = 0; i < seats.size(); ++i) {
+        if (held[i]) {
+            list.append(Json::Value());
+            continue;
+        }
+        const std::optional<SeatOccupant>& occupant = seats[i];
         Json::Value seat(Json::objectValue);
         seat["userid"] = occupant ? occupant->userId : "";
         if (occupant) {
@@ -60,10 +65,11 @@ Json::Value seatDecorations() {
     return list;
 }
 
-Json::Value seatChips(const TableSeats& seats) {
+Json::Value seatChips(const TableSeats& seats, HeldSeats held) {
+    constexpr Json::Int64 kSkipped = -1;
     Json::Value list(Json::arrayValue);
-    for (const std::optional<SeatOccupant>& occupant : seats) {
-        list.append(static_cast<Json::Int64>(occupant ? occupant->chips : 0));
+    for (std::size_t i = 0; i < seats.size(); ++i) {
+        list.append(held[i] ? kSkipped : static_cast<Json::Int64>(seats[i] ? seats[i]->chips : 0));
     }
     return list;
 }

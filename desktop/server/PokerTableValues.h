@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,15 +28,17 @@ struct SeatOccupant {
 };
 
 using TableSeats = std::array<std::optional<SeatOccupant>, kTableSeats>;
+/// Seats whose records the game must not take now: it would show their chips ahead of the bets still on their way.
+using HeldSeats = std::bitset<kTableSeats>;
 
 // The values of the table's messages, in the forms that the game decodes.
 
-/// The nine seat records; an empty seat has only an empty user id.
-Json::Value seatList(const TableSeats& seats);
+/// The nine seat records; an empty seat has only an empty user id, and a held seat is null, which the game skips.
+Json::Value seatList(const TableSeats& seats, HeldSeats held = {});
 /// The nine seats' medals and decorations, which the table does not hand out.
 Json::Value seatDecorations();
-/// Each seat's chips.
-Json::Value seatChips(const TableSeats& seats);
+/// Each seat's chips; -1, which the game skips, for a held seat.
+Json::Value seatChips(const TableSeats& seats, HeldSeats held = {});
 /// The nine pot amounts, main pot first, separated by blanks.
 std::string potAmounts(const std::vector<Pot>& pots);
 /// Each seat's state after a fold: folded seats say so, the others are empty.

@@ -82,12 +82,13 @@ Json::Value roomLevelsFor(std::span<const RoomLevel> levels, const Player& playe
     return list;
 }
 
-std::int64_t suggestedBigBlind(std::int64_t coins) {
-    std::int64_t suggested = kNormalLevels.front().smallBlind * 2;
-    for (const RoomLevel& level : kNormalLevels) {
-        if (!level.vip && coins >= minimumBringIn(level) * 2) suggested = level.smallBlind * 2;
+const RoomLevel& suggestedLevel(std::span<const RoomLevel> levels, const Player& player) {
+    const RoomLevel* suggested = &levels.front();
+    for (const RoomLevel& level : levels) {
+        if (!level.vip && player.level >= level.requiredLevel && player.coins >= minimumBringIn(level) * 2)
+            suggested = &level;
     }
-    return suggested;
+    return *suggested;
 }
 
 }  // namespace desktop::server

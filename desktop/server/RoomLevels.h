@@ -29,7 +29,8 @@ Json::Value roomLevelsFor(std::span<const RoomLevel> levels, const Player& playe
 
 std::int64_t minimumBringIn(const RoomLevel& level);
 std::int64_t maximumBringIn(const RoomLevel& level);
-/// The blind that the lobby suggests for the player's coins: the highest normal level that they buy into.
-std::int64_t suggestedBigBlind(std::int64_t coins);
+/// The level that quick play picks and the lobby suggests: the highest one open to the player's level that his
+/// coins buy into twice over, or the lowest.
+const RoomLevel& suggestedLevel(std::span<const RoomLevel> levels, const Player& player);
 
 }  // namespace desktop::server

@@ -91,7 +91,8 @@ Json::Value sessionStatusOf(const Player& player) {
     status["set_can_sit_min_tmoney"] = minimumToSit();
     status["title_list"] = titleList();
     status["name_title"] = std::string(titleForLevel(player.level));
-    status["suggested_blind"] = textValue(suggestedBigBlind(player.coins));
+    // The lobby joins with this blind as it stands, so it is the small blind that the join commands name.
+    status["suggested_blind"] = textValue(suggestedLevel(normalRoomLevels(), player).smallBlind);
     status["remind_payment_message"] = "";
     Json::Value noTournament(Json::objectValue);
     noTournament["timeleft"] = "";

@@ -1,7 +1,12 @@
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "desktop/host/DesktopPlatform.h"
 #include "desktop/host/Surface.h"
+#include "desktop/server/ContentServer.h"
+#include "desktop/server/PokerOpponent.h"
+#include "tests/support/EngineTest.h"
 
 using namespace desktop::host;
 
@@ -26,4 +31,15 @@ TEST(DesktopPlatform, AnswersWebAddressesFromTheContentFolderOnly) {
         {"not an address", ""},
     };
     for (const auto& [url, file] : cases) EXPECT_EQ(contentFileFor(content, url), std::filesystem::path(file)) << url;
+}
+
+TEST(DesktopPlatform, FindsThePhotoOfEveryOpponentThatTheServerSeats) {
+    const std::filesystem::path content = support::packageFolder() / "content";
+    for (const desktop::server::OpponentProfile& opponent : desktop::server::opponentProfiles()) {
+        const std::filesystem::path file = contentFileFor(content, desktop::server::contentAddress(opponent.photo));
+        std::ifstream in(file, std::ios::binary);
+        char head[2] = {};
+        in.read(head, sizeof head);
+        EXPECT_EQ(std::string_view(head, sizeof head), "\xff\xd8") << opponent.nickname << ": a JPEG at " << file;
+    }
 }

@@ -40,6 +40,20 @@ int keyOf(const Message& message) {
     return static_cast<int>(message.key);
 }
 
+std::vector<int> keysOf(const std::vector<Message>& messages) {
+    std::vector<int> keys;
+    std::transform(messages.begin(), messages.end(), std::back_inserter(keys), keyOf);
+    return keys;
+}
+
+const Message& messageOf(const std::vector<Message>& messages, SocketKey key) {
+    static const Message kNone{};
+    const auto found =
+        std::find_if(messages.begin(), messages.end(), [&](const Message& message) { return message.key == key; });
+    EXPECT_NE(found, messages.end()) << "no message of key " << static_cast<int>(key);
+    return found == messages.end() ? kNone : *found;
+}
+
 struct DataFolder {
     DataFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "morvo-table-XXXXXX").string();
@@ -142,6 +156,153 @@ TEST_F(TableTest, EntrySeatsThePlayerShowsTheRunningHandAndAsksForHisBringIn) {
     say("bring_in 2000");
     EXPECT_EQ(coins(), before - 2000);
     EXPECT_EQ(table.ownChips(), 2000);
+}
+
+/// One command of a walk through the table and the keys that it is answered with at once.
+struct SeatingStep {
+    std::string command;
+    std::vector<int> keys;
+};
+
+TEST_F(TableTest, EachWayOnAndOffASeatIsAnsweredInTheOrderThatTheGameReadsIt) {
+    const std::vector<int> seatAndTable{80, 83, 84, 85, 88};
+    const auto then = [](std::vector<int> keys, const std::vector<int>& more) {
+        keys.insert(keys.end(), more.begin(), more.end());
+        return keys;
+    };
+    // The table is entered while a hand among the others runs; the snapshot follows his seat on entry and goes
+    // before the new seat on a change, where the game keeps it until the seat comes.
+    const std::vector<SeatingStep> firstSteps{
+        {"quickJoin_casualP 10", then(then({77, 76, 78, 79}, seatAndTable), {109, 108})},
+        // The game hears of his coins (69) whenever chips move between them and the table.
+        {"bring_in 2000", {69, 80, 88}},
+        {"stand", {69, 112, 79, 80, 88}},
+    };
+    std::vector<Message> last;
+    for (const SeatingStep& step : firstSteps) {
+        last = answered(step.command);
+        EXPECT_EQ(keysOf(last), step.keys) << step.command;
+    }
+    const Json::Value seats = parsed(messageOf(last, SocketKey::TableSeats).value);
+    int free = -1;
+    int held = 0;
+    for (int seat = 0; seat < 9; ++seat) {
+        if (seats[seat].isNull()) ++held;
+        if (free < 0 && seats[seat].isObject() && seats[seat]["userid"].asString().empty()) free = seat;
+    }
+    EXPECT_GE(held, 2) << "the records of those in the running hand are held back";
+    ASSERT_GE(free, 0);
+
+    const std::vector<SeatingStep> laterSteps{
+        {fmt::format("sit {} 1000", free), {69, 79, 80, 88, 75}},
+        // 1,000 chips suit the new table and come along.
+        {"quickJoinP 10", then(then({79, 77, 109, 79}, seatAndTable), {})},
+        // They are too few for this one: they go back to his coins and he is asked for a bring-in.
+        {"quickJoinP 100", then(then({69, 79, 77, 109, 79}, seatAndTable), {108})},
+        {"toLobby", {69}},
+    };
+    for (const SeatingStep& step : laterSteps) {
+        last = answered(step.command);
+        EXPECT_EQ(keysOf(last), step.keys) << step.command;
+        if (step.command.starts_with("sit")) {
+            EXPECT_EQ(messageOf(last, SocketKey::TableMySeat).value, std::to_string(free));
+            const Json::Value own = parsed(messageOf(last, SocketKey::TableSeats).value)[free];
+            EXPECT_EQ(own["userid"].asString(), state.player()->account) << "his own record is never held back";
+            EXPECT_EQ(own["chips"].asInt64(), 1000);
+        }
+    }
+    EXPECT_EQ(coins(), 20000) << "every chip that he brought went back";
+    EXPECT_EQ(table.chipsOnTable(), table.chipsBroughtIn());
+}
+
+TEST_F(TableTest, ABringInThatIsNotGivenInTimeStandsThePlayerUp) {
+    say("quickJoin_casualP 10");
+    const std::vector<Message> entry = state.outbox.takeDue();
+    const std::vector<std::string> request = tokensOf(messageOf(entry, SocketKey::TableBringInRequest).value);
+    ASSERT_EQ(request.size(), 3u);
+    const double entered = state.clock.now();
+    std::vector<int> standing;
+    double stoodAt = 0;
+    play(40, [&](const Message& message) {
+        if (keyOf(message) == 87) say("ClientReady 11");
+        if (keyOf(message) == 112) stoodAt = state.clock.now();
+        if (stoodAt > 0) standing.push_back(keyOf(message));
+        return true;
+    });
+    EXPECT_THAT(std::vector<int>(standing.begin(), standing.begin() + std::min<std::size_t>(standing.size(), 3)),
+                ElementsAre(112, 79, 80));
+    EXPECT_GT(stoodAt - entered, std::stod(request[2])) << "not before the game's dialog has closed by itself";
+    EXPECT_LT(stoodAt - entered, std::stod(request[2]) + 15);
+    EXPECT_FALSE(table.ownSeat());
+    EXPECT_EQ(coins(), 20000);
+}
+
+TEST_F(TableTest, APlayerOutOfChipsIsAskedAfterThePayoutOrStoodUpWhenHisCoinsAreShort) {
+    sitDown();
+    // He goes all in on every turn until his chips are gone, then brings in the least; once his coins are too few
+    // for that, the table tells him so and stands him up.
+    std::vector<int> sinceLastPayout;
+    int bringIns = 0;
+    bool dealtAfterBringIn = false;
+    bool told = false;
+    play(20000, [&](const Message& message) {
+        const int key = keyOf(message);
+        const std::vector<std::string> tokens = tokensOf(message.value);
+        const std::optional<int> own = table.ownSeat();
+        if (key == 87) say("ClientReady 11");
+        if (key == 91 && own && tokens[0] == std::to_string(*own)) say("allin");
+        if (key == 106 || key == 107) sinceLastPayout.clear();
+        if (key == 89 && bringIns > 0 && own) {
+            const Json::Value playing = parsed(message.value);
+            dealtAfterBringIn =
+                dealtAfterBringIn || std::any_of(playing.begin(), playing.end(),
+                                                 [&](const Json::Value& seat) { return seat.asInt() == *own; });
+        }
+        if (key == 108) {
+            EXPECT_EQ(tokens.at(0), std::to_string(own.value_or(-1)));
+            EXPECT_TRUE(std::find(sinceLastPayout.begin(), sinceLastPayout.end(), 110) == sinceLastPayout.end())
+                << "asked before the next hand";
+            EXPECT_EQ(table.ownChips(), 0);
+            ++bringIns;
+            say("bring_in 400");
+            // The next time his coins fall short of the table's minimum.
+            if (bringIns == 2) state.store.debit(state.player()->id, coins() - 399);
+        }
+        sinceLastPayout.push_back(key);
+        if (key == 113) {
+            EXPECT_EQ(bringIns, 2);
+            told = true;
+        }
+        return !(told && key == 79);
+    });
+    EXPECT_EQ(bringIns, 2);
+    EXPECT_TRUE(dealtAfterBringIn) << "a bring-in in time plays the next hand";
+    EXPECT_TRUE(told);
+    EXPECT_FALSE(table.ownSeat());
+    EXPECT_EQ(coins(), 399);
+}
+
+TEST_F(TableTest, ARestartGivesBackTheChipsThatHeHadAfterTheLastHand) {
+    sitDown();
+    std::int64_t lastStack = 0;
+    int hands = 0;
+    play(600, [&](const Message& message) {
+        const std::vector<std::string> tokens = tokensOf(message.value);
+        if (keyOf(message) == 87) say("ClientReady 11");
+        if (keyOf(message) == 91 && tokens[1] == "1") say("call");
+        if (keyOf(message) == 110 && ++hands == 3) return false;
+        // By the payout his stack is what the hand left him.
+        if (keyOf(message) == 106 || keyOf(message) == 107) lastStack = table.ownChips();
+        return true;
+    });
+    ASSERT_EQ(hands, 3);
+    ASSERT_TRUE(table.ownSeat());
+    ASSERT_GT(lastStack, 0);
+    const std::int64_t expected = coins() + lastStack;
+    // The server stops here, with his seat taken and a hand under way.
+    const PlayerStore restarted(folder.path);
+    EXPECT_EQ(restarted.find(state.player()->id)->coins, expected);
+    EXPECT_EQ(restarted.find(state.player()->id)->tableChips, 0);
 }
 
 /// The keys of one whole hand that the player takes part in, with his answers: he calls every bet.
@@ -262,6 +423,7 @@ struct Refusal {
 TEST_F(TableTest, IllegalCommandsAreRefusedAndMoveNoChips) {
     EXPECT_THAT(answered("call"), ElementsAre(Message{SocketKey::TableCallReply, "1"})) << "not at a table";
     EXPECT_EQ(keyOf(answered("quickJoin_casualP 11").at(0)), 14) << "no room has that blind";
+    EXPECT_EQ(keyOf(answered("quickJoin_casualP 250").at(0)), 14) << "the room is above a new player's level";
     sitDown();
     const std::int64_t before = coins();
     const Refusal refusals[] = {
@@ -301,12 +463,6 @@ TEST_F(TableTest, IllegalCommandsAreRefusedAndMoveNoChips) {
     EXPECT_EQ(table.chipsOnTable(), table.chipsBroughtIn());
 }
 
-std::vector<int> keysOf(const std::vector<Message>& messages) {
-    std::vector<int> keys;
-    std::transform(messages.begin(), messages.end(), std::back_inserter(keys), keyOf);
-    return keys;
-}
-
 TEST_F(TableTest, StandingUpAndChangingTablesMoveThePlayersSeatAndChips) {
     sitDown();
     const int own = *table.ownSeat();
@@ -327,24 +483,26 @@ TEST_F(TableTest, StandingUpAndChangingTablesMoveThePlayersSeatAndChips) {
     std::optional<int> free;
     for (int seat = 0; seat < 9 && !free; ++seat) {
         const std::vector<Message> answer = answered(fmt::format("sit {} 1000", seat));
-        if (!answer.empty() && keyOf(answer[0]) == 79) free = seat;
+        const std::vector<int> keys = keysOf(answer);
+        if (std::find(keys.begin(), keys.end(), 79) != keys.end()) free = seat;
     }
     ASSERT_TRUE(free);
     EXPECT_EQ(coins(), before + 1000);
     EXPECT_EQ(table.ownChips(), 1000);
     const std::vector<Message> change = answered("quickJoinP 10");
     keys = keysOf(change);
-    ASSERT_GE(keys.size(), 3u);
-    EXPECT_THAT(std::vector<int>(keys.begin(), keys.begin() + 3), ElementsAre(79, 79, 80));
-    EXPECT_EQ(change[0].value, "-1");
-    EXPECT_EQ(std::atoi(change[1].value.c_str()), *table.ownSeat());
+    const auto newSeat = std::find(keys.begin() + 1, keys.end(), 79);
+    ASSERT_NE(newSeat, keys.end());
+    EXPECT_EQ(change[0], (Message{SocketKey::TableMySeat, "-1"}));
+    EXPECT_EQ(std::atoi(change[static_cast<std::size_t>(newSeat - keys.begin())].value.c_str()), *table.ownSeat());
     EXPECT_EQ(std::find(keys.begin(), keys.end(), 108), keys.end()) << "his chips came along";
     EXPECT_EQ(table.ownChips(), 1000);
     EXPECT_EQ(coins(), before + 1000);
 
     play(30, [&](const Message& message) { return keyOf(message) != 91; });
     const std::int64_t expected = coins() + table.ownChips();
-    EXPECT_THAT(answered("toLobby"), ::testing::IsEmpty()) << "the game has left the table";
+    EXPECT_THAT(answered("toLobby"), ElementsAre(Message{SocketKey::ProfileTMoney, std::to_string(expected)}))
+        << "the game has left the table and hears only of his coins";
     EXPECT_EQ(coins(), expected);
 }
 
@@ -409,6 +567,46 @@ TEST_F(ServerTest, TheServersClockRunsTheTable) {
     EXPECT_TRUE(std::any_of(later.begin(), later.end(), [](const Message& m) {
         return m.key == SocketKey::TablePlayerTurn;
     })) << "the hand under way goes on by itself";
+}
+
+}  // namespace
+}  // namespace server_test
+
+namespace server_test {
+namespace {
+
+TEST_F(ServerTest, ALoginAfterALostConnectionGivesUpTheSeatAndShowsAllTheCoinsInTheLobby) {
+    server().loginAsGuest();
+    answers();
+    answersTo("quickJoin_casualP 10");
+    answersTo("bring_in 2000");
+    server().disconnect();
+    server().loginAsGuest();
+    answers();
+    EXPECT_EQ(valueOf(answersTo("session_status"), SocketKey::SessionStatus)["tmoney"].asString(), "20000");
+    EXPECT_THAT(keysOf(answersTo("call")), ::testing::ElementsAre(92)) << "he has no seat to call from";
+}
+
+TEST_F(ServerTest, TheBlindThatTheLobbySuggestsOpensATableOfThatLevel) {
+    server().loginAsGuest();
+    answers();
+    const Json::Value status = valueOf(answersTo("session_status"), SocketKey::SessionStatus);
+    const std::string blind = status["suggested_blind"].asString();
+    const Json::Value& levels = status["set_fee_settings"];
+    const std::vector<std::string> names = levels.getMemberNames();
+    EXPECT_TRUE(std::any_of(names.begin(), names.end(),
+                            [&](const std::string& name) {
+                                return std::to_string(levels[name]["smallblind"].asInt64()) == blind &&
+                                       levels[name]["cannot_sit"] == "";
+                            }))
+        << "no room that he may sit at has the small blind " << blind;
+    const std::vector<Message> entry = answersTo("quickJoin_casualP " + blind);
+    ASSERT_FALSE(entry.empty());
+    EXPECT_EQ(entry.front().key, SocketKey::TableRoomTypeName);
+    const auto blinds =
+        std::find_if(entry.begin(), entry.end(), [](const Message& m) { return m.key == SocketKey::TableBlinds; });
+    ASSERT_NE(blinds, entry.end());
+    EXPECT_TRUE(blinds->value.starts_with(blind + " "));
 }
 
 }  // namespace
