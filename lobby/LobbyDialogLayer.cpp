@@ -121,14 +121,17 @@ bool LobbyDialogLayer::init(LobbyDialogType type, const char* text) {
     return true;
 }
 
-void LobbyDialogLayer::buildFrame() {
-    Node& panel = *getPanel();
+void addMessageBoxBackdrop(Node& panel, Point patternAt) {
     panel.addChild(NineSlice::create("bg_thick.png", kBackground), kCentre, kBackgroundZ);
     Ref<Sprite> light = Sprite::create("bg_light.png");
     light->setScale(kLightWide, kLightHigh);
     panel.addChild(light, kCentre, kBackgroundZ);
-    panel.addChild(Sprite::create("common/bg_pattern.png"), kPatternAt);
+    panel.addChild(Sprite::create("common/bg_pattern.png"), patternAt);
     panel.addChild(Sprite::create("common/bg_thick_avatar.png"), kAvatarAt);
+}
+
+void LobbyDialogLayer::buildFrame() {
+    addMessageBoxBackdrop(*getPanel(), kPatternAt);
     addButton(Buttons::tinted(
                   "btn_close_on.png", [this](MenuItem&) { closeDialog(); }, "btn_close_down.png"),
               kCloseAt);

@@ -20,6 +20,10 @@ inline constexpr Notification<> BJChangeToSmallTable{"NotifyBJChangeToSmallTable
 /// The table clears its dialogs: an open box closes.
 inline constexpr Notification<> CloseGameDialog{"NotifyCloseGameDialog"};
 
+/// The message box's backdrop on a dialog's panel of the base size: the framed body, the light behind the text, the
+/// crest at `patternAt` and the host at the left.
+void addMessageBoxBackdrop(Node& panel, Point patternAt);
+
 /// The game-wide message box. Its type fixes the title, how the given text joins the fixed texts, the buttons and
 /// what they do; the scene that runs adds it when "NotifyShowLobbyDialog" is posted.
 class LobbyDialogLayer : public Creatable<LobbyDialogLayer, ModalDialog> {

@@ -20,6 +20,7 @@
 #include "core/toolbox/MusicUtility.h"
 #include "core/toolbox/NativeViewPause.h"
 #include "core/toolbox/text/MoneyText.h"
+#include "lobby/BannerAction.h"
 #include "lobby/LobbyDialogLayer.h"
 #include "lobby/WebViewLink.h"
 #include "lobby/pages/RoomLayer.h"
@@ -152,8 +153,9 @@ void LobbyScene::onExit() {
 
 void LobbyScene::keyBackClicked() {
     if (!isSlideIdle()) return;
-    // With only the home page, the back key is the home page's to offer leaving.
-    if (getPageCount() > 1) pushToLayerByFlag(PushLayer::Pop, false, true);
+    if (getPageCount() > 1) return pushToLayerByFlag(PushLayer::Pop, false, true);
+    // With only the home page, the back key asks whether to leave.
+    if (LobbyLayer* home = homePage_.get()) home->showBackAd();
 }
 
 Ref<Layer> LobbyScene::buildPage(PushLayer code) {
@@ -234,31 +236,7 @@ void LobbyScene::notifyShowLobbyDialog(const LobbyDialogParam* param) {
 void LobbyScene::notifyWebViewAction(const Text* link) {
     if (!link) return;
     if (const std::optional<WebViewLink> action = parseWebViewAction(link->value)) {
-        runBannerMode(action->code, action->url);
-    }
-}
-
-void LobbyScene::runBannerMode(int code, std::string_view url) {
-    switch (static_cast<BannerMode>(code)) {
-    case BannerMode::Purchase: return pushPage(PushLayer::Purchase);
-    case BannerMode::Events: return pushPage(PushLayer::Events);
-    case BannerMode::QuickPlay: return post(GoQuickPlay);
-    case BannerMode::ProfileShop:
-        // A link in a web page leaves that page first.
-        popPage();
-        return post(OpenProfileShop);
-    case BannerMode::Settings: return pushPage(PushLayer::Settings);
-    case BannerMode::Browser:
-        if (!url.empty()) NativeInterface::openWebBrowserWithURL(url);
-        return;
-    case BannerMode::Tournaments: return pushPage(PushLayer::Tournaments);
-    case BannerMode::VegasLobby: return pushPage(PushLayer::VegasLobby);
-    case BannerMode::BlackJack: return pushPage(PushLayer::BlackJack);
-    case BannerMode::Rooms: return pushPage(RoomLayer::create(false));
-    case BannerMode::QuickRooms: return pushPage(RoomLayer::create(true));
-    default:
-        // The guide, the in-lobby web page and the top-up page at an address are not built yet.
-        return;
+        runBannerMode(static_cast<BannerMode>(action->code), action->url, BannerSource::WebView);
     }
 }
 

@@ -64,7 +64,6 @@ private:
     void leaveForTable(std::string_view event, Ref<Scene> table);
     void notifyShowLobbyDialog(const LobbyDialogParam* param);
     void notifyWebViewAction(const Text* text);
-    void runBannerMode(int code, std::string_view url);
     Ref<Layer> casinoPage(Ref<Layer> (*create)());
 
     void disconnect();

@@ -9,8 +9,9 @@ constexpr int kDimmerZ = INT_MIN;
 
 }  // namespace
 
-bool ModalDialog::init(Size panel, CloseOn closeOn, int priority) {
+bool ModalDialog::init(Size panel, CloseOn closeOn, int priority, Opacity dim) {
     closeOn_ = closeOn;
+    dim_ = dim;
     setCascadeOpacity(true);
     // Like a page, the dialog stands at the visible origin; its dim layer covers the whole design size.
     setPosition(visibleOrigin());
@@ -46,7 +47,7 @@ void ModalDialog::forwardTouchesTo(Layer& control) {
 void ModalDialog::open() {
     panel_->setScale(0);
     panel_->runAction(act::easeBackOut(act::scaleTo(kOpenSeconds, 1)));
-    dimmer_->runAction(act::fadeTo(kOpenSeconds, kDimOpacity));
+    dimmer_->runAction(act::fadeTo(kOpenSeconds, dim_));
 }
 
 void ModalDialog::close() {

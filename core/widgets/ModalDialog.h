@@ -26,7 +26,7 @@ public:
     /// A tap outside the panel that moved further is a drag, which closes nothing.
     static constexpr float kTapTravel = 10;
 
-    bool init(Size panel, CloseOn closeOn = CloseOn::Buttons, int priority = kTouchPriority);
+    bool init(Size panel, CloseOn closeOn = CloseOn::Buttons, int priority = kTouchPriority, Opacity dim = kDimOpacity);
 
     /// The node that holds the content, as large as the panel and scaled about the screen's centre.
     Node* getPanel() const { return panel_; }
@@ -61,6 +61,7 @@ private:
     Ref<Menu> menu_;
     std::vector<Weak<Layer>> controls_;
     CloseOn closeOn_ = CloseOn::Buttons;
+    Opacity dim_ = kDimOpacity;
     bool closing_ = false;
 
     /// The touch that the dialog follows, and the control that took it, if any.

@@ -205,6 +205,10 @@ LobbyService::LobbyService(ServerState& state, CommandTable& commands) : state_(
     answer(commands, "plant_push_notify", SocketKey::LobbyPushPlans, pushPlans);
     answer(commands, "get_event_status", SocketKey::LobbyEventStatus, eventStatus);
     answer(commands, "lobby_logout_ad", SocketKey::LobbyLogoutAds, logoutAdverts);
+    // The game tells of the logout advert being shown and tapped; nothing answers.
+    for (const std::string_view word : {"lobby_logout_ad_show", "lobby_logout_ad_click"}) {
+        commands.add(word, [](std::string_view) {});
+    }
     answer(commands, "action_list", SocketKey::LobbyActionList, [this](const Player&) {
         const double now = state_.wallTime();
         Json::Value daily(Json::objectValue);

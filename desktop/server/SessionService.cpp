@@ -123,6 +123,11 @@ std::optional<std::string_view> registrationFault(const Json::Value& form, const
 SessionService::SessionService(ServerState& state, CommandTable& commands) : state_(state) {
     addDemoAccount();
     commands.add("session_status", [this](std::string_view) { sendSessionStatus(); });
+    // The player leaves for the login screen; what was still on its way to him is dropped.
+    commands.add("logout", [this](std::string_view) {
+        state_.session.reset();
+        state_.outbox.clear();
+    });
 }
 
 void SessionService::addDemoAccount() {

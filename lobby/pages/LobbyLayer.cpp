@@ -9,6 +9,7 @@
 #include "core/toolbox/Screen.h"
 #include "core/toolbox/text/StringTables.h"
 #include "core/widgets/Buttons.h"
+#include "lobby/pages/LobbyBackDialogLayer.h"
 #include "lobby/pages/LobbySmallBanners.h"
 #include "lobby/pages/MessageCouponNode.h"
 #include "lobby/pages/MessageNode.h"
@@ -74,6 +75,7 @@ bool LobbyLayer::init() {
     addScenery();
     addTopRow();
     addBottomRow();
+    profileBadge_ = addChild(LobbyProfileNode::create(), Point{}, kBadgeZ);
     addTicker();
     addBanners();
     addBubbles();
@@ -279,6 +281,14 @@ void LobbyLayer::openPage(PushLayer page, std::string_view event) {
     homeActive_ = false;
     if (!event.empty()) analytics::logEvent(event);
     scene->pushToLayerByFlag(page, false, true);
+}
+
+void LobbyLayer::showBackAd() {
+    Ref<LobbyBackDialogLayer> dialog = LobbyBackDialogLayer::create();
+    if (!dialog) return;
+    addChild(dialog, LobbyBackDialogLayer::kZOrder);
+    // The dialog is laid out for a layer at the visible origin, wherever the page stands.
+    dialog->setPosition(convertToNodeSpace(visibleOrigin()));
 }
 
 void LobbyLayer::sendRefreshStatus() {

@@ -3,6 +3,7 @@
 #include "core/Prelude.h"
 #include "core/pagestack/LayerPushProtocol.h"
 #include "core/pagestack/PushLayer.h"
+#include "lobby/pages/LobbyProfileNode.h"
 #include "lobby/pages/LobbySmallBanners.h"
 #include "lobby/pages/MessageNode.h"
 #include "lobby/pages/WinnerMarqueeLayer.h"
@@ -20,9 +21,9 @@ inline const Setting<std::string> AppStorePage{"BuildAppStorePage", "https://www
 /// How many times the lobby has been entered, up to the last one that shows the new player's hint.
 inline const Setting<int> ToLobby{"ToLobby", 0};
 
-/// The lobby's home page, the first page of its stack, which is never popped: the buttons to the other pages, the
-/// small banners, the winners' ticker, the bubbles and the tags over the table buttons. The scene adds the message box
-/// and the result dialogs to it, so they stand over the home page and slide away with it.
+/// The lobby's home page, the first page of its stack, which is never popped: the player's badge, the buttons to the
+/// other pages, the small banners, the winners' ticker, the bubbles and the tags over the table buttons. The scene
+/// adds the message box and the result dialogs to it, so they stand over the home page and slide away with it.
 class LobbyLayer : public Creatable<LobbyLayer, Layer>, public LayerPushProtocol {
 public:
     /// The scene finds the home page among a container's children by it.
@@ -36,6 +37,9 @@ public:
     /// Asks for the own profile and the two backpacks again, after a purchase.
     static void sendRefreshStatus();
 
+    /// The back key at the home page: asks whether to return to the login screen.
+    void showBackAd();
+
     bool isHomeActive() const { return homeActive_; }
     bool isRefreshPending() const { return refreshPending_; }
     Node* getTopRow() const { return topRow_; }
@@ -43,6 +47,7 @@ public:
     Node* getFreeSlotTag() const { return freeSlotTag_; }
     MessageNode* getEventMessage() const { return eventMessage_; }
     LobbySmallBanners* getBanners() const { return banners_; }
+    LobbyProfileNode* getProfileBadge() const { return profileBadge_; }
     MenuItem* getTopUpButton() const { return topUpButton_; }
     MenuItem* getEventsButton() const { return eventsButton_; }
     MenuItem* getAnnouncementButton() const { return announcementButton_; }
@@ -85,6 +90,7 @@ private:
     Ref<Sprite> tickerBackground_;
     Ref<WinnerMarqueeLayer> ticker_;
     Ref<LobbySmallBanners> banners_;
+    Ref<LobbyProfileNode> profileBadge_;
     bool homeActive_ = true;
     bool refreshPending_ = false;
 };

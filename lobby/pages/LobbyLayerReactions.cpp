@@ -14,6 +14,7 @@
 #include "core/toolbox/LoadingView.h"
 #include "core/toolbox/Screen.h"
 #include "core/toolbox/text/StringTables.h"
+#include "lobby/LobbyScene.h"
 #include "lobby/pages/LobbyLayer.h"
 #include "lobby/pages/LobbySmallBanners.h"
 #include "lobby/pages/MessageNode.h"
@@ -72,6 +73,9 @@ void LobbyLayer::observeNotifications() {
     observe(SessionStatusDone, [this] {
         if (std::exchange(refreshPending_, false)) CodeUtility::removeLoadingView();
         checkTournamentTag();
+    });
+    observe(OpenProfileShop, [] {
+        // PENDING(ShopLayer): add the shop opened from the lobby, for the own account and every item, at z 100
     });
     observe(TournamentCownDownOver, [this] { showTournamentTag(true); });
     observe(SlotFreeEvent, [this](Array* times) { showFreeSlotTag(times); });

@@ -210,6 +210,17 @@ TEST_F(ServerTest, ADroppedLineLosesItsMessagesAndIgnoresCommandsUntilReconnecte
     EXPECT_THAT(keysOf(answersTo("session_status [1]")), ElementsAre(5));
 }
 
+TEST_F(ServerTest, ALogoutEndsTheSessionAndDropsWhatWasOnItsWay) {
+    server().loginAsGuest();
+    answers();
+    server().receive("session_status [1]");
+    server().receive("lobby_logout_ad_show [\"1\"]");
+    server().receive("logout");
+    EXPECT_THAT(answers(), IsEmpty());
+    EXPECT_THAT(keysOf(answersTo("session_status [1]")), ElementsAre(14)) << "signed out";
+    EXPECT_TRUE(server().reLogin()) << "the guest signs in again as before";
+}
+
 TEST_F(ServerTest, ReLoginTakesTheLastPlayerInAgainAlsoAfterARestart) {
     EXPECT_FALSE(server().reLogin()) << "nobody signed in yet";
     EXPECT_THAT(answers(), IsEmpty());

@@ -1,0 +1,164 @@
+#include "core/app/SceneTag.h"
+#include "core/data/lobby/LobbyInfo.h"
+#include "lobby/pages/LobbyBackDialogLayer.h"
+#include "lobby/pages/LobbyLayer.h"
+#include "tests/lobby/LobbyFixture.h"
+#include "tests/support/GraphicsTest.h"
+
+using namespace morvo;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr std::string_view kQuestion = "確定要返回登入畫面嗎?";
+
+class LobbyBackDialogLayerTest : public lobby_test::LobbyTest {
+protected:
+    void SetUp() override {
+        LobbyTest::SetUp();
+        LobbyBackDialogLayer::logoutAdCont = 0;
+        host.answer("getRememberedAccount_", std::string("amin"));
+    }
+
+    /// Logout adverts from the server; those named in `withPictures` have their picture on disk.
+    static void receiveAdverts(const std::string& json, std::initializer_list<std::string_view> withPictures) {
+        for (const std::string_view serial : withPictures) {
+            const std::string png = support::encodePng(support::filledBitmap(40, 10, {}));
+            files().write(fmt::format("{}backadbanner_{}.png", files().getWritablePath(), serial), png);
+        }
+        GameGlobal::dataModal->lobbyInfo->processKeyValue(SocketKey::LobbyLogoutAds, json);
+    }
+
+    /// The dialog that the back key at the home page opens.
+    LobbyBackDialogLayer* open() {
+        runtime::pressKey(Key::Back);
+        wait(ModalDialog::kOpenSeconds);
+        return dialog();
+    }
+
+    LobbyBackDialogLayer* dialog() const {
+        for (const Ref<Node>& child : lobby->getHomePage()->getChildren()) {
+            auto* found = dynamic_cast<LobbyBackDialogLayer*>(child.get());
+            if (found && !found->isClosing()) return found;
+        }
+        return nullptr;
+    }
+
+    static MenuItem* button(const LobbyBackDialogLayer& layer, std::string_view title) {
+        for (const Ref<Node>& item : layer.getMenu()->getChildren()) {
+            if (std::ranges::count(shownTexts(*item), std::string(title))) return dynamic_cast<MenuItem*>(item.get());
+        }
+        return nullptr;
+    }
+
+    std::vector<std::string> advertLines() const {
+        std::vector<std::string> lines;
+        for (const std::string& line : host.sentLines()) {
+            if (line.starts_with("lobby_logout_ad_")) lines.push_back(line);
+        }
+        return lines;
+    }
+};
+
+TEST_F(LobbyBackDialogLayerTest, WithoutAdvertsThePlainQuestionOpensAndTheBackKeyClosesIt) {
+    enterLobby();
+    LobbyBackDialogLayer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_FALSE(layer->isShowingAd());
+    EXPECT_THAT(shownTexts(*layer),
+                testing::IsSupersetOf(std::vector<std::string>{"貼心提醒", std::string(kQuestion), "確定", "取消"}));
+    EXPECT_EQ(layer->getZOrder(), LobbyBackDialogLayer::kZOrder);
+
+    runtime::pressKey(Key::Back);
+    wait(ModalDialog::kCloseSeconds + 0.1f);
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_EQ(LobbyBackDialogLayer::logoutAdCont, 0);
+    EXPECT_EQ(lobby->getPageCount(), 1u);
+    EXPECT_NE(open(), nullptr) << "the back key opens it again";
+}
+
+TEST_F(LobbyBackDialogLayerTest, OpeningsTakeTheAdvertsInTurnAndLoggingOutKeepsTheTurn) {
+    receiveAdverts(R"([{"id":"a","pic":"https://p/a","type":0},{"id":"b","pic":"https://p/b","type":0}])", {"a", "b"});
+    enterLobby();
+    const auto closeBy = [this](int way) {
+        LobbyBackDialogLayer* layer = open();
+        ASSERT_NE(layer, nullptr);
+        ASSERT_TRUE(layer->isShowingAd());
+        if (way == 0) button(*layer, "取消")->activate();
+        if (way == 1) runtime::pressKey(Key::Back);
+        if (way == 2) layer->onClickBackAdDone();
+        wait(ModalDialog::kCloseSeconds + 0.1f);
+    };
+    for (int way : {0, 1, 2}) closeBy(way);
+    open()->onClickBackLogOut();
+    EXPECT_THAT(advertLines(), ElementsAre(R"(lobby_logout_ad_show ["a"])", R"(lobby_logout_ad_show ["b"])",
+                                           R"(lobby_logout_ad_show ["a"])", R"(lobby_logout_ad_click ["a"])",
+                                           R"(lobby_logout_ad_show ["b"])"));
+    EXPECT_EQ(LobbyBackDialogLayer::logoutAdCont, 1) << "a logout leaves the turn where it was";
+}
+
+TEST_F(LobbyBackDialogLayerTest, AnAdvertWithoutItsPictureAndAShorterListGiveThePlainQuestion) {
+    // The picture has not arrived: the plain question, and nothing is counted as shown.
+    receiveAdverts(R"([{"id":"late","pic":"https://p/late","type":1}])", {});
+    enterLobby();
+    EXPECT_FALSE(open()->isShowingAd());
+    EXPECT_THAT(advertLines(), IsEmpty());
+    runtime::pressKey(Key::Back);
+    wait(ModalDialog::kCloseSeconds + 0.1f);
+
+    // A later list shorter than the index leaves the index and shows the plain question.
+    receiveAdverts(R"([{"id":"a","pic":"https://p/a"},{"id":"b","pic":"https://p/b"}])", {"a", "b"});
+    LobbyBackDialogLayer::logoutAdCont = 1;
+    receiveAdverts(R"([{"id":"a","pic":"https://p/a"}])", {"a"});
+    EXPECT_FALSE(open()->isShowingAd());
+    runtime::pressKey(Key::Back);
+    EXPECT_EQ(LobbyBackDialogLayer::logoutAdCont, 1);
+}
+
+TEST_F(LobbyBackDialogLayerTest, ASecondCancelWhileClosingDoesNothing) {
+    receiveAdverts(R"([{"id":"a","pic":"https://p/a"},{"id":"b","pic":"https://p/b"},{"id":"c","pic":"https://p/c"}])",
+                   {"a", "b", "c"});
+    enterLobby();
+    LobbyBackDialogLayer* layer = open();
+    MenuItem* cancel = button(*layer, "取消");
+    cancel->activate();
+    layer->onClickRightButton();
+    layer->closeDialog();
+    EXPECT_EQ(LobbyBackDialogLayer::logoutAdCont, 1);
+}
+
+TEST_F(LobbyBackDialogLayerTest, TheCasinoAdvertWithTooFewCoinsShowsTheBoxAndTheDialogCloses) {
+    receiveAdverts(R"([{"id":"v","pic":"https://p/v","type":9}])", {"v"});
+    enterLobby();
+    std::vector<int> boxes;
+    listener.observe(ShowLobbyDialog, [&](LobbyDialogParam* param) {
+        if (param) boxes.push_back(static_cast<int>(param->getDialogType()));
+    });
+    open()->onClickBackAdDone();
+    EXPECT_THAT(boxes, ElementsAre(static_cast<int>(LobbyDialogType::NotEnoughChipsCasino)));
+    wait(ModalDialog::kCloseSeconds + 0.1f);
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_EQ(lobby->getPageCount(), 1u);
+}
+
+TEST_F(LobbyBackDialogLayerTest, LoggingOutForgetsThePasswordOnlyWhenItIsNotKept) {
+    for (const bool keep : {true, false}) {
+        if (!keep) IsRecordPassword.set(false);
+        enterLobby();
+        const std::size_t before = host.sentLines().size();
+        button(*open(), "確定")->activate();
+        const std::vector<std::string> lines = host.sentLines();
+        EXPECT_THAT(std::vector(lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end()),
+                    ElementsAre("logout"));
+        wait(support::kFrame);
+        EXPECT_EQ(runningSceneTag(), SceneTag::Login);
+    }
+    const std::vector<support::HostCall> forgotten = host.callsTo("updateRememberedAccountPassword_");
+    ASSERT_EQ(forgotten.size(), 1u) << "a kept password stays";
+    EXPECT_EQ(forgotten[0].text(0), "amin");
+    EXPECT_EQ(forgotten[0].text(1), "");
+    EXPECT_EQ(host.callsTo("disconnect_").size(), 2u);
+}
+
+}  // namespace
