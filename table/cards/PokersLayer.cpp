@@ -5,9 +5,6 @@
 #include "core/bridge/NativeInterface.h"
 #include "core/data/DataModal.h"
 #include "core/data/lobby/LobbyInfo.h"
-#include "core/data/session/DealerParam.h"
-#include "core/data/session/ProfileData.h"
-#include "core/data/session/SettingData.h"
 #include "core/toolbox/LiveInstance.h"
 #include "core/toolbox/MusicUtility.h"
 #include "core/toolbox/Screen.h"
@@ -15,6 +12,7 @@
 #include "core/toolbox/text/StringTables.h"
 #include "core/widgets/AutoSizeLabel.h"
 #include "table/cards/PokerCard.h"
+#include "table/seats/DealerVoice.h"
 #include "table/seats/Player.h"
 #include "table/seats/PlayersLayer.h"
 #include "table/seats/SeatLinks.h"
@@ -76,24 +74,8 @@ std::string_view joinGameType(int openPage) {
     }
 }
 
-bool soundsOn() {
-    const SeatLinks* links = SeatLinks::current();
-    return links && links->getRemovedLoadingView();
-}
-
-void playVoice(const char* file) {
-    if (!soundsOn() || !GameGlobal::dataModal) return;
-    const DealerParam* dealer = GameGlobal::dataModal->settingData->getDealerParam();
-    MusicUtility::playMusicVoice(file, dealer ? dealer->getVoiceType().c_str() : "female");
-}
-
 std::string_view codeAt(std::string_view text, std::size_t index) {
     return index * 2 < text.size() ? text.substr(index * 2, 2) : std::string_view{};
-}
-
-const std::string& ownAccount() {
-    static const std::string none;
-    return GameGlobal::dataModal ? GameGlobal::dataModal->profileData->profileParam->getAccount() : none;
 }
 
 }  // namespace
@@ -177,7 +159,7 @@ bool PokersLayer::ownSeatHoldsMe() const {
     const PlayersLayer* seats = PlayersLayer::playersLayer();
     if (!ownSeatKnown() || !seats) return false;
     const Player* own = seats->getOnePlayer(SeatLinks::current()->getMyPos());
-    return own && !own->getAccount().empty() && own->getAccount() == ownAccount();
+    return own && own->holdsOwnAccount();
 }
 
 PokerCard* PokersLayer::seatCard(int display, int side) const {
@@ -379,7 +361,7 @@ void PokersLayer::setFlop(std::string_view cards) {
         links->busydone();
         return;
     }
-    playVoice(kFlopVoice);
+    playDealerVoice(kFlopVoice);
     fadeInBoard(0, [] {});
     fadeInBoard(1, [] {});
     fadeInBoard(2, [this, flop = std::string(cards.substr(0, 6))] { turnRiver1(flop); });
@@ -402,7 +384,7 @@ void PokersLayer::setRiver(std::string_view code) {
         links->busydone();
         return;
     }
-    playVoice(kRiverVoice);
+    playDealerVoice(kRiverVoice);
     fadeInBoard(4, [this, card = std::string(code.substr(0, 2))] { turnRiver5(card); });
 }
 
@@ -419,7 +401,7 @@ void PokersLayer::turnRiver3(const std::string& flop) {
 }
 
 void PokersLayer::turnRiver4(std::string_view code) {
-    playVoice(kTurnVoice);
+    playDealerVoice(kTurnVoice);
     board_[3]->turnCard(code);
     scheduleOnce(kAfterFlipSeconds, [this] { recTableCard4(); });
 }

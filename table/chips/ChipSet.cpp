@@ -4,6 +4,7 @@
 #include "core/toolbox/text/MoneyText.h"
 #include "core/widgets/AutoSizeLabel.h"
 #include "table/chips/ChipsLayer.h"
+#include "table/seats/SeatRing.h"
 
 namespace morvo {
 namespace {
@@ -16,7 +17,6 @@ constexpr float kBetScale = 0.9f;
 constexpr float kShowMoneySeconds = 0.35f;
 constexpr float kEaseRate = 2;
 constexpr Color kPotYellow{255, 255, 0};
-constexpr int kSeats = 9;
 
 }  // namespace
 
@@ -104,7 +104,7 @@ void ChipSet::adjPos(int display) {
 
 void ChipSet::notifyUpdateChipPosition(Object* anticlockwise) {
     if (getTag() == ChipsLayer::kPotTag) return;
-    position_ = anticlockwise ? (position_ + kSeats - 1) % kSeats : (position_ + 1) % kSeats;
+    position_ = displayOf(position_ + (anticlockwise ? -1 : 1), 0);
 }
 
 }  // namespace morvo

@@ -28,6 +28,7 @@ public:
     Money getChips() const { return chips_; }
 
     int getChipPosition() const { return position_; }
+    void setChipPosition(int display) { position_ = display; }
     Kind getKind() const { return kind_; }
     Money getPlayerGotChips() const { return playerGotChips_; }
     void setPlayerGotChips(Money chips) { playerGotChips_ = chips; }

@@ -1,7 +1,6 @@
 #include "table/chips/ChipsLayer.h"
 
 #include <algorithm>
-#include <set>
 
 #include "core/app/Seams.h"
 #include "core/bridge/DataProcess.h"
@@ -16,15 +15,14 @@
 #include "core/toolbox/text/TextTools.h"
 #include "table/chips/GameTipsParam.h"
 #include "table/decor/TableLinks.h"
+#include "table/seats/SeatRing.h"
 
 namespace morvo {
 namespace {
 
-constexpr int kSeats = 9;
-
 /// Bet spots of the 432 x 288 frame by display position; the margins are shared out by half.
-constexpr Point kBetSpots[kSeats] = {{179, 117}, {95, 117},     {69.5f, 142.5f}, {69.5f, 173.5f}, {95, 200},
-                                     {299, 200}, {324, 173.5f}, {324, 142.5f},   {299, 117}};
+constexpr Point kBetSpots[kSeatCount] = {{179, 117}, {95, 117},     {69.5f, 142.5f}, {69.5f, 173.5f}, {95, 200},
+                                         {299, 200}, {324, 173.5f}, {324, 142.5f},   {299, 117}};
 constexpr float kPotY = 206.5f;
 constexpr float kDealerSeatY = 248;
 /// Stacks stand left of the point they go to, so that the amount's box is centred on it.
@@ -47,25 +45,20 @@ constexpr int kBigBlindStatus = 18;
 /// The status label of a winner by hand category, high card to royal flush.
 constexpr int kCategoryStatus[10] = {14, 11, 13, 12, 10, 9, 8, 7, 6, 5};
 
-bool isSeat(int seat) {
-    return seat >= 0 && seat < kSeats;
-}
-
 int ownSeat() {
     const seams::PokerTable* table = seams::PokerTable::current();
     return table ? table->getMyPos() : -1;
 }
 
+/// Before the own player has ever sat, seats are drawn where they are numbered, as the seats layer draws them.
 int displayOf(int seat) {
-    return ((seat - ownSeat()) % kSeats + kSeats) % kSeats;
+    const int own = ownSeat();
+    return morvo::displayOf(seat, isSeat(own) ? own : 0);
 }
 
-bool loaded(const TableLinks& links) {
-    return links.getRemovedLoadingView();
-}
-
+/// Sounds wait until the table has finished loading.
 void playIfLoaded(const TableLinks& links, const char* effect) {
-    if (loaded(links)) MusicUtility::playMusicEffect(effect, false);
+    if (links.getRemovedLoadingView()) MusicUtility::playMusicEffect(effect, false);
 }
 
 void barToCustomText(TableLinks& links) {
@@ -142,11 +135,7 @@ void ChipsLayer::throwChip(int display, Money amount) {
     if (ChipSet* older = readChipSetByPos(display)) {
         older->runAction(act::after(kReplacedBetSeconds, act::removeSelf()));
     }
-    Ref<ChipSet> stack = ChipSet::create();
-    stack->setChipTypeAndPosition(ChipSet::Kind::Bet, display);
-    stack->setTag(kBetTag);
-    stack->setChips(amount);
-    addChild(stack, getChipPosition(Place::Seat, display), kStackZ);
+    ChipSet* stack = addStack(ChipSet::Kind::Bet, display, amount, getChipPosition(Place::Seat, display));
     stack->turnPos(kBetFlightSeconds, display);
     stack->runAction(act::after(kBetFlightSeconds, [stack = Weak<ChipSet>(stack)] {
         if (stack) stack->showMoney(true);
@@ -229,14 +218,19 @@ void ChipsLayer::centralizeChip(Money total) {
     if (moved > 0) playIfLoaded(links, "chippool.mp3");
 }
 
-ChipSet* ChipsLayer::addPotStack(Money total) {
+ChipSet* ChipsLayer::addStack(ChipSet::Kind kind, int position, Money amount, Point at) {
     Ref<ChipSet> stack = ChipSet::create();
-    stack->setChipTypeAndPosition(ChipSet::Kind::Pot, ChipSet::kPot);
-    stack->setTag(kPotTag);
-    stack->setChips(total);
-    addChild(stack, getChipPosition(Place::Pot, ChipSet::kPot), kPotZ);
-    potStack_ = stack.get();
-    return stack.get();
+    stack->setChipTypeAndPosition(kind, position);
+    const bool pot = kind == ChipSet::Kind::Pot;
+    stack->setTag(pot ? kPotTag : kBetTag);
+    stack->setChips(amount);
+    return addChild(stack, at, pot ? kPotZ : kStackZ);
+}
+
+ChipSet* ChipsLayer::addPotStack(Money total) {
+    ChipSet* stack = addStack(ChipSet::Kind::Pot, ChipSet::kPot, total, getChipPosition(Place::Pot, ChipSet::kPot));
+    potStack_ = stack;
+    return stack;
 }
 
 void ChipsLayer::currentPots(std::string_view pots) {
@@ -261,26 +255,31 @@ void ChipsLayer::currentPlayingChipsProcess(std::string_view pots, std::string_v
     currentPots(pots);
     const std::optional<Json::Value> amounts = CodeUtility::parseJson(spent);
     if (!amounts) return;
-    for (int seat = 0; seat < kSeats; ++seat) {
+    for (int seat = 0; seat < kSeatCount; ++seat) {
         const Money amount = CodeUtility::getLongIntValueByJsonValue(CodeUtility::jsonElement(*amounts, seat));
         if (amount <= 0) continue;
         const int display = displayOf(seat);
-        Ref<ChipSet> stack = ChipSet::create();
-        stack->setChipTypeAndPosition(ChipSet::Kind::Bet, display);
-        stack->setTag(kBetTag);
-        stack->setChips(amount);
-        stack->showMoneyNoAni();
-        addChild(stack, getChipPosition(Place::BetSpot, display), kStackZ);
+        addStack(ChipSet::Kind::Bet, display, amount, getChipPosition(Place::BetSpot, display))->showMoneyNoAni();
         bets_[display] = amount;
     }
 }
 
-void ChipsLayer::showDownProcess(std::string_view json) {
+TableLinks* ChipsLayer::beginPayout() {
     TableLinks* links = TableLinks::current();
-    if (!links) return;
-    if (!links->hasControlBar()) return links->busydone();
+    if (!links) return nullptr;
+    // Without the control bar nothing is paid on screen, and the pump goes on at once.
+    if (!links->hasControlBar()) {
+        links->busydone();
+        return nullptr;
+    }
     post(GameSuccess);
     links->offNowCard();
+    return links;
+}
+
+void ChipsLayer::showDownProcess(std::string_view json) {
+    TableLinks* links = beginPayout();
+    if (!links) return;
     const std::optional<Json::Value> result = gamedata::parseObject(json);
     if (!result) return;
     const Json::Value& winners = CodeUtility::jsonMember(*result, "winList");
@@ -343,13 +342,9 @@ void ChipsLayer::fadeOutPot() {
 }
 
 void ChipsLayer::distributeChip(int display, Money chips, Money currchips) {
-    Ref<ChipSet> stack = ChipSet::create();
-    stack->setChipTypeAndPosition(ChipSet::Kind::Payout, display);
-    stack->setTag(kBetTag);
-    stack->setChips(chips);
+    ChipSet* stack = addStack(ChipSet::Kind::Payout, display, chips, getChipPosition(Place::Pot, display));
     stack->setPlayerGotChips(currchips);
     stack->setOpacity(0);
-    addChild(stack, getChipPosition(Place::Pot, display), kStackZ);
     const Point winner = getChipPosition(Place::Seat, display) - Point{kStackShift, 0};
     stack->runAction(act::sequence({
         act::fadeTo(kPayoutFadeInSeconds, kOpaque),
@@ -362,12 +357,8 @@ void ChipsLayer::distributeChip(int display, Money chips, Money currchips) {
 }
 
 void ChipsLayer::noShowDownProcess(std::string_view text) {
-    TableLinks* links = TableLinks::current();
-    if (!links) return;
-    if (!links->hasControlBar()) return links->busydone();
-    post(GameSuccess);
-    links->offNowCard();
-    if (ownSeat() < 0) return;
+    TableLinks* links = beginPayout();
+    if (!links || ownSeat() < 0) return;
     const std::vector<std::string> tokens = CodeUtility::splitString(text, ' ');
     const int seat = tokens.empty() ? -1 : gamedata::tokenInt(tokens[0]);
     if (!isSeat(seat) || !links->isPlayerShown(seat)) return links->busydone();
@@ -402,6 +393,26 @@ bool ChipsLayer::checkWasSpent() const {
 
 void ChipsLayer::centerMoneySetString(std::string_view text) {
     if (ChipSet* stack = potStack_.get()) stack->setChips(gamedata::tokenMoney(std::string(text)));
+}
+
+void ChipsLayer::shiftChipSets(int steps, float seconds) {
+    const auto turned = [steps](int display) { return morvo::displayOf(display + steps, 0); };
+    for (const Ref<Node>& child : getChildren()) {
+        auto* stack = dynamic_cast<ChipSet*>(child.get());
+        if (!stack || stack->getTag() == kPotTag || !isSeat(stack->getChipPosition())) continue;
+        const int display = turned(stack->getChipPosition());
+        stack->setChipPosition(display);
+        // A payout on its way keeps flying to its winner; bets stand on their spots.
+        if (stack->getKind() != ChipSet::Kind::Bet) continue;
+        if (seconds > 0) {
+            stack->turnPos(seconds, display);
+        } else {
+            stack->adjPos(display);
+        }
+    }
+    std::array<Money, kSeatCount> bets{};
+    for (int display = 0; display < kSeatCount; ++display) bets[turned(display)] = bets_[display];
+    bets_ = bets;
 }
 
 Money ChipsLayer::readPlusMoneyArray(int display) const {

@@ -8,6 +8,8 @@
 
 namespace morvo {
 
+class TableLinks;
+
 /// A hand has been won; the table's other layers clear what belongs to the hand.
 inline constexpr Notification<> GameSuccess{"NotifyGameSuccess"};
 
@@ -47,6 +49,10 @@ public:
     bool checkWasSpent() const;
     void centerMoneySetString(std::string_view text);
 
+    /// The seats have turned that many display positions clockwise (anticlockwise when negative): every stack and
+    /// bet goes with its seat, moving in that time, at once for 0. The pot stays.
+    void shiftChipSets(int steps, float seconds);
+
     Money readPlusMoneyArray(int display) const;
     void setPlusMoneyArray(int display, Money amount);
 
@@ -59,7 +65,11 @@ private:
     /// Reads the pots; true when the total differs from the one shown.
     bool readPots(std::string_view text);
     void centralizeChip(Money total);
+    /// A stack of a kind, tagged and stacked as its kind is.
+    ChipSet* addStack(ChipSet::Kind kind, int position, Money amount, Point at);
     ChipSet* addPotStack(Money total);
+    /// What every payout starts with; null when there is nothing to pay on screen.
+    TableLinks* beginPayout();
     void distributeChip(int display, Money chips, Money currchips);
     /// A pot leaves the total shown.
     void payPot(int poolIndex);

@@ -3,9 +3,7 @@
 #include <array>
 
 #include "core/data/DataModal.h"
-#include "core/data/session/DealerParam.h"
 #include "core/data/session/ProfileData.h"
-#include "core/data/session/SettingData.h"
 #include "core/data/shop/ShopPicDownloadManage.h"
 #include "core/data/shop/ShopPicDownloadParam.h"
 #include "core/data/shop/ShopPictureRecord.h"
@@ -13,11 +11,13 @@
 #include "core/data/table/PlayerData.h"
 #include "core/toolbox/MusicUtility.h"
 #include "core/toolbox/Screen.h"
+#include "core/toolbox/text/SafeName.h"
 #include "core/toolbox/text/StringTables.h"
 #include "core/widgets/AutoSizeLabel.h"
 #include "core/widgets/BvNumberLabel.h"
 #include "table/cards/PokerCard.h"
 #include "table/cards/PokersLayer.h"
+#include "table/seats/DealerVoice.h"
 #include "table/seats/PlayersLayer.h"
 #include "table/seats/SeatLinks.h"
 #include "table/seats/SeatNotifications.h"
@@ -436,15 +436,16 @@ void Player::setPlayerVisible(bool shown) {
 }
 
 void Player::setNoAnimaVisible(bool shown) {
-    stopAllActions();
     if (shown) {
         if (shown_) return;
+        stopAllActions();
         shown_ = true;
         setVisible(true);
         setOpacity(kOpaque);
         if (holdsOwnAccount()) sitAnimation(true);
         return;
     }
+    stopAllActions();
     sitAnimation(false);
     shown_ = false;
     setOpacity(0);
@@ -459,10 +460,7 @@ void Player::sitAnimation(bool on) {
     }
     if (!on) return;
     post(GameAchieveON);
-    if (GameGlobal::dataModal && (!SeatLinks::current() || SeatLinks::current()->getRemovedLoadingView())) {
-        const DealerParam* dealer = GameGlobal::dataModal->settingData->getDealerParam();
-        MusicUtility::playMusicVoice("welcome.mp3", dealer ? dealer->getVoiceType().c_str() : "female");
-    }
+    playDealerVoice("welcome.mp3");
     Ref<Sprite> marker = Sprite::create(kSitMarker);
     marker->setOpacity(0);
     marker->setScale(kSitMarkerSmall);
@@ -533,7 +531,8 @@ void Player::refreshAccessoryImage() {
     const std::string& accessory = record_->getItemAccessory();
     Ref<Sprite> normal;
     Ref<Sprite> pressed;
-    if (!accessory.empty()) {
+    // A name that could leave the shop's picture folder counts as a missing picture.
+    if (isSafePathName(accessory)) {
         const std::string path = shopPicturePath(accessory);
         normal = sized(Sprite::createFromFile(path), kGiftSide);
         pressed = sized(Sprite::createFromFile(path), kGiftSide);
@@ -594,6 +593,12 @@ Money Player::getShownChips() const {
 
 Point Player::getGiftPosition() const {
     return gift_->getPosition();
+}
+
+const std::string& Player::getGiftPicture() const {
+    static const std::string none;
+    const auto* picture = dynamic_cast<const Sprite*>(gift_->getFaces().normal.get());
+    return picture ? picture->getName() : none;
 }
 
 int Player::getTouchPriority() const {

@@ -99,6 +99,8 @@ public:
     bool isShown() const { return shown_; }
     bool isSngOut() const { return sngOut_; }
     bool isFolded() const { return folded_; }
+    /// The seat shows the own player.
+    bool holdsOwnAccount() const;
     void setLastOfStep(bool last) { lastOfStep_ = last; }
     /// The turn timer vibrates the device in its hurry phase only for the own seat.
     void setOwnTimer(bool own);
@@ -106,6 +108,8 @@ public:
     bool isNameVisible() const;
     Money getShownChips() const;
     Point getGiftPosition() const;
+    /// The picture that the gift icon shows.
+    const std::string& getGiftPicture() const;
     int getTouchPriority() const;
 
 private:
@@ -114,7 +118,6 @@ private:
     void buildMenu();
     void turn(float seconds, int step);
     void showNickname();
-    bool holdsOwnAccount() const;
     void addStar(SpriteBatchNode& sheet);
     void foldSeatCards();
     void hideDecorations();

@@ -53,10 +53,6 @@ bool isSitAndGo() {
     return data && data->getGameType() == GameData::kSitAndGo;
 }
 
-bool holdsOwnAccount(const Player& player, const PlayerData* record) {
-    return record && record->getIsMe() && player.getAccount() == record->getAccount();
-}
-
 }  // namespace
 
 PlayersLayer* PlayersLayer::playersLayer() {
@@ -162,12 +158,7 @@ void PlayersLayer::setPlayerDatas() {
         if (links->getWasClickSit()) {
             links->setWasClickSit(false);
             links->sitsLayerProcess();
-            schedule(kSeatButtonsTimer, kSeatButtonsSeconds, [] {
-                if (SeatLinks* current = SeatLinks::current()) {
-                    current->openReplaceButton();
-                    current->openStandButton();
-                }
-            });
+            schedule(kSeatButtonsTimer, kSeatButtonsSeconds, [this] { offerSeatButtons(); });
         }
     } else {
         links->setCAVisible(false);
@@ -179,6 +170,18 @@ void PlayersLayer::setPlayerDatas() {
     links->checkStand(data->getHaveMe());
     post(UpdateShopPeople);
     links->busydone();
+}
+
+void PlayersLayer::offerSeatButtons() {
+    SeatLinks* links = SeatLinks::current();
+    const GameData* data = gameData();
+    // Only while seated: a player who stood up is offered the chairs instead.
+    if (!links || !data || !data->getHaveMe()) {
+        unschedule(kSeatButtonsTimer);
+        return;
+    }
+    links->openReplaceButton();
+    links->openStandButton();
 }
 
 void PlayersLayer::setOnePlayerDatas(Player* player, PlayerData* record) {
@@ -221,7 +224,7 @@ void PlayersLayer::playerFold(int seat) {
     const SeatLinks* links = SeatLinks::current();
     Player* player = getOnePlayer(seat);
     if (!links || !isSeat(links->getMyPos()) || !player) return;
-    if (seat == links->getMyPos() && holdsOwnAccount(*player, seatRecord(seat))) isMeFold_ = true;
+    if (seat == links->getMyPos() && player->holdsOwnAccount()) isMeFold_ = true;
     player->setFold(true);
 }
 
@@ -234,8 +237,7 @@ void PlayersLayer::throwChipPlayer(int display, Money amount) {
     const Money chips = record->getTableChips() - amount + links->readPlusMoneyArray(display);
     record->setTableChips(chips);
     Player& player = *getOnePlayer(seat);
-    if (holdsOwnAccount(player, record) && chips == 0 && links->hasControlBar())
-        links->menuSetting(SeatLinks::kBarIdle);
+    if (player.holdsOwnAccount() && chips == 0 && links->hasControlBar()) links->menuSetting(SeatLinks::kBarIdle);
     player.countMyChip();
 }
 
@@ -247,7 +249,7 @@ void PlayersLayer::plusPlayerChips(Node* stack, Money gotChips, int display) {
         const int seat = seatAt(display, links->getMyPos());
         Player& winner = *getOnePlayer(seat);
         if (gotChips > 0) winner.setTableChips(gotChips);
-        if (holdsOwnAccount(winner, seatRecord(seat)) && links->getRemovedLoadingView())
+        if (winner.holdsOwnAccount() && links->getRemovedLoadingView())
             MusicUtility::playMusicEffect("playwin.mp3", false);
     }
     // Also for a table watched without ever sitting down: the payout has landed, so the pump goes on.
@@ -259,7 +261,7 @@ void PlayersLayer::startProgressLength(float total, float left, int seat) {
     const SeatLinks* links = SeatLinks::current();
     Player* player = getOnePlayer(seat);
     if (!links || !player || !player->isShown()) return;
-    player->setOwnTimer(seat == links->getMyPos() && holdsOwnAccount(*player, seatRecord(seat)));
+    player->setOwnTimer(seat == links->getMyPos() && player->holdsOwnAccount());
     player->startProgressLength(total, left);
 }
 

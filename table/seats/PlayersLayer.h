@@ -84,6 +84,8 @@ private:
     void adjustSitAndGo(int ownSeat);
     void turnStep(bool clockwise);
     void offerTips();
+    /// The change-table and stand-up buttons, every few seconds while the own player is seated.
+    void offerSeatButtons();
 
     std::array<Ref<Player>, kSeatCount> players_;
     bool isMeFold_ = false;

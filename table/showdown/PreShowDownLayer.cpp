@@ -12,6 +12,7 @@
 #include "core/toolbox/Screen.h"
 #include "table/cards/CardCode.h"
 #include "table/decor/TableLinks.h"
+#include "table/seats/SeatRing.h"
 #include "table/showdown/ShowdownCards.h"
 
 namespace morvo {
@@ -145,8 +146,8 @@ void PreShowDownLayer::showEntries(const Json::Value& list, bool winners) {
         const int seat = gamedata::intMember(entry, "pos");
         const int category = gamedata::intMember(entry, "ct");
         const std::string hole = gamedata::textMember(entry, "hole");
-        if (seat < 0 || seat >= kSeats || category < 0 || hole.size() <= 3) continue;
-        const int display = ((seat - own) % kSeats + kSeats) % kSeats;
+        if (!isSeat(seat) || category < 0 || hole.size() <= 3) continue;
+        const int display = displayOf(seat, own);
         const PlayerData* record = GameGlobal::dataModal->gameData->getPlayerDataByPos(seat);
         nodes_[display]->showAnimation(record ? record->getNickname() : "", hole, winList_, category, winners);
     }

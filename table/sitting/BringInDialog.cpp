@@ -71,7 +71,7 @@ bool BringInDialog::initDialog(CloseOn closeOn) {
     buildCheckBox();
     buildSlider();
     setSliderValue(0.5f);
-    observe(BringMoneyClose, [this] { close(); });
+    observe(BringMoneyClose, [this] { notifyBringMoneyClose(); });
     return true;
 }
 

@@ -30,6 +30,8 @@ public:
     void menuItemAddMoney();
     void menuItemSubMoney();
     void menuItemAutoBringIn();
+    /// Closes the dialog without a result.
+    void notifyBringMoneyClose() { close(); }
 
     bool onTouchBegan(const Touch& touch) override;
 

@@ -10,7 +10,8 @@
 namespace morvo {
 namespace {
 
-constexpr Point kLeadAt{61, 231};
+/// A little right of the frame's edge, clear of its border.
+constexpr Point kLeadAt{67, 231};
 constexpr float kNumberY = 233;
 constexpr float kNumberGap = 1, kTailGap = 2;
 constexpr float kTextSize = 10, kNumberSize = 16;

@@ -11,6 +11,7 @@
 #include "core/widgets/Buttons.h"
 #include "table/decor/ChairsLayer.h"
 #include "table/decor/TableLinks.h"
+#include "table/seats/SeatRing.h"
 #include "table/sitting/BuyInLayer.h"
 
 namespace morvo {
@@ -135,7 +136,8 @@ void SitsLayer::checkStand(bool seated) {
     sitsAllVisible(true);
     const int own = controller->getMyPos();
     for (int display = 0; display < kSeats; ++display) {
-        const int seat = ((display + own) % kSeats + kSeats) % kSeats;
+        // Before the own player has ever sat, seats are drawn where they are numbered.
+        const int seat = seatAt(display, isSeat(own) ? own : 0);
         buttons_[display]->sitBtnAni(!links->isPlayerShown(seat));
     }
     if (barShown && links->getMenuC() != bar::kChooseSeat) links->menuSetting(bar::kChooseSeat);
@@ -162,7 +164,7 @@ void SitsLayer::receiveSitDown(int display) {
         sitLock_ = false;
         return;
     }
-    dialog->setSitPos((display + own) % kSeats);
+    dialog->setSitPos(seatAt(display, own));
     scene->addChild(dialog, BuyInLayer::kZOrder);
 }
 

@@ -11,6 +11,7 @@
 #include "core/data/session/ProfileData.h"
 #include "core/data/table/GameData.h"
 #include "core/data/table/PlayerData.h"
+#include "core/pagestack/PageStackScene.h"
 #include "core/toolbox/MusicUtility.h"
 #include "core/toolbox/Screen.h"
 #include "table/chips/ChipSet.h"
@@ -98,7 +99,8 @@ struct FakeLinks : morvo::TableLinks {
 };
 
 /// A started engine on the built package, with the data model, a recording host, a table with the own player at seat
-/// 0 and the table's sheets loaded: the layers of the table can stand on the scene without the table controller.
+/// 0, the table's sheets loaded and a scene with a back-key list: the layers of the table can stand on it without the
+/// table controller.
 class TableLayerTest : public support::EngineTest {
 protected:
     engine::StartOptions startOptions() override {
@@ -119,6 +121,9 @@ protected:
         morvo::MusicUtility::bReconnectNotPlayAnything = false;
         links = std::make_unique<FakeLinks>();
         table = std::make_unique<FakeTable>();
+        stack = engine::make<morvo::PageStackScene>();
+        engine::director().replaceScene(stack);
+        wait(support::kFrame);
     }
 
     void TearDown() override {
@@ -127,6 +132,7 @@ protected:
         listener.stopObservingAll();
         engine::director().replaceScene(engine::Scene::create());
         wait(support::kFrame);
+        stack = nullptr;
         links.reset();
         table.reset();
         morvo::GameGlobal::destoryDataModal();
@@ -172,6 +178,7 @@ protected:
     support::RecordingHost host;
     std::unique_ptr<FakeLinks> links;
     std::unique_ptr<FakeTable> table;
+    engine::Ref<morvo::PageStackScene> stack;
     engine::Observer listener;
     std::vector<std::string> heard;
 };

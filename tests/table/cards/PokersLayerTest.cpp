@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "table/seats/SeatNotifications.h"
+#include "tests/support/HostileValues.h"
 #include "tests/table/seats/SeatsFixture.h"
 
 using namespace morvo;
@@ -193,6 +194,36 @@ TEST_F(PokersLayerTest, TheCardsShownAfterTheHandStandBesideTheirSeats) {
     EXPECT_EQ(cards->readPokerR(2)->getColorCounter(), cardValue("3J"));
     EXPECT_EQ(cards->ownCard(true)->getColorCounter(), kNoCard) << "the own cards are shown already";
     EXPECT_EQ(links->finish, "");
+}
+
+}  // namespace
+
+namespace {
+
+/// Whatever the server sends, the cards never crash, and each step that the pump waits for lets it go on.
+TEST_F(PokersLayerTest, HostileValuesNeverCrashNorHoldThePump) {
+    holdCards("1K2K");
+    const std::vector<std::pair<const char*, std::function<void(const std::string&)>>> waited{
+        {"playingPlayer", [this](const std::string& value) { cards->playingPlayer(value); }},
+        {"setMyCard", [this](const std::string& value) { cards->setMyCard(value); }},
+        {"setFlop", [this](const std::string& value) { cards->setFlop(value); }},
+        {"setTurn", [this](const std::string& value) { cards->setTurn(value); }},
+        {"setRiver", [this](const std::string& value) { cards->setRiver(value); }},
+    };
+    for (const std::string& value : support::hostileValues()) {
+        for (const auto& [name, step] : waited) {
+            links->takeCalls();
+            step(value);
+            wait(4);
+            EXPECT_FALSE(links->takeCalls().empty()) << name << " held the pump for " << value.substr(0, 40);
+        }
+        links->finish = value;
+        cards->notifyFinish1Process();
+        cards->currentPlaying(value, value, value);
+        cards->setWinCardlist(value);
+        cards->moveWinCardSets();
+        seats->throwChipPlayer(1, 100);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "table/chips/ChipsLayer.h"
 #include "table/chips/GameTipsParam.h"
+#include "tests/support/HostileValues.h"
 #include "tests/table/TableLinksFixture.h"
 
 using namespace morvo;
@@ -235,6 +236,41 @@ TEST_F(ChipsLayerTest, StacksFollowTheSeatsRoundAndThePotStays) {
     post(UpdateChipPosition, Text::create("anticlockwise"));
     post(UpdateChipPosition, Text::create("anticlockwise"));
     EXPECT_EQ(chips->readChipSetByPos(8)->getChips(), 100);
+    EXPECT_EQ(chips->getPotStack()->getChipPosition(), ChipSet::kPot);
+}
+
+TEST_F(ChipsLayerTest, HostileValuesNeitherCrashNorStopThePumpForGood) {
+    seatPlayer(3, "Bo");
+    for (const std::string& value : support::hostileValues()) {
+        chips->smallBlindProcess(value);
+        chips->bigBlindProcess(value);
+        chips->potProcess(value);
+        chips->currentPlayingChipsProcess(value, value);
+        chips->showDownProcess(value);
+        chips->noShowDownProcess(value);
+        chips->centerMoneySetString(value);
+    }
+    wait(2);
+    // Every payout that could not fly let the pump go on.
+    EXPECT_FALSE(links->callsOf("busydone").empty());
+}
+
+TEST_F(ChipsLayerTest, StacksAndBetsTurnWithTheSeats) {
+    chips->throwChip(1, 100);
+    chips->throwChip(7, 300);
+    wait(0.5f + support::kFrame);
+    chips->potProcess("0");
+    chips->throwChip(1, 200);
+    wait(0.5f + support::kFrame);
+    chips->shiftChipSets(3, 0);
+    EXPECT_EQ(chips->readChipSetByPos(4)->getChips(), 200);
+    EXPECT_EQ(chips->readChipSetByPos(4)->getPosition(), ChipsLayer::getChipPosition(ChipsLayer::Place::BetSpot, 4));
+    EXPECT_EQ(chips->readPlusMoneyArray(4), 200);
+    EXPECT_EQ(chips->readPlusMoneyArray(1), 0);
+    chips->shiftChipSets(-5, 0.13f);
+    wait(0.13f + support::kFrame);
+    EXPECT_EQ(chips->readChipSetByPos(8)->getPosition(), ChipsLayer::getChipPosition(ChipsLayer::Place::BetSpot, 8));
+    EXPECT_EQ(chips->readPlusMoneyArray(8), 200);
     EXPECT_EQ(chips->getPotStack()->getChipPosition(), ChipSet::kPot);
 }
 

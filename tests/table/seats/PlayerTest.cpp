@@ -1,5 +1,8 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
+#include "core/data/shop/ShopPictureRecord.h"
 #include "table/seats/SeatNotifications.h"
 #include "tests/table/seats/SeatsFixture.h"
 
@@ -80,6 +83,25 @@ TEST_F(PlayerTest, TheGiftIconSitsOnTheSideTowardsTheTable) {
         const bool leftEdge = display == 2 || display == 3;
         EXPECT_EQ(player(0).getGiftPosition().x, leftEdge ? 24 : -24) << display;
         EXPECT_EQ(player(0).getTouchPriority(), display >= 1 && display <= 4 ? -128 : -131) << display;
+    }
+}
+
+TEST_F(PlayerTest, TheGiftIconShowsTheWornItemFromTheShopsFolderOnly) {
+    const std::string picture = shopPicturePath("hat");
+    std::filesystem::create_directories(std::filesystem::path(picture).parent_path());
+    std::filesystem::copy_file(support::packageFolder() / "HD/game/point.png", picture);
+    // The same picture one folder up, where a name with ".." would reach it.
+    std::filesystem::copy_file(picture, std::filesystem::path(picture).parent_path().parent_path() / "cap.png");
+    seatPlayers({{1, "ann"}});
+    showSeats();
+    struct Row {
+        const char* accessory;
+        bool worn;
+    };
+    for (const Row row : {Row{"hat", true}, Row{"../cap", false}, Row{"", false}}) {
+        record(1).setItemAccessory(row.accessory);
+        player(1).refreshAccessoryImage();
+        EXPECT_EQ(player(1).getGiftPicture() != "game_users_gift.png", row.worn) << row.accessory;
     }
 }
 

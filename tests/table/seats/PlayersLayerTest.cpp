@@ -146,8 +146,9 @@ TEST_F(PlayersLayerTest, ASeatListEndsByLettingThePumpGoOnWhetherOrNotTheOwnPlay
     EXPECT_EQ(seats->getAllPlayersID(), "me");
     seatPlayers({});
     seats->setPlayerDatas();
-    wait(1);
+    wait(6.1f);
     EXPECT_EQ(seats->getAllPlayersID(), "");
+    EXPECT_THAT(links->takeCalls(), Not(Contains("openStandButton"))) << "a player who stood up keeps no buttons";
 }
 
 TEST_F(PlayersLayerTest, SitAndGoChairsFollowTheOwnSeat) {

@@ -1,5 +1,5 @@
-#include "core/pagestack/PageStackScene.h"
 #include "table/showdown/PreShowDownLayer.h"
+#include "tests/support/HostileValues.h"
 #include "tests/table/TableLinksFixture.h"
 
 using namespace morvo;
@@ -18,8 +18,6 @@ class PreShowDownLayerTest : public table_test::TableLayerTest {
 protected:
     void SetUp() override {
         TableLayerTest::SetUp();
-        stack = make<PageStackScene>();
-        director().replaceScene(stack);
         setTable(0, 2'000, 200'000, 50'000);
         table->myPos = 2;
         for (const auto& [seat, name] : {std::pair{2, "Me"}, std::pair{4, "Bo"}, std::pair{7, "Cy"}}) {
@@ -34,11 +32,9 @@ protected:
 
     void TearDown() override {
         overlay = nullptr;
-        stack = nullptr;
         TableLayerTest::TearDown();
     }
 
-    Ref<PageStackScene> stack;
     Ref<PreShowDownLayer> overlay;
 };
 
@@ -119,6 +115,15 @@ TEST_F(PreShowDownLayerTest, BadHandsShowTheBoardAloneAndStillClose) {
         EXPECT_EQ(shown, text == "not json" ? 0 : 1) << text;
         wait(3.1f);
         EXPECT_THAT(links->calls, ElementsAre("busydone")) << text;
+    }
+}
+
+TEST_F(PreShowDownLayerTest, EveryHostileTextEndsWithTheTableGoingOn) {
+    for (const std::string& value : support::hostileValues()) {
+        links->calls.clear();
+        post(PreShowDone, value);
+        wait(4.1f);
+        EXPECT_THAT(links->calls, ElementsAre("busydone"));
     }
 }
 

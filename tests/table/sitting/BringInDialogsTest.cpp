@@ -1,4 +1,3 @@
-#include "core/pagestack/PageStackScene.h"
 #include "lobby/LobbyDialogLayer.h"
 #include "table/sitting/BringMoneyLayer.h"
 #include "table/sitting/BuyInLayer.h"
@@ -23,20 +22,12 @@ class BringInDialogsTest : public table_test::TableLayerTest {
 protected:
     void SetUp() override {
         TableLayerTest::SetUp();
-        stack = make<PageStackScene>();
-        director().replaceScene(stack);
-        wait(support::kFrame);
         setTable(0, 2'000, 200'000, 50'000);
         listen(BuyInDone, [](const BuyInParam& choice) {
             return fmt::format("{} {} {}", choice.amount, choice.autoBuyIn, choice.sitPos);
         });
         listen(BringInDone,
                [](const BringMoneyParam& choice) { return fmt::format("{} {}", choice.amount, choice.autoBringIn); });
-    }
-
-    void TearDown() override {
-        stack = nullptr;
-        TableLayerTest::TearDown();
     }
 
     template <class Dialog>
@@ -61,8 +52,6 @@ protected:
         }
         return {};
     }
-
-    Ref<PageStackScene> stack;
 };
 
 TEST_F(BringInDialogsTest, BuyInOpensInTheMiddleAndConfirmsTheChosenAmountOnce) {

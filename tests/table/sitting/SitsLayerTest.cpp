@@ -1,5 +1,4 @@
 #include "core/data/lobby/LobbyDialogParam.h"
-#include "core/pagestack/PageStackScene.h"
 #include "table/decor/ChairsLayer.h"
 #include "table/sitting/BuyInLayer.h"
 #include "table/sitting/SitsLayer.h"
@@ -15,8 +14,6 @@ class SitsLayerTest : public table_test::TableLayerTest {
 protected:
     void SetUp() override {
         TableLayerTest::SetUp();
-        stack = make<PageStackScene>();
-        director().replaceScene(stack);
         setTable(0, 2'000, 200'000, 50'000);
         sits = SitsLayer::create();
         stack->addChild(sits);
@@ -28,7 +25,6 @@ protected:
 
     void TearDown() override {
         sits = nullptr;
-        stack = nullptr;
         TableLayerTest::TearDown();
     }
 
@@ -43,7 +39,6 @@ protected:
         return shown;
     }
 
-    Ref<PageStackScene> stack;
     Ref<SitsLayer> sits;
 };
 
