@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/Prelude.h"
-#include "table/seats/SeatNotifications.h"
 
 // What the control bar, its raise panel and its option menu hear from the table and say to it.
 
@@ -29,7 +28,5 @@ inline constexpr Notification<> CloseReplace{"NotifyCloseReplace"};
 
 /// The table of hand categories slides in.
 inline constexpr Notification<> ShowCardRankLayer{"NotifyShowCardRankLayer"};
-/// The table scene opens the dealer and table settings page.
-inline constexpr Notification<> ShowSettingEnvironmentLayer{"NotifyShowSettingEnvironmentLayer"};
 
 }  // namespace morvo

@@ -1,5 +1,6 @@
 #include "table/controls/RaiseLayer.h"
 
+#include <cstdlib>
 #include <utility>
 
 #include <fmt/format.h>
@@ -13,6 +14,7 @@
 #include "table/controls/ControlLinks.h"
 #include "table/controls/ControlNotifications.h"
 #include "table/controls/UILayer.h"
+#include "table/seats/SeatNotifications.h"
 
 namespace morvo {
 namespace {

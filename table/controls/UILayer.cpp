@@ -1,5 +1,7 @@
 #include "table/controls/UILayer.h"
 
+#include <array>
+
 #include <fmt/format.h>
 
 #include "core/app/Seams.h"
@@ -91,10 +93,10 @@ Point buttonOffset(int index) {
     return {(index - 1) * (barButtonWidth() + kButtonGap), 0};
 }
 
-Ref<Menu> barMenu(std::vector<Ref<MenuItem>> items) {
+/// A hidden menu of the bar's three buttons, left to right.
+Ref<Menu> barMenu(const std::array<Ref<MenuItem>, 3>& items) {
     Ref<Menu> menu = Menu::create();
-    for (const Ref<MenuItem>& item : items) menu->addChild(item);
-    menu->alignItemsHorizontally(kButtonGap);
+    for (int i = 0; i < 3; ++i) menu->addChild(items[i], buttonOffset(i));
     menu->setPosition(barCentre());
     menu->setVisible(false);
     return menu;
@@ -220,14 +222,10 @@ void UILayer::buildCallMenu() {
     callRaiseToggle_ = raiseToggle("加注");
     allInToggle_ = raiseToggle("All in");
     allInToggle_->setVisible(false);
-    callMenu_ = Menu::create();
-    callMenu_->setPosition(barCentre());
-    callMenu_->setVisible(false);
-    callMenu_->addChild(createUIItemSprite("pic_fold.png", gameText("棄牌"), [this](MenuItem&) { foldTouched(); }),
-                        buttonOffset(0));
-    callMenu_->addChild(createUIItemSprite("pic_call.png", gameText("跟注"), [this](MenuItem&) { callTouched(); }),
-                        buttonOffset(1));
-    callMenu_->addChild(callRaiseToggle_, buttonOffset(2));
+    callMenu_ = barMenu({createUIItemSprite("pic_fold.png", gameText("棄牌"), [this](MenuItem&) { foldTouched(); }),
+                         createUIItemSprite("pic_call.png", gameText("跟注"), [this](MenuItem&) { callTouched(); }),
+                         callRaiseToggle_});
+    // Both on the third button's place; the state shows one of them.
     callMenu_->addChild(allInToggle_, buttonOffset(2));
     addChild(callMenu_, kButtonsZ);
 }

@@ -12,6 +12,8 @@
 #include "table/controls/ControlItems.h"
 #include "table/controls/ControlLinks.h"
 #include "table/controls/ControlNotifications.h"
+#include "table/decor/ChairsLayer.h"
+#include "table/seats/SeatNotifications.h"
 
 namespace morvo {
 namespace {
@@ -109,7 +111,7 @@ void UIOptionLayer::observeTable() {
     observe(OpenReplace, [this] { replaceItem_->setEnabled(true); });
     observe(CloseReplace, [this] { replaceItem_->setEnabled(false); });
     observe(BackDown, [this] { notifyBackDown(); });
-    observe(CloseOption, [this] { closeMainOption(); });
+    observe(CloseOption, [this] { notifyCloseOption(); });
     observe(CloseGameDialog, [this] { closeMainOption(); });
 }
 

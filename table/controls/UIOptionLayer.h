@@ -36,6 +36,7 @@ public:
     void menuSettingDownBlackAccount();
     void menuBackDown();
     void notifyBackDown() { menuBackDown(); }
+    void notifyCloseOption() { closeMainOption(); }
 
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "core/Prelude.h"
-#include "table/controls/ControlNotifications.h"
 
 namespace morvo {
+
+/// The table scene opens the dealer dialog.
+inline constexpr Notification<> ShowSettingEnvironmentLayer{"NotifyShowSettingEnvironmentLayer"};
 
 /// The lowest layer of the table: background, table, dealer, table labels and the nine chairs, all in the colours of
 /// the table's game type. It also owns the chair positions, which the sit buttons and others stand on.

@@ -23,6 +23,7 @@
 #include "table/controls/RaiseLayer.h"
 #include "table/controls/UILayer.h"
 #include "table/controls/UIOptionLayer.h"
+#include "table/decor/ChairsLayer.h"
 #include "table/scene/GameLayer.h"
 #include "table/seats/SeatNotifications.h"
 #include "table/showdown/PreShowDownLayer.h"

@@ -8,6 +8,7 @@
 #include "lobby/LobbyScene.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/RecordingHost.h"
+#include "tests/support/ShownTexts.h"
 
 namespace lobby_test {
 
@@ -49,25 +50,12 @@ protected:
     }
 
     /// The texts of the labels under the node that are shown.
-    static std::vector<std::string> shownTexts(const engine::Node& node) {
-        std::vector<std::string> texts;
-        collect(node, texts);
-        return texts;
-    }
+    static std::vector<std::string> shownTexts(const engine::Node& node) { return support::shownTexts(node); }
 
     support::RecordingHost host;
     engine::Ref<morvo::LobbyScene> lobby;
     engine::Observer listener;
     std::vector<std::string> heard;
-
-private:
-    static void collect(const engine::Node& node, std::vector<std::string>& texts) {
-        if (!node.isVisible()) return;
-        if (const auto* label = dynamic_cast<const engine::Label*>(&node); label && !label->getString().empty()) {
-            texts.push_back(label->getString());
-        }
-        for (const engine::Ref<engine::Node>& child : node.getChildren()) collect(*child, texts);
-    }
 };
 
 }  // namespace lobby_test

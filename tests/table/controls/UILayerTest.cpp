@@ -9,6 +9,7 @@
 #include "table/controls/ControlNotifications.h"
 #include "table/controls/RaiseLayer.h"
 #include "table/controls/UIOptionLayer.h"
+#include "table/seats/SeatNotifications.h"
 #include "tests/table/controls/ControlsFixture.h"
 
 using namespace morvo;

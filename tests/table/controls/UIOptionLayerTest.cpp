@@ -9,6 +9,8 @@
 #include "lobby/LobbyDialogLayer.h"
 #include "table/controls/ControlNotifications.h"
 #include "table/controls/UIOptionLayer.h"
+#include "table/decor/ChairsLayer.h"
+#include "table/seats/SeatNotifications.h"
 #include "tests/table/controls/ControlsFixture.h"
 
 using namespace morvo;
