@@ -32,7 +32,7 @@ struct Player {
     std::int64_t losses = 0;
     std::int64_t rounds = 0;
     std::int64_t bestWin = 0;
-    /// Up to five card codes of the best hand so far, space-separated.
+    /// The five card codes of the best hand shown so far, run together.
     std::string bestCard;
 };
 

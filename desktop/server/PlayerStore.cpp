@@ -287,6 +287,21 @@ void PlayerStore::setTableChips(std::string_view id, std::int64_t chips) {
     save();
 }
 
+void PlayerStore::recordHand(std::string_view id, const HandResult& result) {
+    Player* player = findMutable(id);
+    if (!player || result.chips < 0 || result.won < 0) return;
+    player->tableChips = result.chips;
+    player->rounds = sumOf(player->rounds, 1);
+    if (result.won > 0) {
+        player->wins = sumOf(player->wins, 1);
+        player->bestWin = std::max(player->bestWin, result.won);
+    } else {
+        player->losses = sumOf(player->losses, 1);
+    }
+    if (!result.bestCard.empty()) player->bestCard = result.bestCard;
+    save();
+}
+
 void PlayerStore::leaveTable(std::string_view id, std::int64_t chips) {
     Player* player = findMutable(id);
     if (!player || chips < 0) return;

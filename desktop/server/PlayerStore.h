@@ -11,6 +11,16 @@
 
 namespace desktop::server {
 
+/// What one hand at a poker table came to for the player.
+struct HandResult {
+    /// His chips at the table after it.
+    std::int64_t chips = 0;
+    /// What the pots paid him.
+    std::int64_t won = 0;
+    /// The card codes of his best five when they beat his best hand so far; empty otherwise.
+    std::string bestCard;
+};
+
 /// Every player of this server, in one file of the data folder that is replaced whole on each change, so that a crash
 /// leaves either the old file or the new one.
 class PlayerStore {
@@ -38,8 +48,10 @@ public:
 
     /// Coins that the player brings to his table; false, and nothing moved, when he lacks them.
     bool takeToTable(std::string_view id, std::int64_t chips);
-    /// What the player has at his table now: written after every hand, so that a restart keeps it.
+    /// What the player has at his table now, so that a restart keeps it.
     void setTableChips(std::string_view id, std::int64_t chips);
+    /// After every hand: his chips at the table, and the figures of his profile.
+    void recordHand(std::string_view id, const HandResult& result);
     /// The player leaves his seat with these chips, which become coins again; what he bet stays behind.
     void leaveTable(std::string_view id, std::int64_t chips);
 

@@ -98,4 +98,14 @@ HandValue bestHand(std::span<const Card> cards) {
     return best;
 }
 
+std::optional<HandValue> handOfCodes(std::string_view codes) {
+    if (codes.size() != 2 * kHandSize) return std::nullopt;
+    std::array<Card, kHandSize> cards{};
+    for (std::size_t i = 0; i < kHandSize; ++i) {
+        cards[i] = cardOfCode(codes.substr(2 * i, 2));
+        if (cards[i].rank == 0) return std::nullopt;
+    }
+    return bestHand(cards);
+}
+
 }  // namespace desktop::server

@@ -3,6 +3,7 @@
 #include <array>
 #include <compare>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -70,5 +71,7 @@ struct HandValue {
 
 /// The best five of five to seven cards.
 HandValue bestHand(std::span<const Card> cards);
+/// The worth of five card codes run together, as the player file keeps a best hand; nothing for any other text.
+std::optional<HandValue> handOfCodes(std::string_view codes);
 
 }  // namespace desktop::server

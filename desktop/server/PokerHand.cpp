@@ -237,10 +237,7 @@ std::vector<Award> PokerHand::split(const Pot& pot) {
     std::vector<Award> winners;
     for (const int number : orderFromButton()) {
         if (std::find(pot.eligible.begin(), pot.eligible.end(), number) == pot.eligible.end()) continue;
-        const HandSeat& s = *seat(number);
-        std::vector<Card> cards(s.hole.begin(), s.hole.end());
-        cards.insert(cards.end(), board_.begin(), board_.begin() + static_cast<std::ptrdiff_t>(boardSize_));
-        const HandValue value = bestHand(cards);
+        const HandValue value = valueOf(*seat(number));
         if (!winners.empty() && value < *winners.front().hand) continue;
         if (!winners.empty() && value > *winners.front().hand) winners.clear();
         winners.push_back({number, 0, value});
@@ -275,6 +272,12 @@ std::vector<PotAward> PokerHand::payout() {
     }
     pots_.clear();
     return awards;
+}
+
+HandValue PokerHand::valueOf(const HandSeat& seat) const {
+    std::vector<Card> cards(seat.hole.begin(), seat.hole.end());
+    cards.insert(cards.end(), board_.begin(), board_.begin() + static_cast<std::ptrdiff_t>(boardSize_));
+    return bestHand(cards);
 }
 
 std::int64_t PokerHand::chipsInPlay() const {

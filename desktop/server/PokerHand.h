@@ -109,6 +109,9 @@ public:
     /// Pays every pot and ends the hand. Only at the showdown or when one player is left.
     std::vector<PotAward> payout();
 
+    /// The best five of the seat's hole cards and the board as it stands.
+    HandValue valueOf(const HandSeat& seat) const;
+
     /// Every chip of the hand: stacks, bets and pots.
     std::int64_t chipsInPlay() const;
     /// The seats in turn order from the left of the button.

@@ -44,10 +44,9 @@ double preflopStrength(Card a, Card b) {
     return std::min(strength, 0.7);
 }
 
-double postflopStrength(const HandSeat& seat, std::span<const Card> board) {
-    std::vector<Card> cards(seat.hole.begin(), seat.hole.end());
-    cards.insert(cards.end(), board.begin(), board.end());
-    const HandValue hand = bestHand(cards);
+double postflopStrength(const PokerHand& pokerHand, const HandSeat& seat) {
+    const std::span<const Card> board = pokerHand.board();
+    const HandValue hand = pokerHand.valueOf(seat);
     double strength = kCategoryEquity[static_cast<std::size_t>(hand.category)] + 0.004 * hand.ranks[0];
     // A hand that lies all on the board belongs to everyone.
     if (board.size() >= 5 && bestHand(board).category == hand.category) strength -= 0.2;
@@ -71,7 +70,7 @@ double handStrength(const PokerHand& hand, int seatNumber) {
     const HandSeat* seat = hand.seat(seatNumber);
     if (!seat) return 0;
     const double strength =
-        hand.board().empty() ? preflopStrength(seat->hole[0], seat->hole[1]) : postflopStrength(*seat, hand.board());
+        hand.board().empty() ? preflopStrength(seat->hole[0], seat->hole[1]) : postflopStrength(hand, *seat);
     const std::vector<int> order = hand.orderFromButton();
     const auto place = std::find(order.begin(), order.end(), seatNumber) - order.begin();
     const double lateness = order.size() > 1 ? static_cast<double>(place) / static_cast<double>(order.size() - 1) : 0;

@@ -592,12 +592,7 @@ void PokerTableService::announceTurn() {
         return;
     }
     const bool mine = seat == ownSeat();
-    const HandSeat& turn = *hand.seat(*seat);
-    // The game offers a raise while the stack and the bet reach past the smallest raise; one who may not raise is
-    // shown a raise that lies beyond his chips, so that he is offered only to call or go all in, which calls.
-    const std::int64_t smallestRaise = hand.mayRaise(*seat) ? hand.minimumRaiseTo() : turn.bet + turn.stack;
-    send(SocketKey::TablePlayerTurn, fmt::format("{} {} {} {} {} {}", *seat, mine ? 1 : 0, kTurnSeconds, turn.stack,
-                                                 hand.toCall(*seat), smallestRaise));
+    send(SocketKey::TablePlayerTurn, turnValue(hand, *seat, mine, kTurnSeconds));
     schedule(Step::Act, mine ? kTurnSeconds : thinkingSeconds(state_.random));
 }
 
@@ -687,18 +682,38 @@ void PokerTableService::payout() {
         std::optional<SeatOccupant>& occupant = table.seats[static_cast<std::size_t>(seat.seat)];
         if (occupant) occupant->chips = seat.stack;
     }
+    recordOwnHand(awards, showdown);
 
     const double payoutTime = showdown ? kPotSpacingSeconds * static_cast<double>(awards.size()) : kPotSpacingSeconds;
     schedule(Step::HandOver, payoutTime);
 }
 
-void PokerTableService::handOver() {
-    // His chips are written after every hand; once the pots are shown, a player who has none is asked for more.
+void PokerTableService::recordOwnHand(const std::vector<PotAward>& awards, bool showdown) {
+    const PokerHand& hand = *table_->hand;
     const std::optional<int> own = ownSeat();
-    if (own && !table_->seats[static_cast<std::size_t>(*own)]->awaitingBringIn) {
-        const std::int64_t left = table_->seats[static_cast<std::size_t>(*own)]->chips;
-        state_.store.setTableChips(playerId_, left);
-        if (left == 0) askForChips(*own);
+    const HandSeat* seat = own ? hand.seat(*own) : nullptr;
+    const Player* player = state_.store.find(playerId_);
+    if (!seat || !player) return;
+    HandResult result{.chips = seat->stack};
+    for (const PotAward& award : awards) {
+        for (const Award& winner : award.winners) {
+            if (winner.seat == *own) result.won += winner.chips;
+        }
+    }
+    if (showdown && !seat->folded) {
+        const HandValue shown = hand.valueOf(*seat);
+        const std::optional<HandValue> best = handOfCodes(player->bestCard);
+        if (!best || shown > *best) result.bestCard = cardCodes(shown.cards);
+    }
+    state_.store.recordHand(playerId_, result);
+}
+
+void PokerTableService::handOver() {
+    // Once the pots are shown, a player who has no chips left is asked for more, in time for the next hand.
+    const std::optional<int> own = ownSeat();
+    if (own) {
+        const SeatOccupant& occupant = *table_->seats[static_cast<std::size_t>(*own)];
+        if (occupant.chips == 0 && !occupant.awaitingBringIn) askForChips(*own);
     }
     schedule(Step::StartHand, kNextHandSeconds);
 }

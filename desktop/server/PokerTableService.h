@@ -82,6 +82,8 @@ private:
     bool applyBet(int seat, BetKind kind, std::int64_t raiseTo, std::optional<SocketKey> reply);
     void nextStreet();
     void payout();
+    /// His hand goes into the player file: his chips, the round, a win, the best win and the best hand.
+    void recordOwnHand(const std::vector<PotAward>& awards, bool showdown);
     void handOver();
 
     bool handRunning() const;

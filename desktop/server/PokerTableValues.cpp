@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "desktop/server/WireJson.h"
 
 namespace desktop::server {
@@ -9,14 +11,8 @@ namespace {
 
 constexpr std::size_t kBoardSize = 5;
 
-std::vector<Card> cardsOf(const HandSeat& seat, std::span<const Card> board) {
-    std::vector<Card> cards(seat.hole.begin(), seat.hole.end());
-    cards.insert(cards.end(), board.begin(), board.end());
-    return cards;
-}
-
 Json::Value handEntry(const PokerHand& hand, const HandSeat& seat, bool winner) {
-    const HandValue value = bestHand(cardsOf(seat, hand.board()));
+    const HandValue value = hand.valueOf(seat);
     Json::Value entry(Json::objectValue);
     entry["pos"] = seat.seat;
     entry["ct"] = static_cast<int>(value.category);
@@ -72,6 +68,14 @@ Json::Value seatChips(const TableSeats& seats, HeldSeats held) {
         list.append(held[i] ? kSkipped : static_cast<Json::Int64>(seats[i] ? seats[i]->chips : 0));
     }
     return list;
+}
+
+std::string turnValue(const PokerHand& hand, int seat, bool mine, int seconds) {
+    const HandSeat& turn = *hand.seat(seat);
+    // The game offers a raise while the stack and the bet reach past the smallest raise; one who may not raise is
+    // shown a raise that lies beyond his chips, so that he is offered only to call or go all in, which calls.
+    const std::int64_t smallestRaise = hand.mayRaise(seat) ? hand.minimumRaiseTo() : turn.bet + turn.stack;
+    return fmt::format("{} {} {} {} {} {}", seat, mine ? 1 : 0, seconds, turn.stack, hand.toCall(seat), smallestRaise);
 }
 
 std::string potAmounts(const std::vector<Pot>& pots) {

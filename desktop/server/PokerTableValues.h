@@ -39,6 +39,8 @@ Json::Value seatList(const TableSeats& seats, HeldSeats held = {});
 Json::Value seatDecorations();
 /// Each seat's chips; -1, which the game skips, for a held seat.
 Json::Value seatChips(const TableSeats& seats, HeldSeats held = {});
+/// A turn: the seat, whether it is the player's, its seconds, the stack, what it takes to call and the smallest raise.
+std::string turnValue(const PokerHand& hand, int seat, bool mine, int seconds);
 /// The nine pot amounts, main pot first, separated by blanks.
 std::string potAmounts(const std::vector<Pot>& pots);
 /// Each seat's state after a fold: folded seats say so, the others are empty.

@@ -4,6 +4,7 @@
 
 #include "desktop/server/PokerHand.h"
 #include "desktop/server/PokerOpponent.h"
+#include "desktop/server/PokerTableValues.h"
 
 namespace {
 
@@ -189,6 +190,8 @@ TEST(PokerBetting, AShortAllInDoesNotReopenTheBettingButAFullOneDoes) {
     EXPECT_EQ(shove->kind, BetKind::AllIn);
     EXPECT_EQ(shortHand.toAct(), 0) << "the two who acted must answer the extra 50";
     EXPECT_FALSE(shortHand.mayRaise(0));
+    // The game offers a raise only while stack and bet reach past the smallest raise that the turn names.
+    EXPECT_EQ(turnValue(shortHand, 0, true, 15), fmt::format("0 1 15 {} 50 {}", 1000 - 100, 1000));
     EXPECT_FALSE(shortHand.act(0, BetKind::Raise, 300));
     const std::optional<BetResult> capped = shortHand.act(0, BetKind::AllIn);
     ASSERT_TRUE(capped);
@@ -202,6 +205,7 @@ TEST(PokerBetting, AShortAllInDoesNotReopenTheBettingButAFullOneDoes) {
     ASSERT_TRUE(fullHand.act(1, BetKind::Call));
     ASSERT_TRUE(fullHand.act(2, BetKind::AllIn));
     EXPECT_TRUE(fullHand.mayRaise(0)) << "a raise of 200 is a full raise";
+    EXPECT_EQ(turnValue(fullHand, 0, false, 15), fmt::format("0 0 15 900 200 {}", 300 + 200));
     EXPECT_TRUE(fullHand.act(0, BetKind::Raise, 600));
 }
 

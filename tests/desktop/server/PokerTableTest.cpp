@@ -282,27 +282,52 @@ TEST_F(TableTest, APlayerOutOfChipsIsAskedAfterThePayoutOrStoodUpWhenHisCoinsAre
     EXPECT_EQ(coins(), 399);
 }
 
-TEST_F(TableTest, ARestartGivesBackTheChipsThatHeHadAfterTheLastHand) {
+TEST_F(TableTest, ARestartKeepsTheChipsAndTheFiguresOfEveryHandThatHeFinished) {
     sitDown();
     std::int64_t lastStack = 0;
     int hands = 0;
-    play(600, [&](const Message& message) {
+    int dealt = 0;
+    int won = 0;
+    std::int64_t biggestWin = 0;
+    bool showedDown = false;
+    play(3000, [&](const Message& message) {
+        const int key = keyOf(message);
         const std::vector<std::string> tokens = tokensOf(message.value);
-        if (keyOf(message) == 87) say("ClientReady 11");
-        if (keyOf(message) == 91 && tokens[1] == "1") say("call");
-        if (keyOf(message) == 110 && ++hands == 3) return false;
+        const std::string own = std::to_string(table.ownSeat().value_or(-1));
+        if (key == 87) say("ClientReady 11");
+        // He plays cheaply, so that he sees showdowns and keeps chips.
+        if (key == 91 && tokens[1] == "1") say(std::stoll(tokens[4]) <= 100 ? "call" : "fold");
+        if (key == 110 && ++hands == 15) return false;
+        if (key == 90) ++dealt;
         // By the payout his stack is what the hand left him.
-        if (keyOf(message) == 106 || keyOf(message) == 107) lastStack = table.ownChips();
+        if (key == 106 || key == 107) lastStack = table.ownChips();
+        if (key == 114) {
+            const Json::Value hands = parsed(message.value);
+            for (const char* list : {"winList", "lossList"}) {
+                for (const Json::Value& entry : hands[list]) showedDown = showedDown || entry["pos"].asString() == own;
+            }
+        }
+        if (key == 107 && tokens[0] == own) {
+            ++won;
+            biggestWin = std::max<std::int64_t>(biggestWin, std::stoll(tokens[1]));
+        }
         return true;
     });
-    ASSERT_EQ(hands, 3);
+    ASSERT_EQ(hands, 15);
     ASSERT_TRUE(table.ownSeat());
     ASSERT_GT(lastStack, 0);
     const std::int64_t expected = coins() + lastStack;
     // The server stops here, with his seat taken and a hand under way.
     const PlayerStore restarted(folder.path);
-    EXPECT_EQ(restarted.find(state.player()->id)->coins, expected);
-    EXPECT_EQ(restarted.find(state.player()->id)->tableChips, 0);
+    const Player& player = *restarted.find(state.player()->id);
+    EXPECT_EQ(player.coins, expected);
+    EXPECT_EQ(player.tableChips, 0);
+    EXPECT_EQ(player.rounds, dealt) << "the hand under way is not counted";
+    EXPECT_EQ(player.wins + player.losses, player.rounds);
+    EXPECT_GE(player.wins, won);
+    EXPECT_GE(player.bestWin, biggestWin);
+    ASSERT_TRUE(showedDown) << "he never showed his cards";
+    EXPECT_TRUE(handOfCodes(player.bestCard)) << player.bestCard;
 }
 
 /// The keys of one whole hand that the player takes part in, with his answers: he calls every bet.
