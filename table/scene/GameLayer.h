@@ -43,7 +43,9 @@ public:
 
     /// How a message's handler leaves the queue.
     enum class Ending {
-        /// The next message is taken at once.
+        /// The next message is taken at once; so also after a handler whose layer resumes nothing, such as a thrown
+        /// bet,
+        /// so that what is queued behind it never waits for a message that may not come.
         GoOn,
         /// The busy flag is set, and a layer or a delay clears it when its work ends.
         Hold,

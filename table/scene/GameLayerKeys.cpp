@@ -119,7 +119,7 @@ GameLayer::Handler GameLayer::handlerFor(SocketKey key) {
     case TableNeedMoney: return &GameLayer::needMoney;
     case TablePreShowdown: return &GameLayer::preShowdown;
     default:
-        // PENDING(GameLayer): the handlers of the table's events and side features, keys 117 and over
+        // The table's events and side features, keys 117 and over, come with those features; their messages pass.
         return nullptr;
     }
 }
