@@ -9,6 +9,7 @@
 #include "table/sitting/BringMoneyLayer.h"
 #include "table/sitting/BuyInLayer.h"
 #include "table/sitting/SitsLayer.h"
+#include "tests/support/HostileValues.h"
 #include "tests/table/scene/TableFixture.h"
 
 using namespace morvo;
@@ -105,6 +106,24 @@ TEST_F(GameLayerTest, ShortOrMalformedValuesNeitherHoldNorCrash) {
     burst({{SocketKey::TableHandStart, "[3,5,11]"}, marker()});
     EXPECT_EQ(markers(), 0u);
     wait(5);
+    EXPECT_EQ(markers(), 1u);
+}
+
+TEST_F(GameLayerTest, HostileValuesOfEveryKeyOfTheHandNeitherCrashNorHoldTheTableForGood) {
+    openTable();
+    sitDown(3, 5);
+    for (int key = static_cast<int>(SocketKey::TableWaitNextHand); key <= static_cast<int>(SocketKey::TablePreShowdown);
+         ++key) {
+        for (const std::string& value : support::hostileValues()) {
+            receive(SocketKey{key}, value);
+            // Longer than any hold: the deal, the showdown overlay, a payout.
+            wait(5);
+            ASSERT_EQ(data().getQueuedMessageCount(), 0u) << key << " " << value.substr(0, 40);
+            ASSERT_FALSE(controller().getIsBusy() || controller().getIsTurnBusy()) << key << " " << value.substr(0, 40);
+        }
+    }
+    heard.clear();
+    receive(marker().first, marker().second);
     EXPECT_EQ(markers(), 1u);
 }
 
