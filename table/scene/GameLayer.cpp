@@ -350,45 +350,48 @@ void GameLayer::initGame() {
 
 void GameLayer::getMyPosProcess(int seat) {
     if (seat == -1 && mySeat_ >= 0) lastSeat_ = mySeat_;
-    if (mySeat_ == -1 && seat >= 0 && playersLayer_) {
-        PlayersLayer& players = *playersLayer_;
-        if (isFirstInTable_) {
-            isFirstInTable_ = false;
-            postLoadingStep("準備玩家資訊中..", 0.9f, 1);
-            if (gameData().getGameType() == GameData::kSitAndGo) {
-                mySeat_ = seat;
-                players.firstAdjPlayerPos(seat);
-                dealerSeat_ = 0;
-                dealerProcess();
-            } else {
-                players.firstAdjPlayerPos(morvo::displayOf(0, seat));
-            }
-        } else if (isReplaceRoomFlag_) {
-            // Sitting at the new table after changing tables.
-            isReplaceRoomFlag_ = false;
-            isFirstInTable_ = false;
-            players.firstAdjPlayerPos(morvo::displayOf(getMyPos(), seat));
-        } else if (lastSeat_ >= 0) {
-            // Sitting down again at the same table, maybe on another seat: the seats turn the shorter way round.
-            players.setTurnRightCount(0);
-            players.setTurnLeftCount(0);
-            players.setTurnRightCountRefence(0);
-            players.setTurnLeftCountRefence(0);
-            const Rotation turn = rotationSteps(lastSeat_, seat);
-            if (turn.clockwise > 0) {
-                players.setTurnRightCount(turn.clockwise);
-                players.setTurnRightCountRefence(turn.clockwise);
-            } else {
-                players.setTurnLeftCount(turn.anticlockwise);
-                players.setTurnLeftCountRefence(turn.anticlockwise);
-            }
-        }
-    }
+    const bool takesSeat = mySeat_ == -1 && seat >= 0;
+    const int previousBase = getMyPos();
+    // The seats place themselves by the new own seat, so it is known before they move.
     mySeat_ = seat;
+    if (takesSeat && playersLayer_) placeSeats(*playersLayer_, seat, previousBase);
     if (std::exchange(hasPendingCurrentPlaying_, false) && currentPlayingText_.size() >= 4) {
         curryPlayingProcess(currentPlayingText_);
     } else {
         busydone();
+    }
+}
+
+void GameLayer::placeSeats(PlayersLayer& players, int seat, int previousBase) {
+    if (isFirstInTable_) {
+        isFirstInTable_ = false;
+        postLoadingStep("準備玩家資訊中..", 0.9f, 1);
+        if (gameData().getGameType() == GameData::kSitAndGo) {
+            players.firstAdjPlayerPos(seat);
+            dealerSeat_ = 0;
+            dealerProcess();
+        } else {
+            players.firstAdjPlayerPos(morvo::displayOf(0, seat));
+        }
+    } else if (isReplaceRoomFlag_) {
+        // Sitting at the new table after changing tables.
+        isReplaceRoomFlag_ = false;
+        isFirstInTable_ = false;
+        players.firstAdjPlayerPos(morvo::displayOf(previousBase, seat));
+    } else if (lastSeat_ >= 0) {
+        // Sitting down again at the same table, maybe on another seat: the seats turn the shorter way round.
+        players.setTurnRightCount(0);
+        players.setTurnLeftCount(0);
+        players.setTurnRightCountRefence(0);
+        players.setTurnLeftCountRefence(0);
+        const Rotation steps = rotationSteps(lastSeat_, seat);
+        if (steps.clockwise > 0) {
+            players.setTurnRightCount(steps.clockwise);
+            players.setTurnRightCountRefence(steps.clockwise);
+        } else {
+            players.setTurnLeftCount(steps.anticlockwise);
+            players.setTurnLeftCountRefence(steps.anticlockwise);
+        }
     }
 }
 

@@ -155,6 +155,8 @@ private:
     void showDealerHint();
     void observeDialogs();
     void postLoadingStep(std::string_view text, float percent, float seconds);
+    /// The own player takes a seat: the seats are placed, or turned, for it.
+    void placeSeats(PlayersLayer& players, int seat, int previousBase);
     void enterPlay();
     void scheduleSeatButtons();
     void inGameProcess();

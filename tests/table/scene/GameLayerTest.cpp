@@ -4,6 +4,7 @@
 #include "table/chips/ChipsLayer.h"
 #include "table/controls/ControlNotifications.h"
 #include "table/controls/UILayer.h"
+#include "table/seats/Player.h"
 #include "table/seats/PlayersLayer.h"
 #include "table/showdown/PreShowDownLayer.h"
 #include "table/sitting/BringMoneyLayer.h"
@@ -148,6 +149,23 @@ TEST_F(GameLayerTest, TheOwnSeatTurnsTheTableAndStaysItsBaseAfterStandingUp) {
     receive(SocketKey::TableMySeat, "3");
     EXPECT_EQ(players.getTurnRightCountRefence(), 2);
     EXPECT_EQ(players.getTurnLeftCountRefence(), 0);
+}
+
+TEST_F(GameLayerTest, TheOwnSeatIsDrawnAtTheBottomOnEntryAndAtTheNextTableAfterAChange) {
+    openTable();
+    PlayersLayer& players = *PlayersLayer::playersLayer();
+    const auto display = [&players](int seat) { return players.getOnePlayer(seat)->getDisplayPosition(); };
+    sitDown(3, 5);
+    EXPECT_EQ(display(3), 0);
+    EXPECT_EQ(display(5), 2);
+
+    // The new table seats the player on seat 7; the server empties the old seat first.
+    controller().replaceProcess();
+    receive(SocketKey::TableMySeat, "-1");
+    sitDown(7, 1);
+    EXPECT_EQ(controller().getMySeat(), 7);
+    for (int seat = 0; seat < 9; ++seat) EXPECT_EQ(display(seat), (seat - 7 + 9) % 9) << seat;
+    EXPECT_FALSE(controller().getIsReplaceRoomFlag());
 }
 
 TEST_F(GameLayerTest, ASnapshotWaitsForTheOwnSeatOrIsReplayedAtOnce) {
