@@ -74,6 +74,51 @@ TEST_F(GameLayerTest, MessagesQueuedBehindOneThatStopsAreNotStranded) {
     EXPECT_EQ(data().getQueuedMessageCount(), 0u);
 }
 
+/// A heads-up hand between the own seat 3 and seat 5, checked down after the blinds, that the own player wins at the
+/// showdown with 5100 chips.
+std::vector<std::pair<SocketKey, std::string>> headsUpHand() {
+    using enum SocketKey;
+    using Message = std::pair<SocketKey, std::string>;
+    std::vector<Message> hand{{TableHandStart, "[3,5]"}, {TableSmallBlind, "5 50"},
+                              {TableBigBlind, "3 100"},  {TableMyCards, "1121"},
+                              {TableDealerSeat, "5"},    {TablePlayerTurn, "5 0 15 4950 50 200"},
+                              {TableCall, "5 100"},      {TablePlayerTurn, "3 1 15 4900 0 200"},
+                              {TableCheck, "3"},         {TablePots, "200 0 0 0 0 0 0 0 0"}};
+    for (const Message& card :
+         {Message{TableFlopCards, "314151"}, Message{TableTurnCard, "16"}, Message{TableRiverCard, "17"}}) {
+        hand.insert(hand.end(), {card, {TableCheck, "5"}, {TableCheck, "3"}, {TablePots, "200 0 0 0 0 0 0 0 0"}});
+    }
+    hand.insert(hand.end(),
+                {{TablePreShowdown, R"({"winList":[{"pos":3,"ct":3,"hole":"1121","cardlist":"1121314151"}],)"
+                                    R"("lossList":[{"pos":5,"ct":0,"hole":"2K3Q"}]})"},
+                 {TableHandFinish, R"([[],[],[],["11","21"],[],["2K","3Q"],[],[],[]])"},
+                 {TableShowdown, R"({"poolIndex":0,"winList":[{"pos":3,"chip":200,"currchips":5100,)"
+                                 R"("cardlist":"1121314151","ct":3}]})"}});
+    return hand;
+}
+
+TEST_F(GameLayerTest, AHandInOneBurstEndsLikeTheSameHandDeliveredSlowly) {
+    std::vector<std::vector<Money>> stacks;
+    for (const bool burstAtOnce : {true, false}) {
+        openTable();
+        sitDown(3, 5);
+        if (burstAtOnce) {
+            burst(headsUpHand());
+        } else {
+            for (const auto& [key, value] : headsUpHand()) {
+                receive(key, value);
+                wait(3);
+            }
+        }
+        wait(30);
+        EXPECT_EQ(data().getQueuedMessageCount(), 0u) << burstAtOnce;
+        EXPECT_FALSE(controller().getIsBusy()) << burstAtOnce;
+        const PlayersLayer& players = *PlayersLayer::playersLayer();
+        stacks.push_back({players.getOnePlayer(3)->getShownChips(), players.getOnePlayer(5)->getShownChips()});
+    }
+    EXPECT_THAT(stacks, ElementsAre(ElementsAre(5100, 4900), ElementsAre(5100, 4900)));
+}
+
 TEST_F(GameLayerTest, ShortOrMalformedValuesNeitherHoldNorCrash) {
     openTable();
     sitDown(3, 5);
