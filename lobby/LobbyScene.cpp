@@ -23,6 +23,7 @@
 #include "lobby/BannerAction.h"
 #include "lobby/LobbyDialogLayer.h"
 #include "lobby/WebViewLink.h"
+#include "lobby/pages/CasinoGate.h"
 #include "lobby/pages/RoomLayer.h"
 
 namespace morvo {
@@ -33,8 +34,6 @@ constexpr std::string_view kSilentReturn = "disconnectButNoMessage";
 
 /// The server's verification states of a trial account.
 constexpr int kTrialVerifying = 6, kTrialVerified = 7;
-/// The casino's games want more than this many coins.
-constexpr Money kCasinoMinimumCoins = 9'999;
 
 DataModal& model() {
     return *GameGlobal::dataModal;
@@ -170,10 +169,7 @@ Ref<Layer> LobbyScene::buildPage(PushLayer code) {
 }
 
 Ref<Layer> LobbyScene::casinoPage(Ref<Layer> (*create)()) {
-    if (ownProfile().getTMoney() > kCasinoMinimumCoins) return create();
-    post(ShowLobbyDialog, LobbyDialogParam::create(LobbyDialogType::NotEnoughChipsCasino,
-                                                   std::string(localized("1萬", Table::Slots)).c_str()));
-    return nullptr;
+    return passCasinoGate(kCasinoMinimumCoins, "1萬", Table::Slots) ? create() : nullptr;
 }
 
 void LobbyScene::goQuickPlay(Object* payload) {

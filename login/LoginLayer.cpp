@@ -35,6 +35,8 @@ constexpr int kAvatarZ = -1;
 
 constexpr float kBarHeight = 14;
 constexpr float kBarTextSize = 9;
+constexpr float kRatingGap = 3;
+constexpr int kRatingZ = 1;
 constexpr Point kLogoFromTopLeft{9, -7};
 constexpr Size kPanelFrameSize{220, 220};
 constexpr Point kPanelFrameAt{190, 47};
@@ -125,6 +127,10 @@ std::string hostText(void (*read)(std::string&)) {
     return text;
 }
 
+bool deviceSpeaksChinese() {
+    return hostText(NativeInterface::getCurrentLanguage).starts_with("zh");
+}
+
 }  // namespace
 
 Point LoginLayer::getAvatorPosition() {
@@ -167,7 +173,15 @@ void LoginLayer::buildBottomBar() {
     const TextStyle line{.size = kBarTextSize, .box = bar, .verticalAlign = VAlign::Center};
     TextStyle left = line;
     left.align = HAlign::Left;
-    addChild(Label::create(loginText("維護時間:每週一AM5:00~AM8:00"), left), Point{}, anchor::BottomLeft);
+    float maintenanceX = 0;
+    if (deviceSpeaksChinese()) {
+        // The game's age rating, for the markets that read Chinese.
+        Ref<Sprite> rating = Sprite::create("rating.png");
+        maintenanceX = rating->getContentSize().width + kRatingGap;
+        addChild(rating, Point{}, anchor::BottomLeft, kRatingZ);
+    }
+    addChild(Label::create(loginText("維護時間:每週一AM5:00~AM8:00"), left), Point{maintenanceX, 0},
+             anchor::BottomLeft);
     TextStyle right = line;
     right.align = HAlign::Right;
     addChild(Label::create(kLegalLine, right), Point{}, anchor::BottomLeft);
@@ -265,7 +279,8 @@ Ref<MenuItem> LoginLayer::buildGuestButton() {
         const Point from{-lightHalf, centre.y};
         window->addChild(light, from);
         light->runAction(
-            act::forever(act::sequence({act::moveTo(kLightSweepSeconds, {kGuestButtonSize.width, centre.y}),
+            // It ends just past the right edge as it began just left of the left one, so that the pause shows none.
+            act::forever(act::sequence({act::moveTo(kLightSweepSeconds, {kGuestButtonSize.width + lightHalf, centre.y}),
                                         act::delay(kLightPauseSeconds), act::place(from)})));
     }
     return button;

@@ -48,6 +48,8 @@ public:
 
     /// A social login has finished in the host: the game-server login follows.
     void loginNodeGoOutWithLoginAction(LoginLeaveAction action);
+    /// The panels stay as they are while a login goes out: the loading overlay covers them.
+    void loginNodeGoOut() {}
     /// After a failed or abandoned login: the panels as they should be now.
     void loginNodeComeBack();
 

@@ -22,6 +22,8 @@ namespace {
 
 constexpr int kEntranceZ = 1000;
 constexpr std::string_view kForceSwitchTimer = "login.switch";
+/// The host tells the player to update the app by itself; the line stays open for it.
+constexpr std::string_view kNeedUpdate = "NeedUpdate";
 
 /// What each kind of login tells the analytics and stores as the profile's login flag.
 struct LoginKindInfo {
@@ -104,7 +106,7 @@ void LoginScene::becomeTarget(bool listening) {
 void LoginScene::onEnter() {
     PageStackScene::onEnter();
     textures().removeUnused();
-    sheet_ = SpriteSheet("login/login.plist");
+    sheet_ = SpriteSheet(kSheet);
     loginLayer_ = LoginLayer::create();
     setFirstPage(loginLayer_);
     becomeTarget(true);
@@ -212,6 +214,7 @@ void LoginScene::showFailure(std::string_view result) {
 void LoginScene::notifySocketResult(const char* text) {
     const std::string_view result = text ? text : "";
     CodeUtility::removeLoadingView();
+    if (result == kNeedUpdate) return;
     if (result == "disconnect") {
         errorLog_->sendLog();
         showMessage(common("連線中斷，請檢查網路是否連線再重新連線。"), common("連線錯誤"));

@@ -25,6 +25,8 @@ public:
     /// The saved account and Facebook token log in automatically only on the first showing in a run.
     static inline bool bFirstAutoLogin = true;
     static constexpr float kForceSwitchInterval = 1.0f / 60;
+    /// The scene's frames, which all lie on the one picture "login/login.png" beside the list.
+    static constexpr std::string_view kSheet = "login/login.plist";
 
     /// Null when the scene cannot be set up.
     static Ref<Scene> scene();

@@ -1,4 +1,4 @@
-// The kit's plain shapes: panels, buttons, badges, ribbons, words, emoji and glows.
+// The kit's plain shapes: panels, buttons, badges, ribbons, words, emoji, glows and petals.
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -379,12 +379,38 @@ bool paintTail(Canvas& canvas, const Options& options) {
     return true;
 }
 
+// One blossom petal pointing up, notched at its tip and flushed towards its base, for particles to scatter.
+bool paintPetal(Canvas& canvas, const Options& options) {
+    const double w = canvas.width(), h = canvas.height();
+    const Color face = options.color("face", kRuby.lighter(0.62));
+    const double cx = w / 2;
+    cairo_t* cr = canvas.cr();
+    const auto outline = [&] {
+        cairo_move_to(cr, cx, h * 0.96);
+        cairo_curve_to(cr, w * 0.02, h * 0.72, w * 0.04, h * 0.12, cx - w * 0.2, h * 0.05);
+        cairo_line_to(cr, cx, h * 0.2);
+        cairo_line_to(cr, cx + w * 0.2, h * 0.05);
+        cairo_curve_to(cr, w * 0.96, h * 0.12, w * 0.98, h * 0.72, cx, h * 0.96);
+        cairo_close_path(cr);
+    };
+    outline();
+    canvas.setVertical(0, face.lighter(0.55), h, face.darker(0.06));
+    cairo_fill(cr);
+    // A faint vein from the base, so the petal turns as it falls.
+    cairo_move_to(cr, cx, h * 0.9);
+    cairo_curve_to(cr, cx - w * 0.04, h * 0.6, cx, h * 0.4, cx, h * 0.3);
+    canvas.setColor(face.darker(0.12).withAlpha(0.45));
+    cairo_set_line_width(cr, std::max(0.5, w * 0.05));
+    cairo_stroke(cr);
+    return true;
+}
+
 constexpr Painter kPainters[] = {
     {"panel", paintPanel, {48, 48}}, {"button", paintButton, {0, 0}},       {"badge", paintBadge, {20, 20}},
     {"ribbon", paintRibbon, {0, 0}}, {"word", paintWord, {0, 0}},           {"emoji", paintEmoji, {20, 20}},
     {"glow", paintGlow, {36, 36}},   {"checkbox", paintCheckbox, {14, 14}}, {"highlight", paintHighlight, {20, 20}},
     {"ring", paintRing, {0, 0}},     {"pill", paintPill, {0, 0}},           {"bubble", paintBubble, {24, 24}},
-    {"tail", paintTail, {10, 8}},    {"band", paintBand, {0, 0}},
+    {"tail", paintTail, {10, 8}},    {"band", paintBand, {0, 0}},           {"petal", paintPetal, {12, 14}},
 };
 
 }  // namespace

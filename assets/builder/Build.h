@@ -14,9 +14,10 @@ bool buildSheet(const std::filesystem::path& recipe, std::string_view sheet, con
 /// Loose pictures: `FILE PAINTER options` a line, FILE a path under SD/ and HD/ ending in .png or .jpg.
 bool buildPictures(const std::filesystem::path& recipe, const std::filesystem::path& packageDir);
 
-/// What the content server serves: `FILE PAINTER options` a line, FILE a path under content/ ending in .png or .jpg,
-/// painted once at two pixels a point, since a download has no picture sets.
+/// What the content server serves: picture lines as for loose pictures, FILE a URL path, written once at two pixels a
+/// point under content/.
 bool buildContent(const std::filesystem::path& recipe, const std::filesystem::path& packageDir);
+inline constexpr std::string_view kContentFolder = "content";
 
 /// Sounds: `FILE effect sox="..."`, `FILE voice text="..." language=cmn` or `FILE music notes="..."`.
 bool buildSounds(const std::filesystem::path& recipe, const std::filesystem::path& packageDir);
@@ -24,6 +25,11 @@ bool buildSounds(const std::filesystem::path& recipe, const std::filesystem::pat
 /// An animation: ".sam" statements, `picture FRAME PAINTER options` lines for its sheet, and `ease=` on keys.
 /// Written as SD/NAME.sam and HD/NAME.sam, each with its sheet beside it.
 bool buildAnimation(const std::filesystem::path& recipe, std::string_view name,
+                    const std::filesystem::path& packageDir);
+
+/// A particle effect: `picture PAINTER options` for its particle and `KEY VALUE` lines for the emitter's values.
+/// Written as SD/NAME.plist and HD/NAME.plist, each with its picture NAME.png beside it.
+bool buildParticles(const std::filesystem::path& recipe, std::string_view name,
                     const std::filesystem::path& packageDir);
 
 }  // namespace package

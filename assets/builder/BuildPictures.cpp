@@ -30,45 +30,47 @@ bool buildSheet(const std::filesystem::path& recipe, std::string_view sheet, con
 
 namespace {
 
-/// Paints every line of a recipe of loose pictures and writes it into each of the folders that `write` names.
-template <typename Write>
-bool buildLoosePictures(const std::filesystem::path& recipe, Write&& write) {
+/// Paints each line of a picture recipe and hands it to `write` with whether it is a JPEG.
+template <class Write>
+bool paintEachPicture(const std::filesystem::path& recipe, Write write) {
     const auto lines = readRecipe(recipe);
     if (!lines) return false;
     const std::string recipeName = recipe.filename().string();
     bool complete = true;
     for (const RecipeLine& line : *lines) {
         const auto extension = std::filesystem::path(line.name).extension();
-        if (extension != ".jpg" && extension != ".png") {
+        const bool jpeg = extension == ".jpg";
+        if (!jpeg && extension != ".png") {
             warnAt(recipeName, line, "{} is neither .png nor .jpg", line.name);
             complete = false;
             continue;
         }
         const auto picture = paintPicture(line, recipeName);
-        complete = picture && write(*picture, extension == ".jpg") && complete;
+        complete = picture && write(*picture, jpeg) && complete;
     }
     return complete;
 }
 
-bool writePicture(cairo_surface_t* surface, const std::filesystem::path& file, bool jpeg) {
+bool writePicture(cairo_surface_t* surface, bool jpeg, const std::filesystem::path& file) {
     return jpeg ? writeJpeg(surface, file) : writePng(surface, file);
 }
 
 }  // namespace
 
 bool buildPictures(const std::filesystem::path& recipe, const std::filesystem::path& packageDir) {
-    return buildLoosePictures(recipe, [&](const Picture& picture, bool jpeg) {
+    return paintEachPicture(recipe, [&](const Picture& picture, bool jpeg) {
         bool written = true;
         for (const PictureSet& set : kPictureSets) {
-            written = writePicture(picture.forSet(set), packageDir / set.folder / picture.name, jpeg) && written;
+            written = writePicture(picture.forSet(set), jpeg, packageDir / set.folder / picture.name) && written;
         }
         return written;
     });
 }
 
 bool buildContent(const std::filesystem::path& recipe, const std::filesystem::path& packageDir) {
-    return buildLoosePictures(recipe, [&](const Picture& picture, bool jpeg) {
-        return writePicture(picture.hd.get(), packageDir / "content" / picture.name, jpeg);
+    return paintEachPicture(recipe, [&](const Picture& picture, bool jpeg) {
+        // Downloads come at the sharper set's size; the game scales them to the place they fill.
+        return writePicture(picture.hd.get(), jpeg, packageDir / kContentFolder / picture.name);
     });
 }
 

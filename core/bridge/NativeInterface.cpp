@@ -196,6 +196,10 @@ void NativeInterface::getBundleID(std::string& out) {
     getText(host::kEngineHelper, "getPackageName", out);
 }
 
+void NativeInterface::getCurrentLanguage(std::string& out) {
+    getText(host::kEngineHelper, "getCurrentLanguage", out);
+}
+
 void NativeInterface::getDevice(std::string& out) {
     out = "Android";
 }

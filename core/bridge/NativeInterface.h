@@ -85,6 +85,8 @@ public:
     static void getDeviceVersion(std::string& out);
     /// The app's package name.
     static void getBundleID(std::string& out);
+    /// The device's language as its two-letter code ("zh", "en"); empty when the host cannot tell.
+    static void getCurrentLanguage(std::string& out);
     /// The kind of device: "Android".
     static void getDevice(std::string& out);
 

@@ -42,6 +42,8 @@ constexpr std::string_view kGameVersion = "1.0.0";
 constexpr std::string_view kDeviceId = "6d6f7276-6f00-4000-8000-000000000001";
 constexpr std::string_view kDeviceVersion = "Linux desktop";
 constexpr std::string_view kPackageName = "com.brisvel.morvo";
+/// The players' own language.
+constexpr std::string_view kLanguage = "zh";
 
 std::optional<HostValue> nothing() {
     return HostValue{};
@@ -230,6 +232,7 @@ const std::map<std::string_view, HostServices::Method, std::less<>>& HostService
         {"trackConnectWithURL_", {classes::kCodeUtility, kTakesText, [](Self&, A) { return nothing(); }}},
         {"getDeviceVersion", {classes::kEngineHelper, kGivesText, [](Self&, A) { return text(kDeviceVersion); }}},
         {"getPackageName", {classes::kEngineHelper, kGivesText, [](Self&, A) { return text(kPackageName); }}},
+        {"getCurrentLanguage", {classes::kEngineHelper, kGivesText, [](Self&, A) { return text(kLanguage); }}},
     };
     return table;
 }

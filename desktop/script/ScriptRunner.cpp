@@ -57,6 +57,7 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
         {"see", 1, 1, &ScriptRunner::see, "see TEXT"},
         {"gone", 1, 1, &ScriptRunner::gone, "gone TEXT"},
         {"sent", 1, 1, &ScriptRunner::sent, "sent TEXT"},
+        {"unsent", 1, 1, &ScriptRunner::unsent, "unsent TEXT"},
         {"hear", 1, 1, &ScriptRunner::hear, "hear PATH"},
         {"dump", 0, 0, &ScriptRunner::dump, "dump"},
         {"shot", 1, 1, &ScriptRunner::shot, "shot FILE"},
@@ -276,6 +277,14 @@ bool ScriptRunner::awaitLine(const std::vector<std::string>& lines, std::size_t&
 ScriptRunner::Failure ScriptRunner::sent(const Arguments& arguments) {
     if (awaitLine(report_.sentLines(), sentCursor_, arguments[0])) return {};
     return fmt::format("no command line starting with '{}' went out within {} s", arguments[0], kPatienceSeconds);
+}
+
+ScriptRunner::Failure ScriptRunner::unsent(const Arguments& arguments) {
+    const std::vector<std::string>& lines = report_.sentLines();
+    for (std::size_t i = sentCursor_; i < lines.size(); ++i) {
+        if (lines[i].starts_with(arguments[0])) return fmt::format("'{}' went out", lines[i]);
+    }
+    return {};
 }
 
 ScriptRunner::Failure ScriptRunner::hear(const Arguments& arguments) {

@@ -74,6 +74,8 @@ private:
     Failure see(const Arguments& arguments);
     Failure gone(const Arguments& arguments);
     Failure sent(const Arguments& arguments);
+    /// Fails at once when a line starting with the text has gone out since the last `sent` matched.
+    Failure unsent(const Arguments& arguments);
     Failure hear(const Arguments& arguments);
     /// Runs frames, 60 s at most, until a line after the cursor starts with `prefix`, and moves the cursor past it.
     bool awaitLine(const std::vector<std::string>& lines, std::size_t& cursor, std::string_view prefix);

@@ -3,10 +3,15 @@
 #include <cmath>
 
 #include "core/bridge/DataProcess.h"
+#include "core/data/DataModal.h"
+#include "core/data/session/ProfileData.h"
 #include "core/pagestack/PushLayer.h"
+#include "core/toolbox/LoadingView.h"
 #include "core/toolbox/Screen.h"
 #include "core/toolbox/text/StringTables.h"
 #include "core/widgets/Buttons.h"
+#include "lobby/pages/CasinoGate.h"
+#include "lobby/pages/MessageNode.h"
 #include "lobby/pages/RoomLayer.h"
 
 namespace morvo {
@@ -45,6 +50,23 @@ Ref<Node> choiceFace(std::string_view frame, std::string_view word, Color tint) 
     words->setColor(tint);
     face->addChild(words, face->getContentSize().center());
     return face;
+}
+
+/// A tag on a choice's face, standing on its top edge in the face's own tint.
+Ref<MessageNode> addRunningTag(Node& face, Color tint) {
+    Ref<MessageNode> tag = MessageNode::createWithRunningTag();
+    if (!tag) return nullptr;
+    tag->setCascadeColor(true);
+    tag->setColor(tint);
+    const Size size = face.getContentSize();
+    face.addChild(tag, Point{size.width / 2, size.height});
+    return tag;
+}
+
+/// The profile shows the tournament tag without a start time: a tournament is running now.
+bool tournamentRunning() {
+    const ProfileParam& profile = *GameGlobal::dataModal->profileData->profileParam;
+    return profile.getIsShowTournamentTag() && profile.getTournamentTag().empty();
 }
 
 bool everyAncestorVisible(const Node& node) {
@@ -138,10 +160,14 @@ void LobbyClipLayer::addChoices(Point tapped) {
 
     const ChoicePictures pictures = picturesFor(tableSelect_);
     for (std::size_t index = 0; index < choices_.size(); ++index) {
-        Ref<MenuButton> choice =
-            MenuButton::create({.normal = choiceFace(pictures.frame, pictures.words[index], kWhite),
-                                .pressed = choiceFace(pictures.frame, pictures.words[index], Buttons::kPressedTint)},
-                               [this, index](MenuItem&) { choose(static_cast<int>(index)); });
+        Ref<Node> normal = choiceFace(pictures.frame, pictures.words[index], kWhite);
+        Ref<Node> pressed = choiceFace(pictures.frame, pictures.words[index], Buttons::kPressedTint);
+        // The tournaments choice says when one is running.
+        if (index == 0 && tableSelect_ == TableSelect::Tournaments && tournamentRunning()) {
+            runningTags_ = {addRunningTag(*normal, kWhite), addRunningTag(*pressed, Buttons::kPressedTint)};
+        }
+        Ref<MenuButton> choice = MenuButton::create({.normal = normal, .pressed = pressed},
+                                                    [this, index](MenuItem&) { choose(static_cast<int>(index)); });
         choices_[index] = menu_->addChild(choice, kChoicePlaces[index]);
     }
 }
@@ -150,8 +176,15 @@ void LobbyClipLayer::slideOpen() {
     baseDim_->runAction(act::fadeTo(kSlideSeconds, kDimOpacity));
     panelDim_->runAction(act::fadeTo(kSlideSeconds, kDimOpacity));
     panel_->runAction(
-        act::sequence({act::moveBy(kSlideSeconds, {0, 2 - stripHeight_}), act::call([this] { open_ = true; })}));
+        act::sequence({act::moveBy(kSlideSeconds, {0, 2 - stripHeight_}), act::call([this] { becomeOpen(); })}));
     arrowCopy_->runAction(act::moveBy(kSlideSeconds, {0, -(arrow_->getContentSize().height - stripHeight_ - 1)}));
+}
+
+void LobbyClipLayer::becomeOpen() {
+    open_ = true;
+    for (const Ref<MessageNode>& tag : runningTags_) {
+        if (tag) tag->show(0, false);
+    }
 }
 
 void LobbyClipLayer::choose(int index) {
@@ -163,8 +196,20 @@ void LobbyClipLayer::choose(int index) {
         } else {
             DataProcess::sendString("SNGcanplay");
         }
+    } else if (tableSelect_ == TableSelect::Casino) {
+        chooseCasino(index);
     }
     close();
+}
+
+void LobbyClipLayer::chooseCasino(int index) {
+    if (index == 0) {
+        if (!passCasinoGate(kBonusTableMinimumCoins, "3萬", Table::Bonus)) return;
+        CodeUtility::addLoadingView(true);
+        DataProcess::sendString("joinBonusP single");
+    } else if (index == 2) {
+        // PENDING(EntertainmentIntroLayer): push the casino's intro pages
+    }
 }
 
 void LobbyClipLayer::close() {
@@ -180,6 +225,9 @@ void LobbyClipLayer::close() {
     }
     panelDim_->runAction(act::fadeTo(kSlideSeconds, 0));
     for (const Ref<MenuItem>& choice : choices_) choice->runAction(act::easeBackIn(act::scaleTo(kSlideSeconds, 0)));
+    for (const Ref<MessageNode>& tag : runningTags_) {
+        if (tag) tag->close();
+    }
     runAction(act::sequence({act::delay(kSlideSeconds), act::removeSelf()}));
 }
 

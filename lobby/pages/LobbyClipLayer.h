@@ -6,6 +6,7 @@
 #include "core/Prelude.h"
 #include "core/pagestack/LayerPushScene.h"
 #include "lobby/pages/LobbyTableSelectParam.h"
+#include "lobby/pages/MessageNode.h"
 
 namespace morvo {
 
@@ -26,6 +27,8 @@ public:
     bool isOpen() const { return open_; }
     TableSelect getTableSelect() const { return tableSelect_; }
     MenuItem* getChoice(int index) const { return choices_[static_cast<std::size_t>(index)]; }
+    /// The tag on the normal (0) or pressed (1) face of the tournaments choice, or null.
+    MessageNode* getRunningTag(int face) const { return runningTags_[static_cast<std::size_t>(face)]; }
 
     /// Slides the panel back and goes; only while open.
     void close();
@@ -44,7 +47,11 @@ private:
     void addPanel(Node& base, float bottom);
     void addChoices(Point tapped);
     void choose(int index);
+    /// The casino's choices, which the handler knows although the chooser never opens for the casino button.
+    void chooseCasino(int index);
     void slideOpen();
+    /// The end of the opening slide: taps and the back key close the chooser from now on.
+    void becomeOpen();
 
     Weak<ColorLayer> baseDim_;
     Ref<ColorLayer> panelDim_;
@@ -55,6 +62,8 @@ private:
     Ref<Sprite> arrow_;
     Ref<Menu> menu_;
     std::array<Ref<MenuItem>, 2> choices_;
+    /// On both faces of the tournaments choice while a tournament runs.
+    std::array<Ref<MessageNode>, 2> runningTags_;
     float stripHeight_ = 0;
     bool open_ = false;
     bool moved_ = false;

@@ -11,6 +11,7 @@
 #include "core/widgets/Buttons.h"
 #include "lobby/pages/LobbyBackDialogLayer.h"
 #include "lobby/pages/LobbySmallBanners.h"
+#include "lobby/pages/LobbyTableLayer.h"
 #include "lobby/pages/MessageCouponNode.h"
 #include "lobby/pages/MessageNode.h"
 #include "lobby/pages/WinnerMarqueeLayer.h"
@@ -24,6 +25,8 @@ constexpr int kBottomMenuZ = 6;
 constexpr int kSparkleZ = 6;
 constexpr int kBadgeZ = 5;
 constexpr int kBannerZ = 1;
+constexpr int kTablesZ = 4;
+constexpr int kInvitationZ = 1;
 constexpr Opacity kPressedOpacity = 150;
 constexpr float kTopRowY = 18;
 constexpr float kBottomRowY = 19;
@@ -76,6 +79,7 @@ bool LobbyLayer::init() {
     addTopRow();
     addBottomRow();
     profileBadge_ = addChild(LobbyProfileNode::create(), Point{}, kBadgeZ);
+    addChild(LobbyTableLayer::create(), Point{}, kTablesZ);
     addTicker();
     addBanners();
     addBubbles();
@@ -87,6 +91,10 @@ bool LobbyLayer::init() {
 void LobbyLayer::addScenery() {
     const Size w = visibleSize();
     addChild(Sprite::create("background/lobby_background.jpg"), Point{w.width / 2, w.height / 2}, INT_MIN);
+    // The petals are born along the top edge that the effect itself describes.
+    if (Ref<ParticleEmitter> flowers = ParticleEmitter::create("lobby/lobby_flower.plist")) {
+        addChild(flowers, Point{}, INT_MIN + 1);
+    }
     addChild(Sprite::create("common/lobby_avatar.png"), Point{w.width / 2, w.height / 2 - 22}, INT_MIN + 1);
     Ref<Sprite> logo = Sprite::create("logo.png");
     logo->setAnchorPoint(anchor::TopLeft);
@@ -139,7 +147,12 @@ void LobbyLayer::addTopRow() {
     activityButton_->setVisible(false);
     announcementButton_ = menu->addChild(faded("btn_info.png", {}), Point{w.width - 122, w.height - kTopRowY});
     announcementButton_->setVisible(false);
-    invitationButton_ = menu->addChild(Buttons::tinted("BT_line.png"), Point{55, w.height - 65});
+
+    // The invitation stands under the logo, on the page itself: the banners move only the top right row.
+    Ref<Menu> invitation = Menu::create(kMenuPriority);
+    invitation->setPosition({});
+    addChild(invitation, Point{}, kInvitationZ);
+    invitationButton_ = invitation->addChild(Buttons::tinted("BT_line.png"), Point{55, w.height - 65});
     invitationButton_->setVisible(false);
 }
 

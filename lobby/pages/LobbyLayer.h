@@ -5,6 +5,7 @@
 #include "core/pagestack/PushLayer.h"
 #include "lobby/pages/LobbyProfileNode.h"
 #include "lobby/pages/LobbySmallBanners.h"
+#include "lobby/pages/LobbyTableSelectParam.h"
 #include "lobby/pages/MessageNode.h"
 #include "lobby/pages/WinnerMarqueeLayer.h"
 
@@ -76,6 +77,8 @@ private:
     void onBannerShown();
     void onAnnounce(const Text* text);
     void onExchangeDone(const Text* refusal);
+    void onTableSelected(const LobbyTableSelectParam& selected);
+    void openCasino();
 
     Ref<Node> topRow_;
     Ref<MenuItem> eventsButton_;

@@ -1,20 +1,25 @@
 #include <charconv>
 
+#include "core/app/Seams.h"
 #include "core/bridge/DataProcess.h"
 #include "core/data/DataModal.h"
 #include "core/data/lobby/AchieveData.h"
 #include "core/data/lobby/InviteData.h"
 #include "core/data/lobby/LobbyAction.h"
 #include "core/data/lobby/LobbyBannerParam.h"
+#include "core/data/lobby/LobbyDialogParam.h"
 #include "core/data/lobby/LobbyEventParam.h"
 #include "core/data/lobby/LobbyInfo.h"
 #include "core/data/session/ProfileData.h"
+#include "core/data/session/SettingData.h"
 #include "core/data/shop/PurchaseData.h"
 #include "core/data/table/GameDataNotifications.h"
 #include "core/toolbox/LoadingView.h"
 #include "core/toolbox/Screen.h"
 #include "core/toolbox/text/StringTables.h"
 #include "lobby/LobbyScene.h"
+#include "lobby/pages/CasinoGate.h"
+#include "lobby/pages/LobbyClipLayer.h"
 #include "lobby/pages/LobbyLayer.h"
 #include "lobby/pages/LobbySmallBanners.h"
 #include "lobby/pages/MessageNode.h"
@@ -58,18 +63,13 @@ bool readTimes(std::string_view text, double& start, double& now) {
     return read(text.substr(0, blank), start) && read(text.substr(blank + 1), now);
 }
 
-Ref<MessageNode> tagBubble(MessageType type, std::string_view key) {
-    Ref<MessageParam> param = MessageParam::create();
-    param->setMessageType(type);
-    param->setMessage(localized(key, Table::Lobby));
-    param->setFontSize(kTagFontSize);
-    return MessageNode::createWithMessageParam(param);
-}
-
 }  // namespace
 
 void LobbyLayer::observeNotifications() {
     observe(BannerImageDone, [this] { banners_->startRefresh(); });
+    observe(TableSelected, [this](LobbyTableSelectParam* selected) {
+        if (selected) onTableSelected(*selected);
+    });
     observe(SessionStatusDone, [this] {
         if (std::exchange(refreshPending_, false)) CodeUtility::removeLoadingView();
         checkTournamentTag();
@@ -138,7 +138,7 @@ void LobbyLayer::checkTournamentTag() {
 void LobbyLayer::showTournamentTag(bool running) {
     if (!tournamentTag_ || !running) return;
     tournamentTag_->removeAllChildren();
-    if (Ref<MessageNode> tag = tagBubble(MessageType::BubbleTag, "激戰中")) {
+    if (Ref<MessageNode> tag = MessageNode::createWithRunningTag()) {
         tournamentTag_->addChild(tag, tagPosition(3));
         tag->show(0, false);
     }
@@ -195,6 +195,30 @@ void LobbyLayer::onAnnounce(const Text* text) {
     const bool present = GameGlobal::dataModal->lobbyInfo->getAnnounceParam() != nullptr;
     announcementButton_->setVisible(present);
     (void)text;
+}
+
+void LobbyLayer::onTableSelected(const LobbyTableSelectParam& selected) {
+    constexpr int kChooserZ = 10;
+    switch (selected.getTableSelect()) {
+    case TableSelect::Rooms:
+    case TableSelect::Tournaments:
+        if (Ref<LobbyClipLayer> chooser = LobbyClipLayer::createWithBaseLayer(*this, selected)) {
+            addChild(chooser, Point{}, kChooserZ);
+        }
+        return;
+    case TableSelect::QuickPlay: return post(GoQuickPlay);
+    case TableSelect::Casino: return openCasino();
+    }
+}
+
+void LobbyLayer::openCasino() {
+    constexpr int kCasinoLevel = 3;
+    if (ownProfile().getLevel() < kCasinoLevel) {
+        post(ShowLobbyDialog,
+             LobbyDialogParam::create(LobbyDialogType::LevelTooLow, std::to_string(kCasinoLevel).c_str()));
+    } else if (passCasinoGate(kCasinoMinimumCoins, "1萬", Table::Slots)) {
+        pushPage(seams::createVegasLobbyLayer());
+    }
 }
 
 void LobbyLayer::onExchangeDone(const Text* refusal) {

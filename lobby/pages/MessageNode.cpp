@@ -67,6 +67,15 @@ Ref<MessageNode> MessageNode::createWithEventMessage(std::string_view path) {
     return node->initWithEventMessage(path) ? node : nullptr;
 }
 
+Ref<MessageNode> MessageNode::createWithRunningTag() {
+    constexpr float kTagFontSize = 14;
+    Ref<MessageParam> param = MessageParam::create();
+    param->setMessageType(MessageType::BubbleTag);
+    param->setMessage(localized("激戰中", Table::Lobby));
+    param->setFontSize(kTagFontSize);
+    return createWithMessageParam(param);
+}
+
 Ref<MessageNode> MessageNode::createWithSimpleTutotial(std::string_view text) {
     Ref<MessageNode> node = make<MessageNode>();
     return node->initWithSimpleTutotial(text) ? node : nullptr;

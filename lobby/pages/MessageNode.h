@@ -18,6 +18,8 @@ public:
     static Ref<MessageNode> createWithMorvo();
     /// Tells that an event's reward can be claimed, with the event's picture; null when the picture cannot be opened.
     static Ref<MessageNode> createWithEventMessage(std::string_view path);
+    /// The tag over a tournament button that says one is running, its tail pointing down at the node's origin.
+    static Ref<MessageNode> createWithRunningTag();
     /// A small hint at full scale, its tail pointing down at the node's origin.
     static Ref<MessageNode> createWithSimpleTutotial(std::string_view text);
 

@@ -1,4 +1,4 @@
-// The builder's parts: recipes, the packer, the edge repeat, painting and animations.
+// The builder's parts: recipes, the packer, the edge repeat, painting, animations and particle effects.
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -217,6 +217,38 @@ TEST_F(KitTest, AnimationsTurnEasingIntoKeysAndRefuseUnknownPictures) {
         EXPECT_THAT(log_, HasSubstr(c.complaint));
     }
     EXPECT_FALSE(fs::exists(folder_ / "SD/SuperAnim/Bad.sam"));
+}
+
+TEST_F(KitTest, ParticleEffectsListTheirValuesBesideTheirPictureAndRefuseUnknownOnes) {
+    const fs::path recipe = write("fall.particles",
+                                  "picture petal size=12x14\nmaxParticles 20\nlife 8\nlifeVariance 2.5\n"
+                                  "startAlpha 1\nadditive true\n");
+    ASSERT_TRUE(buildParticles(recipe, "lobby/fall", folder_));
+    std::ifstream in(folder_ / "HD/lobby/fall.plist");
+    const std::string plist(std::istreambuf_iterator<char>(in), {});
+    EXPECT_THAT(plist, HasSubstr("<key>texture</key><string>fall.png</string>"));
+    EXPECT_THAT(plist, HasSubstr("<key>lifeVariance</key><real>2.5</real>"));
+    EXPECT_THAT(plist, HasSubstr("<key>additive</key><true/>"));
+    EXPECT_TRUE(fs::exists(folder_ / "SD/lobby/fall.png"));
+    EXPECT_TRUE(fs::exists(folder_ / "HD/lobby/fall.png"));
+
+    const struct {
+        const char* recipe;
+        const char* complaint;
+    } broken[] = {
+        {"picture petal\nlifeVarience 2\n", "is no value of a particle effect"},
+        {"picture petal\nnameVariance 2\n", "is no value of a particle effect"},
+        {"picture petal\nlife long\n", "needs one number"},
+        {"picture petal\nlife 2\nlife 3\n", "is given twice"},
+        {"picture petal\nadditive yes\n", "must be true or false"},
+        {"picture petal\npicture glow\n", "an effect has one picture"},
+        {"life 2\n", "an effect needs a picture line"},
+    };
+    for (const auto& c : broken) {
+        log_.clear();
+        EXPECT_FALSE(buildParticles(write("bad.particles", c.recipe), "lobby/bad", folder_)) << c.recipe;
+        EXPECT_THAT(log_, HasSubstr(c.complaint));
+    }
 }
 
 TEST_F(KitTest, SoundsAreRecordedAndUnknownMakersRefused) {

@@ -208,6 +208,45 @@ TEST_F(Package, TheTableFindsItsFramesOnTheSheetsItLoads) {
     // The chairs, chips and money boxes are drawn by batch nodes, so they must share one picture.
     const auto layer = readSheet(kPackage / "SD" / "game/gameLayer.plist");
     EXPECT_EQ(layer->textures.size(), 1u);
+    // The login scene's frames lie on the one picture that it expects beside its list.
+    const auto login = readSheet(kPackage / "SD" / "login/login.plist");
+    ASSERT_TRUE(login);
+    EXPECT_THAT(login->textures, testing::ElementsAre("login.png"));
+}
+
+TEST_F(Package, TheLobbyFlowersNameTheirPictureBesideThemAndAllowSomeParticles) {
+    for (const char* set : {"SD", "HD"}) {
+        const fs::path plist = kPackage / set / "lobby/lobby_flower.plist";
+        pugi::xml_document document;
+        ASSERT_TRUE(document.load_file(plist.c_str())) << plist;
+        std::map<std::string, std::string> values;
+        const pugi::xml_node dict = document.child("plist").child("dict");
+        for (pugi::xml_node key = dict.child("key"); key; key = key.next_sibling("key")) {
+            values[key.child_value()] = key.next_sibling().child_value();
+        }
+        const Image picture = loadImage(plist.parent_path() / values["texture"]);
+        ASSERT_TRUE(picture) << plist;
+        EXPECT_EQ(picture->w, std::string_view(set) == "SD" ? 12 : 24);
+        EXPECT_GT(std::stod(values["maxParticles"]), 0) << plist;
+    }
+}
+
+// A pushed page stretches its title banner across the screen and puts the coins at its right end: every column of the
+// banner must be the same opaque colour, or a wider screen widens a transparent end under the figure.
+TEST_F(Package, TheTitleBannerIsEvenFromEndToEnd) {
+    const fs::path plist = kPackage / "SD" / "common/common.plist";
+    const auto sheet = readSheet(plist);
+    ASSERT_TRUE(sheet && sheet->frames.contains("banner_01.png"));
+    const auto& [texture, frame] = sheet->frames.at("banner_01.png");
+    const Image page = loadImage(plist.parent_path() / texture);
+    ASSERT_TRUE(page);
+    for (int y = frame.y; y < frame.y + frame.height; ++y) {
+        const std::uint32_t first = pixelAt(page.get(), frame.x, y);
+        EXPECT_EQ(first >> 24, 0xffu) << "row " << y - frame.y;
+        for (int x = frame.x + 1; x < frame.x + frame.width; ++x) {
+            ASSERT_EQ(pixelAt(page.get(), x, y), first) << "row " << y - frame.y << ", column " << x - frame.x;
+        }
+    }
 }
 
 TEST_F(Package, LoosePicturesAndSoundsAreWhereTheGameLooks) {

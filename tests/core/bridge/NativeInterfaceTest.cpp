@@ -194,6 +194,7 @@ TEST(NativeInterface, TextGettersReadTheirMethodAndClearTheOutput) {
         {NativeInterface::getWebUrlParam, "getWebUrlParam_"},
         {NativeInterface::getDeviceVersion, "getDeviceVersion"},
         {NativeInterface::getBundleID, "getPackageName"},
+        {NativeInterface::getCurrentLanguage, "getCurrentLanguage"},
     };
     for (const auto& [getter, method] : getters) {
         SCOPED_TRACE(method);

@@ -173,6 +173,11 @@ TEST_F(ScriptRun, SentMatchesEachLineOnce) {
     EXPECT_EQ(run.lines.size(), 3u);
 }
 
+TEST_F(ScriptRun, UnsentLooksOnlyAtLinesAfterTheLastSentMatch) {
+    EXPECT_EQ(play("tap Buy\nsent relogin\nunsent buy\nunsent relogin\n").status, 0);
+    EXPECT_EQ(play("tap Buy\nunsent relogin\n").status, 1);
+}
+
 TEST_F(ScriptRun, SeeAndGoneWaitOnTheVirtualClock) {
     const Outcome run = play("see Later\ndump\ntap Alert\nsee The table is closed\ntap OK\ngone Notice\ndump\n");
     ASSERT_EQ(run.status, 0) << testing::PrintToString(run.lines);

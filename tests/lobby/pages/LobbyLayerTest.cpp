@@ -1,11 +1,16 @@
 #include <json/json.h>
 
+#include "core/bridge/HostDownloads.h"
 #include "core/data/lobby/LobbyAction.h"
+#include "core/data/lobby/LobbyDialogParam.h"
 #include "core/data/lobby/LobbyEventParam.h"
 #include "core/data/lobby/LobbyInfo.h"
+#include "core/data/session/SettingData.h"
 #include "core/data/shop/PurchaseData.h"
 #include "core/data/table/GameDataNotifications.h"
+#include "lobby/pages/LobbyClipLayer.h"
 #include "lobby/pages/LobbyLayer.h"
+#include "lobby/pages/LobbyTableLayer.h"
 #include "lobby/pages/MessageCouponNode.h"
 #include "tests/lobby/LobbyFixture.h"
 #include "tests/support/GraphicsTest.h"
@@ -58,6 +63,46 @@ TEST_F(LobbyLayerTest, ASecondTapOnTheTopUpButtonBeforeThePageReturnsDoesNothing
     home().viewDidAppear();
     home().getTopUpButton()->activate();
     EXPECT_EQ(std::count(platform.events.begin(), platform.events.end(), "lobbycredit"), 2);
+}
+
+TEST_F(LobbyLayerTest, TheTableButtonsOpenTheChooserPlayAtOnceOrGuardTheCasino) {
+    std::vector<std::string> boxes;
+    listener.observe(ShowLobbyDialog, [&boxes](LobbyDialogParam* box) {
+        boxes.push_back(fmt::format("{} {}", static_cast<int>(box->getDialogType()), box->getDialogString()));
+    });
+    listen(GoQuickPlay);
+    enterLobby();
+    EXPECT_EQ(countOf<LobbyTableLayer>(home()), 1);
+    const auto select = [](TableSelect button) {
+        Ref<LobbyTableSelectParam> param = LobbyTableSelectParam::create();
+        param->setTableSelect(button);
+        param->setTablePosition({60, 140});
+        post(TableSelected, param);
+    };
+    select(TableSelect::Rooms);
+    EXPECT_EQ(countOf<LobbyClipLayer>(home()), 1);
+    select(TableSelect::QuickPlay);
+    EXPECT_THAT(heard, ElementsAre("GoQuickPlay"));
+
+    const struct {
+        int level;
+        Money coins;
+        const char* box;
+    } casino[] = {{2, 1'000'000, "0 3"}, {3, 9'999, "7 1萬"}, {3, 10'000, nullptr}};
+    for (const auto& c : casino) {
+        boxes.clear();
+        profile().setLevel(c.level);
+        profile().setTMoney(c.coins);
+        select(TableSelect::Casino);
+        if (c.box) {
+            EXPECT_THAT(boxes, ElementsAre(c.box)) << c.level << " " << c.coins;
+        } else {
+            // The casino hub is asked for; no box stands in its way.
+            EXPECT_THAT(boxes, testing::IsEmpty());
+        }
+    }
+    post(TableSelected);
+    EXPECT_EQ(countOf<LobbyClipLayer>(home()), 1);
 }
 
 TEST_F(LobbyLayerTest, TheHintShowsOnTheFirstThreeEntriesOnly) {
@@ -179,6 +224,19 @@ TEST_F(LobbyLayerTest, OnlyTheStreakActionOpensTheStreakLadder) {
     EXPECT_EQ(ladders, 0);
     post(OpenAction, 1);
     EXPECT_EQ(ladders, 1);
+}
+
+TEST_F(LobbyLayerTest, TheFirstBannerMovesTheTopRightRowDownAndLeavesTheInvitationUnderTheLogo) {
+    enterLobby();
+    const Point invitation = home().getInvitationButton()->getWorldTransform().apply(Point{});
+    GameGlobal::dataModal->lobbyInfo->processKeyValue(SocketKey::LobbyBanners, R"([["https://p/0", ""]])");
+    const std::vector<support::HostCall> asked = host.callsTo("readFileFromHttpURL_");
+    ASSERT_EQ(asked.size(), 1u);
+    const std::string png = support::encodePng(support::filledBitmap(40, 40, {}));
+    downloads::finishRead(asked[0].longInteger(3), asked[0].longInteger(4), Bytes(png.begin(), png.end()));
+    wait(1);
+    EXPECT_FLOAT_EQ(home().getTopRow()->getPosition().y, -LobbySmallBanners::kBannerSize.height);
+    EXPECT_EQ(home().getInvitationButton()->getWorldTransform().apply(Point{}), invitation);
 }
 
 TEST_F(LobbyLayerTest, HostileServerValuesReachTheHomePageWithoutHarm) {

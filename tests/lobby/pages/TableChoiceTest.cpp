@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "core/data/DataModal.h"
+#include "core/data/lobby/LobbyDialogParam.h"
+#include "core/data/session/ProfileData.h"
 #include "core/pagestack/PageStackScene.h"
 #include "core/toolbox/Screen.h"
+#include "core/widgets/Buttons.h"
+#include "core/widgets/TmAdLoadingLayer.h"
 #include "lobby/pages/BadgeNode.h"
 #include "lobby/pages/LobbyClipLayer.h"
 #include "lobby/pages/LobbyTableLayer.h"
@@ -113,6 +117,64 @@ TEST_F(TableChoiceTest, TournamentChoicesOpenThePageOrAskForSitAndGo) {
     tap(choicePlace(1));
     EXPECT_THAT(stack->asked, ElementsAre("flag 25"));
     EXPECT_THAT(host.sentLines(), ElementsAre("SNGcanplay"));
+}
+
+TEST_F(TableChoiceTest, TheTournamentsChoiceSaysWhenATournamentRuns) {
+    const struct {
+        bool tagShown;
+        const char* tag;
+        bool running;
+    } cases[] = {{true, "", true}, {true, "1700000600 1700000000", false}, {false, "", false}};
+    ProfileParam& profile = *GameGlobal::dataModal->profileData->profileParam;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tag);
+        profile.setIsShowTournamentTag(c.tagShown);
+        profile.setTournamentTag(c.tag);
+        openChooser(TableSelect::Tournaments, false);
+        MessageNode* normal = chooser->getRunningTag(0);
+        MessageNode* pressed = chooser->getRunningTag(1);
+        if (!c.running) {
+            EXPECT_EQ(normal, nullptr);
+            EXPECT_EQ(pressed, nullptr);
+            continue;
+        }
+        ASSERT_TRUE(normal && pressed);
+        EXPECT_EQ(normal->getMessageLabel()->getString(), "激戰中");
+        EXPECT_EQ(pressed->getColor(), Buttons::kPressedTint);
+        // The tags pop in with the open chooser, and only on the first choice.
+        EXPECT_EQ(normal->getScaleX(), 0);
+        wait(LobbyClipLayer::kSlideSeconds + 1);
+        EXPECT_GT(normal->getScaleX(), 0);
+        EXPECT_EQ(dynamic_cast<MenuButton*>(chooser->getChoice(0))->getFaces().normal.get(), normal->getParent());
+        chooser->close();
+        EXPECT_TRUE(chooserGone());
+    }
+    openChooser(TableSelect::Rooms, false);
+    EXPECT_EQ(chooser->getRunningTag(0), nullptr);
+}
+
+TEST_F(TableChoiceTest, TheCasinoChoiceJoinsTheBonusTableFromThirtyThousandCoins) {
+    ProfileParam& profile = *GameGlobal::dataModal->profileData->profileParam;
+    std::vector<std::string> boxes;
+    engine::Observer listener;
+    listener.observe(ShowLobbyDialog, [&boxes](LobbyDialogParam* box) {
+        boxes.push_back(fmt::format("{} {}", static_cast<int>(box->getDialogType()), box->getDialogString()));
+    });
+    profile.setTMoney(29'999);
+    openChooser(TableSelect::Casino);
+    tap(choicePlace(0));
+    EXPECT_THAT(boxes, ElementsAre(fmt::format("{} 3萬", static_cast<int>(LobbyDialogType::NotEnoughChipsCasino))));
+    EXPECT_THAT(host.sentLines(), IsEmpty());
+
+    profile.setTMoney(30'000);
+    openChooser(TableSelect::Casino);
+    tap(choicePlace(0));
+    EXPECT_THAT(host.sentLines(), ElementsAre("joinBonusP single"));
+    EXPECT_EQ(boxes.size(), 1u);
+    const auto overlays =
+        std::count_if(stack->getChildren().begin(), stack->getChildren().end(),
+                      [](const auto& child) { return dynamic_cast<TmAdLoadingLayer*>(child.get()) != nullptr; });
+    EXPECT_EQ(overlays, 1);
 }
 
 TEST_F(TableChoiceTest, ADragOutsideTheChoicesKeepsTheChooserAndATapClosesIt) {
