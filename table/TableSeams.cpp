@@ -1,10 +1,10 @@
 #include "core/app/Seams.h"
+#include "table/scene/GameScene.h"
 
 namespace morvo {
 
 Ref<Scene> seams::createGameScene() {
-    // PENDING(GameScene): create it
-    return nullptr;
+    return GameScene::scene();
 }
 
 // PENDING(RewardLayer): define seams::createRewardLayer

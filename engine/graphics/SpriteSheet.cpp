@@ -1,5 +1,6 @@
 #include "engine/graphics/SpriteSheet.h"
 
+#include <algorithm>
 #include <charconv>
 #include <unordered_map>
 
@@ -19,7 +20,8 @@ struct Sheet {
     std::vector<std::string> pictures;
 };
 
-/// The loaded sheets and the index of their frames. A frame name that two sheets share belongs to the later one.
+/// The loaded sheets and the index of their frames. A frame name that two sheets share belongs to the later one, and
+/// to the other again once the later one is released.
 struct Sheets {
     std::unordered_map<std::string, Sheet> byPlist;
     std::unordered_map<std::string, Ref<SpriteFrame>> frames;
@@ -120,6 +122,16 @@ void acquire(const std::string& plist) {
     for (const Ref<SpriteFrame>& frame : sheet.frames) sheets().frames.insert_or_assign(frame->name, frame);
 }
 
+/// Gives a frame name back to a loaded sheet that has a frame of that name too.
+void indexFromLoadedSheet(const std::string& name) {
+    for (const auto& [plist, loaded] : sheets().byPlist) {
+        const auto frame = std::ranges::find(loaded.frames, name, &SpriteFrame::name);
+        if (frame == loaded.frames.end()) continue;
+        sheets().frames.emplace(name, *frame);
+        return;
+    }
+}
+
 void release(const std::string& plist) {
     const auto found = sheets().byPlist.find(plist);
     if (found == sheets().byPlist.end() || --found->second.loads > 0) return;
@@ -127,7 +139,9 @@ void release(const std::string& plist) {
     sheets().byPlist.erase(found);
     for (const Ref<SpriteFrame>& frame : sheet.frames) {
         const auto indexed = sheets().frames.find(frame->name);
-        if (indexed != sheets().frames.end() && indexed->second == frame) sheets().frames.erase(indexed);
+        if (indexed == sheets().frames.end() || indexed->second != frame) continue;
+        sheets().frames.erase(indexed);
+        indexFromLoadedSheet(frame->name);
     }
     for (const std::string& picture : sheet.pictures) textures().remove(picture);
 }

@@ -64,6 +64,20 @@ TEST_F(SheetFileTest, AWellFormedSheetGivesFramesInPointsBesideItsList) {
     EXPECT_TRUE(logLines.empty());
 }
 
+TEST_F(SheetFileTest, AFrameNameThatTwoSheetsShareStaysWithTheOneStillLoaded) {
+    folder.write("package/ui/sheet.plist", sheetWithPage(pageWithFrame("0 0 4 4")));
+    folder.write("package/ui/other.plist", sheetWithPage(pageWithFrame("8 8 8 8")));
+    SpriteSheet kept("ui/sheet.plist");
+    {
+        SpriteSheet later("ui/other.plist");
+        EXPECT_EQ(findSpriteFrame("frame.png")->rect.size, Size(8, 8)) << "the later sheet has the name";
+    }
+    const Ref<SpriteFrame> frame = findSpriteFrame("frame.png");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->rect.size, Size(4, 4));
+    EXPECT_NE(findSpriteFrame("good.png"), nullptr);
+}
+
 TEST_F(SheetFileTest, AMissingSheetIsReportedAndCountsLikeALoadedOne) {
     {
         SpriteSheet first("ui/absent.plist");

@@ -1,0 +1,217 @@
+#include "table/scene/GameScene.h"
+
+#include <climits>
+
+#include "core/app/SceneTag.h"
+#include "core/app/Seams.h"
+#include "core/bridge/DataProcess.h"
+#include "core/bridge/GetHost.h"
+#include "core/bridge/NativeInterface.h"
+#include "core/data/DataModal.h"
+#include "core/data/compete/CompeteData.h"
+#include "core/data/lobby/LobbyDialogParam.h"
+#include "core/data/session/ProfileData.h"
+#include "core/data/shop/ShopData.h"
+#include "core/data/shop/ShopMessageParam.h"
+#include "core/data/table/GameData.h"
+#include "core/data/table/GameDataNotifications.h"
+#include "core/toolbox/LiveInstance.h"
+#include "core/toolbox/LoadingView.h"
+#include "core/toolbox/text/StringTables.h"
+#include "lobby/LobbyDialogLayer.h"
+#include "table/controls/ControlNotifications.h"
+#include "table/controls/RaiseLayer.h"
+#include "table/controls/UILayer.h"
+#include "table/controls/UIOptionLayer.h"
+#include "table/decor/ChairsLayer.h"
+#include "table/scene/GameLayer.h"
+#include "table/seats/SeatNotifications.h"
+#include "table/showdown/PreShowDownLayer.h"
+#include "table/sitting/BringMoneyLayer.h"
+
+namespace morvo {
+namespace {
+
+// The layers of the table, bottom to top, and its pop-ups.
+constexpr int kGameLayerZ = INT_MIN;
+constexpr int kUILayerZ = INT_MIN + 1;
+constexpr int kPreShowDownZ = INT_MIN + 10;
+constexpr int kLobbyDialogZ = 9;
+
+constexpr std::array<std::string_view, 4> kSheets{"game/gameLayer.plist", "game/game_words.plist", "game/cards.plist",
+                                                  "game/emoticons.plist"};
+constexpr std::string_view kGrayShader = "Shaders/GrayColor.fsh";
+
+constexpr std::string_view kLostConnectionTimer = "disconnect";
+constexpr std::string_view kLoggedOutTimer = "disconnectButNoMessage";
+constexpr float kRefreshDelay = 0.5f;
+
+DataModal& model() {
+    return *GameGlobal::dataModal;
+}
+
+std::string commonText(std::string_view key) {
+    return std::string(localized(key, Table::Common));
+}
+
+}  // namespace
+
+Ref<Scene> GameScene::scene() {
+    if (!GameGlobal::dataModal) return nullptr;
+    return create();
+}
+
+void GameScene::addLobbyBackKeyEnableLayer(Layer& layer, bool add) {
+    if (GameScene* table = liveInstance<GameScene>().get()) table->addBackKeyEnableLayer(layer, add);
+}
+
+GameScene::~GameScene() {
+    liveInstance<GameScene>() = nullptr;
+}
+
+bool GameScene::init() {
+    liveInstance<GameScene>() = this;
+    setSceneTag(*this, SceneTag::Game);
+    observeRequests();
+    return true;
+}
+
+void GameScene::observeRequests() {
+    observe(ShowShopByFilter, [](Text*) {
+        // PENDING(ShopLayer): the shop for the own player, with the filter
+    });
+    observe(ShowShop, [](Text*) {
+        // PENDING(ShopLayer): the shop for the own player, or to buy for the player of that account
+    });
+    observe(ShowScratchLayer, [] {
+        // PENDING(ScratchLayer): a new scratch card
+    });
+    observe(ShowCardAnalyseMessage, [] {
+        // PENDING(CardAnalysisMessageLayer): the offer of the hand-strength analysis
+    });
+    observe(ShowLobbyDialog, [this](LobbyDialogParam* param) {
+        if (!param) return;
+        post(CloseGameDialog);
+        addPopUp(LobbyDialogLayer::create(param->getDialogType(), param->getDialogString().c_str()), kLobbyDialogZ);
+    });
+    observe(ShowTournamentDialog, [](RacePrizeParam* prize) {
+        const GameData& table = *model().gameData;
+        if (!prize || table.getGetRaceRank() <= 0 || table.getGameType() <= GameData::kVipTable) return;
+        // PENDING(TournamentDialogLayer): the prize dialog at z 10
+    });
+    observe(ShowSNGTournamentDialog, [](RacePrizeParam*) {
+        // PENDING(TournamentDialogLayer): the prize dialog at z 10
+    });
+    observe(ShowSNGendRankDialog, [](Array*) {
+        // PENDING(SNGRankDialogLayer): close an open prize dialog, then the ranking at z 10
+    });
+    observe(BuyShopDone, [this](ShopMessageParam* result) {
+        if (result && result->getCode() == -1) return;
+        // PENDING(ShopMessageLayer): a toast of the result's message for 0.8 s
+        scheduleOnce(kRefreshDelay, [](float) { sendRefreshStatus(); });
+    });
+    observe(GameSimpleAlert, [](Text*) {
+        // PENDING(ShopMessageLayer): close an open toast, then a toast of the text for 0.8 s
+    });
+    observe(BackToLogin, [] {
+        if (Ref<Scene> login = seams::createLoginScene()) director().replaceScene(login);
+    });
+    observe(ShowSettingEnvironmentLayer, [] {
+        // PENDING(SettingEnvironmentLayer): the dealer hire page at z INT_MIN + 9
+    });
+    observe(ShowBringMoneyLayer, [this] { addPopUp(BringMoneyLayer::create(), BringMoneyLayer::kZOrder); });
+}
+
+void GameScene::onEnter() {
+    LayerPushScene::onEnter();
+    listenToConnection(this);
+    model().gameData->setIsInGameScene(true);
+    loadSheets();
+    if (!shaders().find(kGrayProgram)) shaders().load(kGrayProgram, kGrayShader);
+    buildLayers();
+}
+
+void GameScene::loadSheets() {
+    textures().removeUnused();
+    for (std::string_view sheet : kSheets) sheets_.emplace_back(sheet);
+}
+
+void GameScene::buildLayers() {
+    // PENDING(PlayerProfileLayer): the profile card at z INT_MIN + 2
+    // PENDING(AchievementMessageLayer): the achievement toasts at the visible origin, z INT_MIN + 4
+    Ref<PreShowDownLayer> preShowDown = PreShowDownLayer::create();
+    preShowDownLayer_ = addChild(preShowDown, visibleOrigin(), kPreShowDownZ);
+    Ref<UILayer> bar = UILayer::create();
+    uiLayer_ = addChild(bar, visibleOrigin(), kUILayerZ);
+    Ref<GameLayer> table = GameLayer::create();
+    gameLayer_ = addChild(table, visibleOrigin(), kGameLayerZ);
+}
+
+void GameScene::onExit() {
+    listenToConnection(nullptr);
+    model().gameData->setIsInGameScene(false);
+    sheets_.clear();
+    LayerPushScene::onExit();
+}
+
+void GameScene::listenToConnection(TargetNotifier* target) {
+    model().getHost->target = target;
+    model().dataProcess->target = target;
+    model().profileData->target = target;
+}
+
+void GameScene::addPopUp(Ref<Node> popUp, int zOrder) {
+    addChild(popUp, visibleOrigin(), zOrder);
+}
+
+void GameScene::keyBackClicked() {
+    post(GameSceneBackKey);
+}
+
+void GameScene::notifySocketResult(const char* result) {
+    CodeUtility::removeLoadingView();
+    const std::string_view event = result ? result : "";
+    if (event == "disconnect") {
+        if (NativeInterface::checkInternetConnection() && NativeInterface::startReconnect()) {
+            CodeUtility::addEmptyLoadingView(true);
+        } else {
+            disconnect();
+        }
+    } else if (event == "disconnect_logout") {
+        disconnectButNoMessage();
+    } else if (event == "reconnect_disconnect") {
+        // A failed reconnect that arrives in the background waits for the app to come back, as a lost connection does.
+        disconnect();
+    }
+}
+
+void GameScene::disconnect() {
+    returnToLogin(kLostConnectionTimer, true);
+}
+
+void GameScene::disconnectButNoMessage() {
+    returnToLogin(kLoggedOutTimer, false);
+}
+
+void GameScene::returnToLogin(std::string_view timer, bool tellPlayer) {
+    // The message box would go unseen while the app is in the background.
+    if (director().isPaused()) {
+        schedule(timer, kConnectionCheckSeconds,
+                 [this, timer, tellPlayer](float) { returnToLogin(timer, tellPlayer); });
+        return;
+    }
+    unschedule(timer);
+    if (tellPlayer) {
+        platform().showMessageBox(commonText("連線中斷，請檢查網路是否連線再重新連線。"), commonText("連線錯誤"),
+                                  commonText("確認"));
+    }
+    if (Ref<Scene> login = seams::createLoginScene()) director().replaceScene(login);
+}
+
+void GameScene::sendRefreshStatus() {
+    DataProcess::sendString("session_status [1]");
+    DataProcess::sendString("store_mood_backpack");
+    DataProcess::sendString("act_moods_backpack");
+}
+
+}  // namespace morvo
