@@ -1,7 +1,6 @@
 #include "desktop/server/BonusTableService.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include <fmt/format.h>
 
@@ -67,15 +66,9 @@ constexpr int kOpponentPlayRank = 9;
 constexpr std::string_view kMoodPrefix = "mood";
 constexpr int kBasicMoods = 10;
 
-std::optional<std::int64_t> numberOf(std::string_view token) {
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
-    if (error != std::errc() || end != token.data() + token.size()) return std::nullopt;
-    return value;
-}
-
 std::string_view firstToken(std::string_view arguments) {
-    return arguments.substr(0, arguments.find(' '));
+    const std::vector<std::string_view> tokens = tokensOf(arguments);
+    return tokens.empty() ? std::string_view() : tokens.front();
 }
 
 /// A decision command: "1" bets, anything else passes.
@@ -248,32 +241,27 @@ void BonusTableService::seatOpponents() {
 }
 
 void BonusTableService::sendSeatList() {
-    const Player* player = state_.store.find(playerId_);
-    Json::Value seats(Json::arrayValue);
-    // The game puts its own player on the first seat, so he comes first.
-    Json::Value own(Json::objectValue);
-    own["userid"] = player->account;
-    own["profileImage"] = "";
-    own["nick"] = urlEncoded(player->nickname);
-    own["chips"] = textValue(0);
-    own["tmoney"] = textValue(player->coins);
-    own["gender"] = player->gender;
-    own["identity"] = "";
-    own["accessory"] = "";
-    own["medal"] = "";
-    seats.append(std::move(own));
-    for (const Opponent& opponent : opponents_) {
+    const auto record = [](std::string_view userId, std::string_view nickname, std::int64_t coins,
+                           std::string_view gender) {
         Json::Value seat(Json::objectValue);
-        seat["userid"] = opponent.userId;
-        seat["pic"] = opponent.photo;
-        seat["nick"] = urlEncoded(opponent.nickname);
+        seat["userid"] = std::string(userId);
+        seat["nick"] = urlEncoded(nickname);
         seat["chips"] = textValue(0);
-        seat["tmoney"] = textValue(opponent.coins);
-        seat["gender"] = opponent.gender;
+        seat["tmoney"] = textValue(coins);
+        seat["gender"] = std::string(gender);
         seat["identity"] = "";
         seat["accessory"] = "";
         seat["medal"] = "";
-        seats.append(std::move(seat));
+        return seat;
+    };
+    const Player* player = state_.store.find(playerId_);
+    Json::Value seats(Json::arrayValue);
+    // The game puts its own player on the first seat, so he comes first; it shows his own photo.
+    Json::Value& own = seats.append(record(player->account, player->nickname, player->coins, player->gender));
+    own["profileImage"] = "";
+    for (const Opponent& opponent : opponents_) {
+        seats.append(record(opponent.userId, opponent.nickname, opponent.coins, opponent.gender))["pic"] =
+            opponent.photo;
     }
     send(SocketKey::BonusPlayers, compactJson(seats));
 }

@@ -20,18 +20,12 @@
 namespace {
 
 using namespace desktop::server;
+using server_test::DataFolder;
+using server_test::parsedJson;
 using ::testing::ElementsAre;
 
 constexpr double kFrame = 0.05;
 constexpr std::int64_t kGuestCoins = 20'000;
-
-Json::Value parsed(const std::string& text) {
-    Json::Value value;
-    std::istringstream in(text);
-    std::string errors;
-    EXPECT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &value, &errors)) << text;
-    return value;
-}
 
 /// The keys, less the other players' money, which comes whenever they bet.
 std::vector<int> ownKeysOf(const std::vector<Message>& messages) {
@@ -64,18 +58,6 @@ void PrintTo(const Message& message, std::ostream* out) {
 }  // namespace desktop::server
 
 namespace {
-
-struct DataFolder {
-    DataFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "morvo-bonus-XXXXXX").string();
-        path = mkdtemp(pattern.data()) ? pattern : std::string();
-    }
-    ~DataFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    std::filesystem::path path;
-};
 
 /// How the player answers each question of a hand; nothing is an answer he never gives.
 struct Answers {
@@ -191,7 +173,7 @@ TEST_F(BonusTableTest, JoiningAsksForThirtyThousandCoinsAndTheBringInSeatsThePla
 
     const std::vector<Message> entry = answered("bonus_bring_in 30000");
     EXPECT_THAT(ownKeysOf(entry), ElementsAre(151, 156, 157));
-    const Json::Value seats = parsed(entry[0].value);
+    const Json::Value seats = parsedJson(entry[0].value);
     ASSERT_GE(seats.size(), 3u);
     ASSERT_LE(seats.size(), 5u) << "the table has five places";
     EXPECT_EQ(seats[0]["userid"].asString(), account());
@@ -248,7 +230,7 @@ TEST_F(BonusTableTest, EachWayThroughAHandIsToldInTheOrderThatTheGameReadsIt) {
         EXPECT_EQ(ownKeysOf(hand), c.keys);
         const Message* result = find(hand, SocketKey::BonusResult);
         ASSERT_NE(result, nullptr);
-        const Json::Value own = parsed(result->value)["players"][0];
+        const Json::Value own = parsedJson(result->value)["players"][0];
         const std::int64_t payout =
             std::atoll(own["reward"]["reward"].asCString()) + std::atoll(own["reward"]["bonus"].asCString());
         EXPECT_EQ(coins(), before - c.stakes + payout) << "coins are neither made nor lost";
@@ -267,9 +249,9 @@ TEST_F(BonusTableTest, ManyHandsPayByTheRulesOnTheCardsShownAndConserveTheCoins)
         const std::int64_t before = coins();
         const bool withBonus = hand % 2 == 0;
         std::vector<Message> messages = playHand(Answers{.bonus = withBonus ? "bonus_bonus 10000" : "bonus_bonus 0"});
-        const Json::Value result = parsed(find(messages, SocketKey::BonusResult)->value);
+        const Json::Value result = parsedJson(find(messages, SocketKey::BonusResult)->value);
         const Json::Value own = result["players"][0];
-        const std::vector<Card> hole = cardsOf(parsed(find(messages, SocketKey::BonusMyCards)->value));
+        const std::vector<Card> hole = cardsOf(parsedJson(find(messages, SocketKey::BonusMyCards)->value));
         std::vector<Card> board = cardsOf(result["commucards"]);
         ASSERT_EQ(hole.size(), 2u);
         ASSERT_EQ(board.size(), 5u);
