@@ -289,6 +289,7 @@ void BonusTableService::abandon() {
     playOut();
     close();
     muted_ = false;
+    exitOwed_.reset();
 }
 
 void BonusTableService::playOut() {
@@ -299,12 +300,7 @@ void BonusTableService::playOut() {
     case Phase::FlopShown:
     case Phase::Turn:
     case Phase::TurnShown:
-    case Phase::River: {
-        const BonusPayout payout =
-            settle(stakes_, bestOf(playerHole()), bestOf(dealerHole()), bonusOddsOf(playerHole()[0], playerHole()[1]));
-        state_.store.leaveTable(playerId_, payout.total());
-        break;
-    }
+    case Phase::River: state_.store.leaveTable(playerId_, payout().total()); break;
     default: break;
     }
     stakes_ = {};
@@ -475,10 +471,9 @@ void BonusTableService::betRiver(std::int64_t amount) {
 }
 
 void BonusTableService::showdown() {
-    const std::array<Card, 2> hole = playerHole();
-    const HandValue player = bestOf(hole);
+    const HandValue player = bestOf(playerHole());
     const HandValue dealer = bestOf(dealerHole());
-    const BonusPayout payout = settle(stakes_, player, dealer, bonusOddsOf(hole[0], hole[1]));
+    const BonusPayout payout = this->payout();
     state_.store.leaveTable(playerId_, payout.total());
     settleOpponents();
 
@@ -513,6 +508,11 @@ void BonusTableService::nextHand() {
     send(SocketKey::BonusMyMoney, std::to_string(coins()));
     for (const Opponent& opponent : opponents_) sendOpponentMoney(opponent);
     openAnte();
+}
+
+BonusPayout BonusTableService::payout() const {
+    const std::array<Card, 2> hole = playerHole();
+    return settle(stakes_, bestOf(hole), bestOf(dealerHole()), bonusOddsOf(hole[0], hole[1]));
 }
 
 // The others at the table.

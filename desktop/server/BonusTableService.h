@@ -77,6 +77,8 @@ private:
     /// A turn or river bet of one ante when he asks for it and has it; a check otherwise.
     std::int64_t streetBet(std::string_view arguments);
     void showdown();
+    /// What the hand under way pays the player with the whole board out.
+    BonusPayout payout() const;
     void afterHand(double seconds);
     void nextHand();
     void exit();
