@@ -1,5 +1,8 @@
 #include "desktop/server/CommandTable.h"
 
+#include <algorithm>
+#include <charconv>
+
 namespace desktop::server {
 namespace {
 
@@ -19,6 +22,24 @@ Command Command::parse(std::string_view line) {
     const std::size_t end = line.find_first_of(" \t[{");
     if (end == std::string_view::npos) return {line, {}};
     return {line.substr(0, end), trimmed(line.substr(end))};
+}
+
+std::vector<std::string_view> tokensOf(std::string_view arguments) {
+    std::vector<std::string_view> tokens;
+    std::size_t start = 0;
+    while (start < arguments.size()) {
+        const std::size_t end = std::min(arguments.find(' ', start), arguments.size());
+        if (end > start) tokens.push_back(arguments.substr(start, end - start));
+        start = end + 1;
+    }
+    return tokens;
+}
+
+std::optional<std::int64_t> numberOf(std::string_view token) {
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
+    if (error != std::errc() || end != token.data() + token.size()) return std::nullopt;
+    return value;
 }
 
 void CommandTable::add(std::string_view word, Handler handler) {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace desktop::server {
 
@@ -14,6 +17,11 @@ struct Command {
 
     static Command parse(std::string_view line);
 };
+
+/// The space-separated tokens of a command's arguments.
+std::vector<std::string_view> tokensOf(std::string_view arguments);
+/// A token that is a whole decimal number and nothing else.
+std::optional<std::int64_t> numberOf(std::string_view token);
 
 /// The commands that the services answer, by word; each service adds its own.
 class CommandTable {

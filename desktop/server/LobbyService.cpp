@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "desktop/server/ContentServer.h"
+#include "desktop/server/OwnEmoticons.h"
 #include "desktop/server/WireJson.h"
 
 namespace desktop::server {
@@ -176,21 +177,19 @@ Json::Value interactiveItems(const Player&) {
     return array({interactiveItem("101", 5, "送一朵玫瑰給牌桌上的朋友"), interactiveItem("102", 3, "請大家喝一杯")});
 }
 
-Json::Value emoticon(std::string_view serial, std::string_view wid, std::string_view description) {
+Json::Value emoticon(const OwnEmoticon& own) {
     Json::Value entry(Json::objectValue);
-    entry["serial"] = std::string(serial);
-    entry["wid"] = std::string(wid);
-    entry["description"] = std::string(description);
+    entry["serial"] = std::string(own.serial);
+    entry["wid"] = std::string(own.wid);
+    entry["description"] = std::string(own.description);
     entry["can_use"] = 1;
     return entry;
 }
 
-Json::Value storeEmoticons(const Player&) {
+Json::Value storeEmoticonList(const Player&) {
     Json::Value list(Json::arrayValue);
-    for (auto [serial, wid, description] :
-         {std::array<std::string_view, 3>{"201", "1", "得意"}, std::array<std::string_view, 3>{"202", "2", "大哭"},
-          std::array<std::string_view, 3>{"203", "3", "生氣"}}) {
-        Json::Value entry = emoticon(serial, wid, description);
+    for (const OwnEmoticon& own : storeEmoticons()) {
+        Json::Value entry = emoticon(own);
         entry["how_to_get"] = std::string(kFromTheShop);
         entry["expire"] = 0;
         list.append(std::move(entry));
@@ -198,8 +197,10 @@ Json::Value storeEmoticons(const Player&) {
     return list;
 }
 
-Json::Value campEmoticons(const Player&) {
-    return array({emoticon("301", "1", "加油"), emoticon("302", "2", "讚")});
+Json::Value campEmoticonList(const Player&) {
+    Json::Value list(Json::arrayValue);
+    for (const OwnEmoticon& own : campEmoticons()) list.append(emoticon(own));
+    return list;
 }
 
 }  // namespace
@@ -241,8 +242,8 @@ LobbyService::LobbyService(ServerState& state, CommandTable& commands) : state_(
     answer(commands, "getMyGameRoomItems", SocketKey::DealerRoomItems, roomItems);
     answer(commands, "slot9_info", SocketKey::SlotFreeEvent, slotEvent);
     answer(commands, "act_moods_backpack", SocketKey::TableMotionList, interactiveItems);
-    answer(commands, "store_mood_backpack", SocketKey::TableStoreMoodList, storeEmoticons);
-    answer(commands, "get_camp_mood_list", SocketKey::TableCampMoodList, campEmoticons);
+    answer(commands, "store_mood_backpack", SocketKey::TableStoreMoodList, storeEmoticonList);
+    answer(commands, "get_camp_mood_list", SocketKey::TableCampMoodList, campEmoticonList);
 }
 
 void LobbyService::tellWinners() {

@@ -1,6 +1,8 @@
 #include "desktop/server/OfflineServer.h"
 
+#include "desktop/server/BonusTableService.h"
 #include "desktop/server/CommandTable.h"
+#include "desktop/server/JackpotService.h"
 #include "desktop/server/LobbyService.h"
 #include "desktop/server/PokerTableService.h"
 #include "desktop/server/ServerLog.h"
@@ -19,13 +21,26 @@ constexpr std::int64_t kMostOnline = 1500;
 
 struct OfflineServer::Parts {
     explicit Parts(ServerSettings settings)
-        : state(std::move(settings)), session(state, commands), lobby(state, commands), table(state, commands) {}
+        : state(std::move(settings)),
+          session(state, commands),
+          lobby(state, commands),
+          table(state, commands),
+          bonusTable(state, commands),
+          jackpot(state, commands) {}
 
     ServerState state;
     CommandTable commands;
     SessionService session;
     LobbyService lobby;
     PokerTableService table;
+    BonusTableService bonusTable;
+    JackpotService jackpot;
+
+    /// A new login means that the game has left whatever table it was at.
+    void leaveTables() {
+        table.abandon();
+        bonusTable.abandon();
+    }
 };
 
 OfflineServer::OfflineServer(ServerSettings settings) : parts_(std::make_unique<Parts>(std::move(settings))) {}
@@ -33,27 +48,27 @@ OfflineServer::OfflineServer(ServerSettings settings) : parts_(std::make_unique<
 OfflineServer::~OfflineServer() = default;
 
 void OfflineServer::loginAsGuest() {
-    parts_->table.abandon();
+    parts_->leaveTables();
     parts_->session.loginAsGuest();
 }
 
 void OfflineServer::loginWithAccount(std::string_view account, std::string_view password) {
-    parts_->table.abandon();
+    parts_->leaveTables();
     parts_->session.loginWithAccount(account, password);
 }
 
 void OfflineServer::loginWithSocial(SocialNetwork network) {
-    parts_->table.abandon();
+    parts_->leaveTables();
     parts_->session.loginWithSocial(network);
 }
 
 void OfflineServer::registerAccount(std::string_view request) {
-    parts_->table.abandon();
+    parts_->leaveTables();
     parts_->session.registerAccount(request);
 }
 
 bool OfflineServer::reLogin() {
-    parts_->table.abandon();
+    parts_->leaveTables();
     return parts_->session.reLogin();
 }
 
@@ -80,6 +95,7 @@ void OfflineServer::receive(std::string_view commandLine) {
 void OfflineServer::advance(double seconds) {
     parts_->state.clock.advance(seconds);
     parts_->table.update();
+    parts_->bonusTable.update();
 }
 
 std::vector<Message> OfflineServer::takeMessages() {

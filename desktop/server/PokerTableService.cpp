@@ -1,7 +1,6 @@
 #include "desktop/server/PokerTableService.h"
 
 #include <algorithm>
-#include <charconv>
 #include <vector>
 
 #include <fmt/format.h>
@@ -39,24 +38,6 @@ constexpr std::string_view kAccepted = "0";
 constexpr std::string_view kRefused = "1";
 // The snapshot of a running hand follows a flag that says that there is one.
 constexpr std::string_view kHandRunning = "1";
-
-std::vector<std::string_view> tokensOf(std::string_view text) {
-    std::vector<std::string_view> tokens;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = std::min(text.find(' ', start), text.size());
-        if (end > start) tokens.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return tokens;
-}
-
-std::optional<std::int64_t> numberOf(std::string_view token) {
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
-    if (error != std::errc() || end != token.data() + token.size()) return std::nullopt;
-    return value;
-}
 
 std::string roomTypeName(const RoomLevel& level) {
     Json::Value value(Json::objectValue);

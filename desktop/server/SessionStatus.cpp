@@ -44,7 +44,7 @@ void addProfile(Json::Value& status, const Player& player) {
     status["userid"] = player.account;
     status["email"] = player.email;
     status["photo_info"] = contentAddress(kDefaultPhoto);
-    status["verify"] = player.kind == PlayerKind::Member ? 1 : 0;
+    status["verify"] = verifyFlagOf(player);
     status["verifying"] = player.kind == PlayerKind::Guest ? kGuestVerifying : 0;
     status["multi_gmoney"] = 0;
     status["diamond"] = 0;
@@ -75,6 +75,10 @@ void addAccountState(Json::Value& status) {
 }
 
 }  // namespace
+
+int verifyFlagOf(const Player& player) {
+    return player.kind == PlayerKind::Member ? kMemberVerify : 0;
+}
 
 std::string_view titleForLevel(int level) {
     const int index = std::clamp((level - 1) / kLevelsPerTitle, 0, static_cast<int>(kTitles.size()) - 1);

@@ -15,6 +15,8 @@
 namespace {
 
 using namespace desktop::server;
+using server_test::DataFolder;
+using server_test::parsedJson;
 using ::testing::ElementsAre;
 
 constexpr std::uint64_t kSeed = 42;
@@ -26,14 +28,6 @@ std::vector<std::string> tokensOf(const std::string& text) {
     std::string token;
     while (in >> token) tokens.push_back(token);
     return tokens;
-}
-
-Json::Value parsed(const std::string& text) {
-    Json::Value value;
-    std::istringstream in(text);
-    std::string errors;
-    EXPECT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &value, &errors)) << text;
-    return value;
 }
 
 int keyOf(const Message& message) {
@@ -53,18 +47,6 @@ const Message& messageOf(const std::vector<Message>& messages, SocketKey key) {
     EXPECT_NE(found, messages.end()) << "no message of key " << static_cast<int>(key);
     return found == messages.end() ? kNone : *found;
 }
-
-struct DataFolder {
-    DataFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "morvo-table-XXXXXX").string();
-        path = mkdtemp(pattern.data()) ? pattern : std::string();
-    }
-    ~DataFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    std::filesystem::path path;
-};
 
 /// The table service with the session beside it, a signed-in guest, and the clock in the test's hand.
 class TableTest : public ::testing::Test {
@@ -126,7 +108,7 @@ TEST_F(TableTest, EntrySeatsThePlayerShowsTheRunningHandAndAsksForHisBringIn) {
     EXPECT_EQ(entry[1].value, "15 0") << "turn seconds and a basic table";
     EXPECT_EQ(entry[6].value, "10 0 400 4000") << "blind and bring-in limits";
     const int seat = std::atoi(entry[3].value.c_str());
-    const Json::Value seats = parsed(entry[4].value);
+    const Json::Value seats = parsedJson(entry[4].value);
     ASSERT_EQ(seats.size(), 9u);
     EXPECT_EQ(seats[seat]["userid"].asString(), state.player()->account);
     EXPECT_EQ(seats[seat]["chips"].asInt64(), 0) << "no chips before the bring-in";
@@ -144,7 +126,7 @@ TEST_F(TableTest, EntrySeatsThePlayerShowsTheRunningHandAndAsksForHisBringIn) {
 
     const std::vector<std::string> snapshot = tokensOf(entry[9].value);
     ASSERT_EQ(snapshot.size(), 2u) << "no blanks in the snapshot: " << entry[9].value;
-    const Json::Value hand = parsed(snapshot[1]);
+    const Json::Value hand = parsedJson(snapshot[1]);
     EXPECT_EQ(hand["pot"].size(), 9u);
     EXPECT_EQ(hand["spent"].size(), 9u);
     EXPECT_EQ(hand["public_card"].size(), 5u);
@@ -183,7 +165,7 @@ TEST_F(TableTest, EachWayOnAndOffASeatIsAnsweredInTheOrderThatTheGameReadsIt) {
         last = answered(step.command);
         EXPECT_EQ(keysOf(last), step.keys) << step.command;
     }
-    const Json::Value seats = parsed(messageOf(last, SocketKey::TableSeats).value);
+    const Json::Value seats = parsedJson(messageOf(last, SocketKey::TableSeats).value);
     int free = -1;
     int held = 0;
     for (int seat = 0; seat < 9; ++seat) {
@@ -206,7 +188,7 @@ TEST_F(TableTest, EachWayOnAndOffASeatIsAnsweredInTheOrderThatTheGameReadsIt) {
         EXPECT_EQ(keysOf(last), step.keys) << step.command;
         if (step.command.starts_with("sit")) {
             EXPECT_EQ(messageOf(last, SocketKey::TableMySeat).value, std::to_string(free));
-            const Json::Value own = parsed(messageOf(last, SocketKey::TableSeats).value)[free];
+            const Json::Value own = parsedJson(messageOf(last, SocketKey::TableSeats).value)[free];
             EXPECT_EQ(own["userid"].asString(), state.player()->account) << "his own record is never held back";
             EXPECT_EQ(own["chips"].asInt64(), 1000);
         }
@@ -253,7 +235,7 @@ TEST_F(TableTest, APlayerOutOfChipsIsAskedAfterThePayoutOrStoodUpWhenHisCoinsAre
         if (key == 91 && own && tokens[0] == std::to_string(*own)) say("allin");
         if (key == 106 || key == 107) sinceLastPayout.clear();
         if (key == 89 && bringIns > 0 && own) {
-            const Json::Value playing = parsed(message.value);
+            const Json::Value playing = parsedJson(message.value);
             dealtAfterBringIn =
                 dealtAfterBringIn || std::any_of(playing.begin(), playing.end(),
                                                  [&](const Json::Value& seat) { return seat.asInt() == *own; });
@@ -302,7 +284,7 @@ TEST_F(TableTest, ARestartKeepsTheChipsAndTheFiguresOfEveryHandThatHeFinished) {
         // By the payout his stack is what the hand left him.
         if (key == 106 || key == 107) lastStack = table.ownChips();
         if (key == 114) {
-            const Json::Value hands = parsed(message.value);
+            const Json::Value hands = parsedJson(message.value);
             for (const char* list : {"winList", "lossList"}) {
                 for (const Json::Value& entry : hands[list]) showedDown = showedDown || entry["pos"].asString() == own;
             }
@@ -391,7 +373,7 @@ TEST_F(TableTest, AHandGoesOutInTheOrderThatTheGamePlaysIt) {
         EXPECT_EQ(k[index - 2], 100);
         for (std::size_t i = index + 1; i < k.size() && k[i] != 80 && k[i] != 88; ++i) {
             ASSERT_EQ(k[i], 106);
-            const Json::Value payout = parsed(hand.values[i]);
+            const Json::Value payout = parsedJson(hand.values[i]);
             EXPECT_EQ(payout["poolIndex"].asInt(), static_cast<int>(i - index - 1));
             EXPECT_GE(payout["winList"].size(), 1u);
             EXPECT_EQ(payout["winList"][0]["cardlist"].asString().size(), 10u);

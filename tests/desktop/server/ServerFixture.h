@@ -25,6 +25,31 @@ inline constexpr std::uint64_t kSeed = 42;
 inline constexpr double kAnswerTime = 5;
 inline constexpr double kNewYear2027 = 1798761600;
 
+/// A data folder of its own, which goes with the test.
+struct DataFolder {
+    DataFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "morvo-server-XXXXXX").string();
+        path = mkdtemp(pattern.data()) ? pattern : std::string();
+    }
+    ~DataFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+
+    std::filesystem::path path;
+};
+
+/// The JSON of a message's value; fails the test when it is none.
+inline Json::Value parsedJson(const std::string& text) {
+    Json::Value value;
+    std::istringstream in(text);
+    std::string errors;
+    EXPECT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &value, &errors)) << text;
+    return value;
+}
+
 /// A server on a data folder of its own, which outlives restarts of the server and goes with the test.
 class ServerTest : public ::testing::Test {
 protected:
