@@ -20,6 +20,8 @@ public:
     ~EmoticonNode() override;
 
     bool play();
+    /// Its sound stops as soon as it leaves the table.
+    void onExit() override;
 
     const std::string& getFileName() const { return file_; }
     AnimationPlayer* getAnimation() const { return animation_; }

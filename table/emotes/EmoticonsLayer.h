@@ -4,12 +4,11 @@
 #include <cstdint>
 
 #include "core/Prelude.h"
+#include "table/emotes/EmoticonsScrollLayer.h"
+#include "table/emotes/SuperMotionScrollLayer.h"
+#include "table/emotes/WordsScrollLayer.h"
 
 namespace morvo {
-
-class EmoticonsScrollLayer;
-class SuperMotionScrollLayer;
-class WordsScrollLayer;
 
 /// An interactive item has been chosen: the target chooser opens for the item of that serial.
 inline constexpr Notification<Text> OpenAimLayer{"NotifyOpenAimLayer"};

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "core/data/table/PlayerData.h"
+#include "core/widgets/BvNumberLabel.h"
 #include "table/controls/PanelTouches.h"
 
 namespace morvo {
-
-class BvNumberLabel;
-class PlayerData;
 
 /// The own hand-strength analysis has changed state: the profile card's switch follows it.
 inline constexpr Notification<> UpdateCardAnalyse{"NotifyUpdateCardAnalyse"};

@@ -17,6 +17,8 @@ class BringMoneyParam;
 class BuyInParam;
 class ChairsLayer;
 class ChipsLayer;
+class EmoticonAnimationPlayer;
+class GameMessageLayer;
 class PlayersLayer;
 class PokersLayer;
 class SitsLayer;
@@ -140,6 +142,10 @@ public:
     bool getHasPendingCurrentPlaying() const { return hasPendingCurrentPlaying_; }
     const std::string& getCurrentPlayingText() const { return currentPlayingText_; }
 
+    // Emoticons and phrases
+    EmoticonAnimationPlayer* getEmoticonAnimationPlayer() const { return emoticonPlayer_; }
+    GameMessageLayer* getGameMessageLayer() const { return messageLayer_; }
+
     Label* getBlindsTitle() const { return blindsTitle_; }
     AutoSizeLabel* getBlindsValue() const { return blindsValue_; }
 
@@ -245,6 +251,8 @@ private:
     Weak<PokersLayer> pokersLayer_;
     Weak<ChipsLayer> chipsLayer_;
     Weak<SitsLayer> sitsLayer_;
+    Weak<EmoticonAnimationPlayer> emoticonPlayer_;
+    Weak<GameMessageLayer> messageLayer_;
     Ref<Sprite> dealerButton_;
     Ref<Label> blindsTitle_;
     Ref<AutoSizeLabel> blindsValue_;

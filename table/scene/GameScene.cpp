@@ -24,6 +24,7 @@
 #include "table/controls/UILayer.h"
 #include "table/controls/UIOptionLayer.h"
 #include "table/decor/ChairsLayer.h"
+#include "table/profile/PlayerProfileLayer.h"
 #include "table/scene/GameLayer.h"
 #include "table/seats/SeatNotifications.h"
 #include "table/showdown/PreShowDownLayer.h"
@@ -36,6 +37,7 @@ namespace {
 constexpr int kGameLayerZ = INT_MIN;
 constexpr int kUILayerZ = INT_MIN + 1;
 constexpr int kPreShowDownZ = INT_MIN + 10;
+constexpr int kProfileZ = INT_MIN + 2;
 constexpr int kLobbyDialogZ = 9;
 
 constexpr std::array<std::string_view, 4> kSheets{"game/gameLayer.plist", "game/game_words.plist", "game/cards.plist",
@@ -137,7 +139,8 @@ void GameScene::loadSheets() {
 }
 
 void GameScene::buildLayers() {
-    // PENDING(PlayerProfileLayer): the profile card at z INT_MIN + 2
+    Ref<PlayerProfileLayer> profile = PlayerProfileLayer::create();
+    profileLayer_ = addChild(profile, kProfileZ);
     // PENDING(AchievementMessageLayer): the achievement toasts at the visible origin, z INT_MIN + 4
     Ref<PreShowDownLayer> preShowDown = PreShowDownLayer::create();
     preShowDownLayer_ = addChild(preShowDown, visibleOrigin(), kPreShowDownZ);
