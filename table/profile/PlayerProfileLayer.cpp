@@ -258,7 +258,9 @@ bool PlayerProfileLayer::atBonusTable() const {
 void PlayerProfileLayer::notifyShowPlayerProfile(PlayerData* record) {
     if (!record) return;
     record_ = record;
-    if (!record_->getDetailDone()) {
+    std::string& asked = askedDetails_[record];
+    if (!record_->getDetailDone() && asked != record_->getAccount()) {
+        asked = record_->getAccount();
         Json::Value who(Json::objectValue);
         who["userid"] = record_->getAccount();
         DataProcess::sendString(CodeUtility::commandLine("fetch_ingame_userinfo", who));

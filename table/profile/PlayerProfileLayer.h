@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "core/Prelude.h"
 #include "core/data/table/PlayerData.h"
 #include "core/widgets/BvNumberLabel.h"
@@ -44,6 +47,11 @@ public:
     void refreshCardAnalyseButton();
 
     PlayerData* getPlayerData() const { return record_; }
+    MenuButton* getAddFriendItem() const { return addFriendItem_; }
+    MenuButton* getSendGiftItem() const { return sendGiftItem_; }
+    MenuButton* getAccessoryItem() const { return accessoryItem_; }
+    MenuButton* getMedalItem() const { return medalItem_; }
+    MenuButton* getAnalysisItem() const { return analysisItem_; }
     bool isOpen() const;
 
     bool onTouchBegan(const Touch& touch) override;
@@ -62,6 +70,9 @@ private:
     bool atBonusTable() const;
 
     Ref<PlayerData> record_;
+    /// The account whose details each seat's record was last asked for: the table's answer leaves the record's
+    /// detail flag as it was, and a seat is asked again only for a new player.
+    std::map<const PlayerData*, std::string> askedDetails_;
     int caStatus_ = 0;
 
     Ref<Node> background_;
