@@ -65,7 +65,9 @@ void EmoticonsLayer::buildMenu() {
         Ref<MenuButton> tab = MenuButton::create(
             {tabFace("shop_btn_off.png", kTabTitles[i]), selected, tabFace("shop_btn_on.png", kTabTitles[i])},
             [this](MenuItem& tapped) { tapMenuClick(tapped); });
-        tabButtons_[i] = menu_->addChild(tab, centered({kTabStep * static_cast<float>(i) + kTabX, kTabY}));
+        // Side by side from the panel's left edge, standing on its top like folder tabs.
+        tabButtons_[i] =
+            menu_->addChild(tab, centered({kTabStep * static_cast<float>(i) + kTabX, kTabY}), anchor::BottomLeft);
     }
     container_->addChild(menu_, 1);
 }

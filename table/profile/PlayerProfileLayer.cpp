@@ -54,7 +54,9 @@ constexpr float kRecordHeadY = 0.3288611f, kRecordY = 0.2837222f;
 constexpr float kBestWinHeadY = 0.2281667f, kBestWinY = 0.1830278f;
 constexpr float kBestHandHeadY = 0.1230278f;
 constexpr float kHeadSize = 9, kValueSize = 11;
-constexpr float kNoHandY = 0.07f, kHandY = 0.03375f, kHandX = 30, kHandStep = 22, kHandScale = 0.6f;
+// The best hand's cards fill the room between the bottom edge and their heading, each a little narrower than the
+// step from one to the next.
+constexpr float kNoHandY = 0.07f, kHandX = 30, kHandStep = 22, kHandScale = 0.4f;
 constexpr std::size_t kCardCodeLength = 2;
 
 constexpr float kSlideSeconds = 0.2f;
@@ -379,7 +381,7 @@ void PlayerProfileLayer::refreshBestHand() {
         Ref<Sprite> card = Sprite::create(codes.substr(k, kCardCodeLength) + ".png");
         card->setScale(kHandScale);
         const float x = extraWidth() / 4 + kHandX + kHandStep * static_cast<float>(k / kCardCodeLength);
-        bestCards_->addChild(card, Point{x, kHandY * high()}, anchor::Bottom);
+        bestCards_->addChild(card, Point{x, (kBestHandHeadY * high() - kHeadSize) / 2});
     }
 }
 
