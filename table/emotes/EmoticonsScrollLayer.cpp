@@ -10,6 +10,7 @@
 #include "core/data/DataModal.h"
 #include "core/data/session/ProfileData.h"
 #include "core/data/session/ProfileParam.h"
+#include "core/data/shop/ShopType.h"
 #include "core/data/table/EmoticonParam.h"
 #include "core/data/table/GameDataNotifications.h"
 #include "core/toolbox/Screen.h"
@@ -46,8 +47,6 @@ constexpr long long kLastHour = 3600;
 constexpr float kCantY = 224;
 constexpr float kCantSize = 12;
 constexpr float kCantStay = 2, kCantFade = 0.5f;
-
-constexpr std::string_view kStoreFilter = "U";
 
 ProfileParam* ownProfile() {
     return GameGlobal::dataModal ? GameGlobal::dataModal->profileData->profileParam.get() : nullptr;
@@ -197,7 +196,7 @@ void EmoticonsScrollLayer::cantMessageAnimation(int page, int index) {
 }
 
 void EmoticonsScrollLayer::goStoreButtonClick() {
-    post(ShowShopByFilter, Text::create(kStoreFilter));
+    post(ShowShopByFilter, Text::create(ShopItemFilter::GiftPack));
 }
 
 void EmoticonsScrollLayer::refillPage(int page) {

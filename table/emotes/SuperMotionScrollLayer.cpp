@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/data/DataModal.h"
+#include "core/data/shop/ShopType.h"
 #include "core/data/table/GameData.h"
 #include "core/data/table/GameDataNotifications.h"
 #include "core/data/table/MotionData.h"
@@ -42,8 +43,6 @@ constexpr Size kShopButton{55, 20};
 
 /// The list holds at most this many items that the pages can show.
 constexpr std::size_t kShownItems = SuperMotionScrollLayer::kSlotsPerPage * SuperMotionScrollLayer::kMaxPages;
-
-constexpr std::string_view kStoreFilter = "U";
 
 const std::vector<Ref<SuperMotionParam>>& ownedItems() {
     static const std::vector<Ref<SuperMotionParam>> none;
@@ -164,7 +163,7 @@ void SuperMotionScrollLayer::controlButtonClick(TmControlButton& button) {
 }
 
 void SuperMotionScrollLayer::goStoreButtonClick() {
-    post(ShowShopByFilter, Text::create(kStoreFilter));
+    post(ShowShopByFilter, Text::create(ShopItemFilter::GiftPack));
 }
 
 void SuperMotionScrollLayer::clearPage(Node& page) {

@@ -360,6 +360,7 @@ void PlayerProfileLayer::refreshAllInfo() {
     diamonds_->setToNumber(record_->getDiamond(), false);
     coins_->setToNumber(record_->getTMoney(), false);
     const Money played = record_->getRound(), won = record_->getWinScore();
+    // Hands won / hands played (the share won, in whole percent).
     recordText_->setString(played <= 0 ? "0/0 (0%)" : fmt::format("{} / {} ({}%)", won, played, won * 100 / played));
     const Money best = record_->getBestWin();
     bestWin_->setString(best <= 0 ? std::string(localized(kNoRecord, Table::Lobby))

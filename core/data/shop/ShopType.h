@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace morvo {
 
 /// The item lists of the shop and the backpack; each indexes one list of `ShopData`.
@@ -13,5 +15,11 @@ enum class ShopType : int {
 
 /// How many lists there are: one more than the kinds, a list that nothing fills.
 inline constexpr int kShopListCount = 6;
+
+/// The categories that the shop can be opened on, by the code that "NotifyShowShopByFilter" carries.
+namespace ShopItemFilter {
+/// Gift packs: the store emoticons and the interactive items.
+inline constexpr std::string_view GiftPack = "U";
+}  // namespace ShopItemFilter
 
 }  // namespace morvo
