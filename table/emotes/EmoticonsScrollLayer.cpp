@@ -15,6 +15,7 @@
 #include "core/data/table/GameDataNotifications.h"
 #include "core/toolbox/Screen.h"
 #include "core/toolbox/text/MoneyText.h"
+#include "core/toolbox/text/SafeName.h"
 #include "core/toolbox/text/StringTables.h"
 #include "core/toolbox/text/TextCoding.h"
 #include "core/widgets/TmControlButton.h"
@@ -113,6 +114,8 @@ void EmoticonsScrollLayer::scrollViewInitPage(Node& page, int index) {
         const bool listed = index == Basic || index == Vip;
         if (!listed && (!list || static_cast<std::size_t>(slot) >= list->size())) continue;
         const EmoticonParam* emoticon = listed ? nullptr : (*list)[static_cast<std::size_t>(slot)].get();
+        // The serial from the server names a picture: one that could name a path elsewhere shows nothing.
+        if (index == Special && !isSafePathName(emoticon->getSerial())) continue;
         const std::string frame = index == Special ? fmt::format("{}{}.png", prefix, emoticon->getSerial())
                                                    : fmt::format("{}{:02}.png", prefix, slot);
         Ref<TmControlButton> button =

@@ -18,7 +18,8 @@ namespace {
 
 constexpr std::string_view kCampList =
     R"([{"serial":"301","wid":"1","description":"%E5%8A%A0%E6%B2%B9","can_use":1},)"
-    R"({"serial":"302","wid":"2","description":"%E8%AE%9A%E6%9C%AA%E9%96%8B","can_use":0}])";
+    R"({"serial":"302","wid":"2","description":"%E8%AE%9A%E6%9C%AA%E9%96%8B","can_use":0},)"
+    R"({"serial":"../../SD/x","wid":"3","can_use":1}])";
 constexpr std::string_view kStoreList =
     R"([{"serial":"201","wid":"1","can_use":1,"expire":3599},{"serial":"202","wid":"2","can_use":0,"expire":0},)"
     R"({"serial":"203","wid":"3","can_use":1,"expire":190800}])";
@@ -115,7 +116,9 @@ TEST_F(PickersTest, SpecialEmoticonsSendTheirWidOrSayHowToGetThem) {
     data().processKeyValue(SocketKey::TableCampMoodList, kCampList);
     EmoticonsScrollLayer& tab = emoticonsOn(EmoticonsScrollLayer::Special);
     ASSERT_NE(tab.getButton(EmoticonsScrollLayer::Special, 1), nullptr);
+    // A serial that could lead out of the pictures' names shows nothing.
     EXPECT_EQ(tab.getButton(EmoticonsScrollLayer::Special, 2), nullptr);
+    EXPECT_THAT(platform.missing, IsEmpty());
     tab.controlButtonClick(*tab.getButton(EmoticonsScrollLayer::Special, 1));
     EXPECT_THAT(host.sentLines(), IsEmpty());
     EXPECT_EQ(tab.getCantMessage()->getString(), "讚未開");
