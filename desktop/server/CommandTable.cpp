@@ -43,13 +43,13 @@ std::optional<std::int64_t> numberOf(std::string_view token) {
 }
 
 void CommandTable::add(std::string_view word, Handler handler) {
-    handlers_[std::string(word)] = std::move(handler);
+    handlers_[std::string(word)].push_back(std::move(handler));
 }
 
 bool CommandTable::run(const Command& command) const {
     const auto found = handlers_.find(command.word);
     if (found == handlers_.end()) return false;
-    found->second(command.arguments);
+    for (const Handler& handler : found->second) handler(command.arguments);
     return true;
 }
 
