@@ -78,7 +78,7 @@ void HandAnalysisService::sendStrength(const PokerHand& hand, std::optional<int>
 }
 
 void HandAnalysisService::handPaid(const PokerHand& hand, const std::vector<PotAward>& awards, bool,
-                                   std::optional<int> ownSeat, double delay) {
+                                   std::optional<int> ownSeat, double) {
     const Player* player = state_.player();
     const HandSeat* seat = ownSeat ? hand.seat(*ownSeat) : nullptr;
     if (!on_ || !seat || !player) return;
@@ -92,7 +92,8 @@ void HandAnalysisService::handPaid(const PokerHand& hand, const std::vector<PotA
     // Only a win pays, out of his coins, and never more than he has.
     const std::int64_t fee = std::min(won / kFeeDivisor, player->coins);
     if (fee <= 0 || !state_.store.debit(player->id, fee)) return;
-    state_.outbox.send(SocketKey::ProfileTMoney, std::to_string(state_.player()->coins), delay);
+    // At once: a figure that waited could arrive after a newer one.
+    state_.outbox.send(SocketKey::ProfileTMoney, std::to_string(state_.player()->coins));
 }
 
 }  // namespace desktop::server

@@ -89,13 +89,13 @@ void TableRewardService::scratch() {
     }
     int total = 0;
     for (const ScratchPrize& prize : kScratchPrizes) total += prize.weight;
-    int drawn = static_cast<int>(state_.random.between(1, total));
+    int drawn = static_cast<int>(state_.asideRandom.between(1, total));
     std::size_t won = 0;
     while (drawn > kScratchPrizes[won].weight) drawn -= kScratchPrizes[won++].weight;
     // The decoys are three other prizes, each once.
     std::vector<std::int64_t> decoys;
     while (decoys.size() < kScratchDecoys) {
-        const std::size_t pick = static_cast<std::size_t>(state_.random.between(0, kScratchPrizes.size() - 1));
+        const std::size_t pick = static_cast<std::size_t>(state_.asideRandom.between(0, kScratchPrizes.size() - 1));
         const std::int64_t coins = kScratchPrizes[pick].coins;
         if (pick != won && std::find(decoys.begin(), decoys.end(), coins) == decoys.end()) decoys.push_back(coins);
     }
@@ -180,7 +180,8 @@ void TableRewardService::earn(const Achievement& achievement, double delay) {
     reward["count"] = std::to_string(achievement.coins);
     reward["unit"] = urlEncoded(kCoinsUnit);
     state_.outbox.send(SocketKey::TableReward, compactJson(reward), delay);
-    state_.outbox.send(SocketKey::ProfileTMoney, std::to_string(state_.player()->coins), delay);
+    // The coins go out at once: a figure that waited could overtake one that a later move of chips sends.
+    state_.outbox.send(SocketKey::ProfileTMoney, std::to_string(state_.player()->coins));
 }
 
 }  // namespace desktop::server

@@ -208,24 +208,24 @@ void TableTalkService::handPaid(const PokerHand&, const std::vector<PotAward>& a
 }
 
 void TableTalkService::opponentChats(double delay) {
-    if (state_.random.between(1, kChatChance) != 1) return;
+    if (state_.asideRandom.between(1, kChatChance) != 1) return;
     std::vector<int> opponents;
     for (int i = 0; i < kTableSeats; ++i) {
         const SeatOccupant* occupant = table_.occupant(i);
         if (occupant && !occupant->human) opponents.push_back(i);
     }
     if (opponents.empty()) return;
-    const int seat =
-        opponents[static_cast<std::size_t>(state_.random.between(0, static_cast<std::int64_t>(opponents.size()) - 1))];
+    const int seat = opponents[static_cast<std::size_t>(
+        state_.asideRandom.between(0, static_cast<std::int64_t>(opponents.size()) - 1))];
     const std::string& account = table_.occupant(seat)->userId;
-    const double at = delay + static_cast<double>(state_.random.between(kFewestChatTenths, kMostChatTenths)) / 10;
+    const double at = delay + static_cast<double>(state_.asideRandom.between(kFewestChatTenths, kMostChatTenths)) / 10;
     // Half of them say a phrase, the others show an emoticon.
-    if (state_.random.between(0, 1) == 0) {
+    if (state_.asideRandom.between(0, 1) == 0) {
         const std::string_view phrase =
-            kPhrases[static_cast<std::size_t>(state_.random.between(0, kPhrases.size() - 1))];
+            kPhrases[static_cast<std::size_t>(state_.asideRandom.between(0, kPhrases.size() - 1))];
         echo(SocketKey::TableChat, account, "say", seat, "word", phrase, at);
     } else {
-        const std::string mood = fmt::format("{}{}", kMoodPrefix, state_.random.between(0, kBasicMoods - 1));
+        const std::string mood = fmt::format("{}{}", kMoodPrefix, state_.asideRandom.between(0, kBasicMoods - 1));
         echo(SocketKey::TableMood, account, "mood", seat, "mood", mood, at);
     }
 }
