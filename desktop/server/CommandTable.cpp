@@ -35,6 +35,11 @@ std::vector<std::string_view> tokensOf(std::string_view arguments) {
     return tokens;
 }
 
+std::string_view firstTokenOf(std::string_view arguments) {
+    const std::vector<std::string_view> tokens = tokensOf(arguments);
+    return tokens.empty() ? std::string_view() : tokens.front();
+}
+
 std::optional<std::int64_t> numberOf(std::string_view token) {
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);

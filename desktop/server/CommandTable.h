@@ -20,6 +20,8 @@ struct Command {
 
 /// The space-separated tokens of a command's arguments.
 std::vector<std::string_view> tokensOf(std::string_view arguments);
+/// The first of them; empty when there is none.
+std::string_view firstTokenOf(std::string_view arguments);
 /// A token that is a whole decimal number and nothing else.
 std::optional<std::int64_t> numberOf(std::string_view token);
 

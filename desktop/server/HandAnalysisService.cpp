@@ -31,6 +31,13 @@ int HandAnalysisService::strengthOf(const PokerHand& hand, int seat) {
 }
 
 void HandAnalysisService::joinedTable(double delay) {
+    // The service is the signed-in player's; another one starts without it.
+    const Player* player = state_.player();
+    if (player && player->id != playerId_) {
+        playerId_ = player->id;
+        on_ = false;
+        offAtNextHand_ = false;
+    }
     offered_ = false;
     sendStatus(delay);
 }
@@ -42,8 +49,7 @@ void HandAnalysisService::sendStatus(double delay) {
 
 void HandAnalysisService::control(std::string_view arguments) {
     if (!state_.player() || !table_.ownSeat()) return;
-    const std::vector<std::string_view> tokens = tokensOf(arguments);
-    const bool wanted = !tokens.empty() && tokens.front() == "1";
+    const bool wanted = firstTokenOf(arguments) == "1";
     if (!wanted) {
         // The game says that the gauge goes from the next hand.
         if (on_) offAtNextHand_ = true;

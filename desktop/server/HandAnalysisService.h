@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "desktop/server/CommandTable.h"
 #include "desktop/server/PokerTableService.h"
@@ -35,6 +36,8 @@ private:
 
     ServerState& state_;
     const PokerTableService& table_;
+    /// Whose service it is.
+    std::string playerId_;
     bool on_ = false;
     /// Switched off during a hand: the gauge goes at the next one.
     bool offAtNextHand_ = false;

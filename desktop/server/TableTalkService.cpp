@@ -14,14 +14,17 @@
 namespace desktop::server {
 namespace {
 
-// The basic emoticons are "mood0" to "mood9".
-constexpr std::string_view kMoodPrefix = "mood";
-constexpr int kBasicMoods = 10;
 constexpr int kNoTarget = -1;
 
 // A tip to the dealer is one big blind; a shared win gives a tenth of it, and at least a big blind.
 enum class TipKind { Dealer = 1, SharedWin = 2 };
 constexpr std::int64_t kShareDivisor = 10;
+
+std::optional<TipKind> tipKindOf(std::string_view token) {
+    if (token == "1") return TipKind::Dealer;
+    if (token == "2") return TipKind::SharedWin;
+    return std::nullopt;
+}
 
 // The phrases of the game's chat, as its string table names them.
 constexpr std::array<std::string_view, 10> kPhrases{
@@ -31,11 +34,6 @@ constexpr std::array<std::string_view, 10> kPhrases{
 constexpr int kChatChance = 4;
 constexpr int kFewestChatTenths = 5;
 constexpr int kMostChatTenths = 25;
-
-std::string_view firstToken(std::string_view arguments) {
-    const std::vector<std::string_view> tokens = tokensOf(arguments);
-    return tokens.empty() ? std::string_view() : tokens.front();
-}
 
 /// The phrase as the table passes it on: its words with single blanks, no control characters, and no longer than
 /// the table allows, cut where a character begins.
@@ -114,10 +112,8 @@ void TableTalkService::mood(std::string_view arguments, bool vip) {
         logWarning("a VIP emoticon from a player who is no VIP is not shown");
         return;
     }
-    const std::string_view name = firstToken(arguments);
-    const std::optional<std::int64_t> number =
-        name.starts_with(kMoodPrefix) ? numberOf(name.substr(kMoodPrefix.size())) : std::nullopt;
-    if (!number || *number < 0 || *number >= kBasicMoods) return;
+    const std::string_view name = firstTokenOf(arguments);
+    if (!isBasicMood(name)) return;
     const std::string_view word = vip ? "vmood" : "mood";
     echo(vip ? SocketKey::TableVipMood : SocketKey::TableMood, state_.player()->account, word, *seat, word, name);
     rewards_.achieved(Deed::Chat);
@@ -125,24 +121,17 @@ void TableTalkService::mood(std::string_view arguments, bool vip) {
 
 void TableTalkService::campMood(std::string_view arguments) {
     const std::optional<int> seat = speakingSeat();
-    if (!seat) return;
-    const std::span<const OwnEmoticon> owned = campEmoticons();
-    const std::string_view wid = firstToken(arguments);
-    const auto found = std::find_if(owned.begin(), owned.end(), [&](const OwnEmoticon& e) { return e.wid == wid; });
-    if (found == owned.end()) return;
-    echo(SocketKey::TableCampMood, state_.player()->account, "use_item_socket", *seat, "amood", found->serial);
+    const OwnEmoticon* shown = campEmoticonOfItem(firstTokenOf(arguments));
+    if (!seat || !shown) return;
+    echo(SocketKey::TableCampMood, state_.player()->account, "use_item_socket", *seat, "amood", shown->serial);
     rewards_.achieved(Deed::Chat);
 }
 
 void TableTalkService::storeMood(std::string_view arguments) {
     const std::optional<int> seat = speakingSeat();
-    if (!seat) return;
-    const std::span<const OwnEmoticon> owned = storeEmoticons();
-    const std::string_view serial = firstToken(arguments);
-    const auto found =
-        std::find_if(owned.begin(), owned.end(), [&](const OwnEmoticon& e) { return e.serial == serial; });
-    if (found == owned.end()) return;
-    echo(SocketKey::TableStoreMood, state_.player()->account, "store_mood", *seat, "hmood", found->serial);
+    const OwnEmoticon* shown = storeEmoticon(firstTokenOf(arguments));
+    if (!seat || !shown) return;
+    echo(SocketKey::TableStoreMood, state_.player()->account, "store_mood", *seat, "hmood", shown->serial);
     rewards_.achieved(Deed::Chat);
 }
 
@@ -178,14 +167,13 @@ void TableTalkService::tip(std::string_view arguments) {
     if (!signedIn()) return;
     const std::optional<int> seat = speakingSeat();
     const std::vector<std::string_view> tokens = tokensOf(arguments);
-    const std::optional<std::int64_t> from = tokens.size() == 2 ? numberOf(tokens[0]) : std::nullopt;
-    const std::optional<std::int64_t> kind = tokens.size() == 2 ? numberOf(tokens[1]) : std::nullopt;
-    if (!seat || from != *seat || !kind) return;
+    if (!seat || tokens.size() != 2 || numberOf(tokens[0]) != *seat) return;
+    const std::optional<TipKind> kind = tipKindOf(tokens[1]);
     const std::int64_t bigBlind = 2 * table_.smallBlind();
     std::int64_t amount = 0;
-    if (*kind == static_cast<int>(TipKind::Dealer)) {
+    if (kind == TipKind::Dealer) {
         amount = bigBlind;
-    } else if (*kind == static_cast<int>(TipKind::SharedWin) && lastWin_ > 0) {
+    } else if (kind == TipKind::SharedWin && lastWin_ > 0) {
         amount = std::max(lastWin_ / kShareDivisor, bigBlind);
     } else {
         return;
@@ -195,7 +183,7 @@ void TableTalkService::tip(std::string_view arguments) {
         state_.refuse("籌碼不足，無法給小費");
         return;
     }
-    if (*kind == static_cast<int>(TipKind::SharedWin)) lastWin_ = 0;
+    if (kind == TipKind::SharedWin) lastWin_ = 0;
     state_.outbox.send(SocketKey::ProfileTMoney, std::to_string(state_.player()->coins));
     state_.outbox.send(SocketKey::TableTips, fmt::format("{} {}", *seat, amount));
     rewards_.achieved(Deed::Tip);
@@ -225,7 +213,7 @@ void TableTalkService::opponentChats(double delay) {
             kPhrases[static_cast<std::size_t>(state_.asideRandom.between(0, kPhrases.size() - 1))];
         echo(SocketKey::TableChat, account, "say", seat, "word", phrase, at);
     } else {
-        const std::string mood = fmt::format("{}{}", kMoodPrefix, state_.asideRandom.between(0, kBasicMoods - 1));
+        const std::string mood = basicMoodName(static_cast<int>(state_.asideRandom.between(0, kBasicMoods - 1)));
         echo(SocketKey::TableMood, account, "mood", seat, "mood", mood, at);
     }
 }
