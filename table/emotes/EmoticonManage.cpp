@@ -1,6 +1,6 @@
 #include "table/emotes/EmoticonManage.h"
 
-#include <algorithm>
+#include <string>
 
 namespace morvo {
 
@@ -14,31 +14,18 @@ EmoticonManage& EmoticonManage::shared() {
 
 EmoticonManage::~EmoticonManage() {
     if (sSharedObj == this) sSharedObj = nullptr;
-    for (const EmoticonPlayParam& entry : entries_) AnimationPlayer::unloadFile(entry.fileName);
 }
 
 void EmoticonManage::addPlayFileName(std::string_view fileName) {
-    if (fileName.empty()) return;
-    const auto entry = std::ranges::find(entries_, fileName, &EmoticonPlayParam::fileName);
-    if (entry != entries_.end()) {
-        ++entry->count;
-    } else {
-        entries_.push_back({std::string(fileName)});
-    }
+    if (!fileName.empty()) files_.addPlayFileName(std::string(fileName).c_str());
 }
 
 void EmoticonManage::removePlayFileName(std::string_view fileName) {
-    if (fileName.empty()) return;
-    const auto entry = std::ranges::find(entries_, fileName, &EmoticonPlayParam::fileName);
-    if (entry == entries_.end() || --entry->count > 0) return;
-    AnimationPlayer::unloadFile(entry->fileName);
-    textures().removeUnused();
-    entries_.erase(entry);
+    if (!fileName.empty()) files_.removePlayFileName(std::string(fileName).c_str());
 }
 
 void EmoticonManage::removeAll() {
-    for (const EmoticonPlayParam& entry : entries_) AnimationPlayer::unloadFile(entry.fileName);
-    textures().removeUnused();
+    files_.removeAll();
 }
 
 }  // namespace morvo

@@ -134,8 +134,8 @@ void EmoticonsScrollLayer::scrollViewInitPage(Node& page, int index) {
         }
     }
     if (index == Store) {
-        picker::addShopLine(page, localized("想擁有更多愛心人表情符號?", Table::Game), picker::kLineSize,
-                            [this] { goStoreButtonClick(); });
+        picker::addShopLine(page, picker::kShopLineAt, localized("想擁有更多愛心人表情符號?", Table::Game),
+                            picker::kLineSize, picker::kShopTitleSize, [this] { goStoreButtonClick(); });
     }
 }
 

@@ -11,10 +11,8 @@ namespace {
 
 constexpr float kViewNarrower = 4;
 constexpr float kDotsY = 22;
-constexpr Point kLineAt{10, 190};
 constexpr float kLineGap = 10;
 constexpr Size kShopButton{55, 20};
-constexpr float kShopTitleSize = 11;
 
 }  // namespace
 
@@ -54,18 +52,19 @@ Ref<TmControlButton> slotButton(std::string_view frame, std::function<void(TmCon
     return slotButton(NineSlice::create(frame), std::move(tapped));
 }
 
-void addShopLine(Node& page, std::string_view text, float textSize, std::function<void()> tapped) {
+void addShopLine(Node& parent, Point at, std::string_view text, float textSize, float titleSize,
+                 std::function<void()> tapped) {
     Ref<Label> line = Label::create(text, {.size = textSize, .color = kBlack});
-    const Label* placed = page.addChild(line, kLineAt, {0, 0.5f});
-    Ref<TmControlButton> shop = TmControlButton::create(
-        Label::create(localized("前往商城", Table::Game), {.size = kShopTitleSize, .color = kWhite}),
-        NineSlice::create("btn_style_01_on.png", kShopButton));
+    const Label* placed = parent.addChild(line, at, {0, 0.5f});
+    Ref<TmControlButton> shop =
+        TmControlButton::create(Label::create(localized("前往商城", Table::Game), {.size = titleSize, .color = kWhite}),
+                                NineSlice::create("btn_style_01_on.png", kShopButton));
     shop->setPreferredSize(kShopButton);
     shop->setDirection(ButtonScroll::Horizontal);
     shop->setTouchPriority(kTouchPriority);
     shop->setAnchorPoint({0, 0.5f});
     shop->setHandler([tapped = std::move(tapped)](ControlButton&) { tapped(); });
-    page.addChild(shop, kLineAt + Point{placed->getContentSize().width + kLineGap, 0});
+    parent.addChild(shop, at + Point{placed->getContentSize().width + kLineGap, 0});
 }
 
 }  // namespace morvo::picker

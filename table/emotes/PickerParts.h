@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <functional>
 #include <string_view>
 
@@ -35,8 +36,13 @@ Ref<PageControl> pageDots(int pages);
 Ref<TmControlButton> slotButton(Ref<NineSlice> picture, std::function<void(TmControlButton&)> tapped);
 Ref<TmControlButton> slotButton(std::string_view frame, std::function<void(TmControlButton&)> tapped);
 
-/// A black line at the top left of a page and, 10 points to its right, the small button to the shop.
-void addShopLine(Node& page, std::string_view text, float textSize, std::function<void()> tapped);
+/// Where a page's line to the shop stands: at its top left.
+inline constexpr Point kShopLineAt{10, 190};
+inline constexpr float kShopTitleSize = 11;
+
+/// A black line, anchored at its left, and 10 points to its right the small button to the shop.
+void addShopLine(Node& parent, Point at, std::string_view text, float textSize, float titleSize,
+                 std::function<void()> tapped);
 
 }  // namespace picker
 }  // namespace morvo

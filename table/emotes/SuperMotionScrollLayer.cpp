@@ -38,8 +38,6 @@ constexpr float kFadeIn = 0.2f;
 
 // The empty list's line, from the base's left edge, with the shop button beside it.
 constexpr Point kEmptyLineAt{115, 135};
-constexpr float kEmptyGap = 10;
-constexpr Size kShopButton{55, 20};
 
 /// The list holds at most this many items that the pages can show.
 constexpr std::size_t kShownItems = SuperMotionScrollLayer::kSlotsPerPage * SuperMotionScrollLayer::kMaxPages;
@@ -83,16 +81,8 @@ void SuperMotionScrollLayer::buildEmptyPanel() {
     emptyPanel_ = Node::create();
     emptyPanel_->setTag(kEmptyPanelTag);
     const Point at{CodeUtility::nScreen_Bonus_Width / 2 + kEmptyLineAt.x, kEmptyLineAt.y};
-    Ref<Label> line = Label::create(localized("您目前沒有互動道具", Table::Game), {.size = kTextSize, .color = kBlack});
-    const Label* placed = emptyPanel_->addChild(line, at, {0, 0.5f});
-    Ref<TmControlButton> shop =
-        TmControlButton::create(Label::create(localized("前往商城", Table::Game), {.size = kTextSize, .color = kWhite}),
-                                NineSlice::create("btn_style_01_on.png", kShopButton));
-    shop->setPreferredSize(kShopButton);
-    shop->setTouchPriority(picker::kTouchPriority);
-    shop->setAnchorPoint({0, 0.5f});
-    shop->setHandler([this](ControlButton&) { goStoreButtonClick(); });
-    emptyPanel_->addChild(shop, at + Point{placed->getContentSize().width + kEmptyGap, 0});
+    picker::addShopLine(*emptyPanel_, at, localized("您目前沒有互動道具", Table::Game), kTextSize, kTextSize,
+                        [this] { goStoreButtonClick(); });
     emptyPanel_->setVisible(ownedItems().empty());
     addChild(emptyPanel_);
 }
@@ -126,7 +116,8 @@ void SuperMotionScrollLayer::scrollViewInitPage(Node& page, int index) {
             addSpuerMotionButton(page, item, index, slot);
         }
     }
-    picker::addShopLine(page, localized("想擁有更多?", Table::Game), kTextSize, [this] { goStoreButtonClick(); });
+    picker::addShopLine(page, picker::kShopLineAt, localized("想擁有更多?", Table::Game), kTextSize,
+                        picker::kShopTitleSize, [this] { goStoreButtonClick(); });
 }
 
 TmControlButton* SuperMotionScrollLayer::addSpuerMotionButton(Node& page, SuperMotionParam& item, int pageIndex,

@@ -19,11 +19,6 @@ protected:
     }
 
     EmoticonNode* emoticonAt(int display) const { return player->getChildByTag<EmoticonNode>(display); }
-    int countOf(std::string_view file) const {
-        for (const auto& entry : EmoticonManage::shared().getEntries())
-            if (entry.fileName == file) return entry.count;
-        return 0;
-    }
 
     EmoticonAnimationPlayer* player = nullptr;
     GameMessageLayer* bubbles = nullptr;
@@ -57,10 +52,9 @@ TEST_F(EmoticonPlaybackTest, AnEmoticonPlaysOverItsSeatWithItsSoundAndGoesWhenIt
     EXPECT_EQ(emoticonAt(4)->getPosition(), PlayersLayer::getPlayerPosByNum(4));
     EXPECT_TRUE(emoticonAt(4)->getAnimation()->isPlaying());
     EXPECT_THAT(platform.sounds, ElementsAre("Music/Effect/face_n_03.mp3"));
-    EXPECT_EQ(countOf("SuperAnim/mood/mood_03.sam"), 1);
+    EXPECT_TRUE(AnimationPlayer::isFileLoaded("SuperAnim/mood/mood_03.sam"));
     wait(3);
     EXPECT_EQ(emoticonAt(4), nullptr);
-    EXPECT_THAT(EmoticonManage::shared().getEntries(), IsEmpty());
     EXPECT_FALSE(AnimationPlayer::isFileLoaded("SuperAnim/mood/mood_03.sam"));
 }
 
@@ -70,7 +64,7 @@ TEST_F(EmoticonPlaybackTest, ANewEmoticonOfASeatReplacesTheOldAndStopsItsSound) 
     wait(support::kFrame);
     ASSERT_EQ(player->getChildren().size(), 1u);
     EXPECT_EQ(emoticonAt(2)->getFileName(), "SuperAnim/vmood/vmood_05.sam");
-    EXPECT_EQ(countOf("SuperAnim/mood/mood_01.sam"), 0);
+    EXPECT_FALSE(AnimationPlayer::isFileLoaded("SuperAnim/mood/mood_01.sam"));
     EXPECT_FALSE(audio().isEffectPlaying(1));
     // A file that the package lacks shows nothing, and the seat's emoticon still goes.
     player->playFace("9x", 2, SocketKey::TableMood);
@@ -81,10 +75,9 @@ TEST_F(EmoticonPlaybackTest, TwoSeatsShareOneLoadOfAFileUntilBothEnd) {
     player->playFace("6", 1, SocketKey::TableMood);
     wait(1);
     player->playFace("6", 5, SocketKey::TableMood);
-    EXPECT_EQ(countOf("SuperAnim/mood/mood_06.sam"), 2);
     wait(1.2f);
     EXPECT_EQ(emoticonAt(1), nullptr);
-    EXPECT_EQ(countOf("SuperAnim/mood/mood_06.sam"), 1);
+    ASSERT_NE(emoticonAt(5), nullptr);
     EXPECT_TRUE(AnimationPlayer::isFileLoaded("SuperAnim/mood/mood_06.sam"));
     wait(1.5f);
     EXPECT_FALSE(AnimationPlayer::isFileLoaded("SuperAnim/mood/mood_06.sam"));
