@@ -62,7 +62,7 @@ void playIfLoaded(const TableLinks& links, const char* effect) {
 }
 
 void barToCustomText(TableLinks& links) {
-    if (links.hasControlBar() && links.getMenuC() != bar::kChooseSeat) links.menuSetting(bar::kCustomText);
+    if (links.hasControlBar() && links.getMenuC() != MenuTags::ChooseSeat) links.menuSetting(MenuTags::CustomText);
 }
 
 /// The own player has won: the tip button offers to share, or hides after a split pot.

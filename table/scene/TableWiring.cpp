@@ -295,13 +295,13 @@ bool TableWiring::hasControlBar() const {
     return UILayer::uiLayer() != nullptr;
 }
 
-int TableWiring::getMenuC() const {
+MenuTags TableWiring::getMenuC() const {
     const UILayer* bar = UILayer::uiLayer();
-    return static_cast<int>(bar ? bar->getMenuC() : MenuTags::WaitNextHand);
+    return bar ? bar->getMenuC() : MenuTags::WaitNextHand;
 }
 
-void TableWiring::menuSetting(int state) {
-    if (UILayer* bar = UILayer::uiLayer()) bar->menuSetting(static_cast<MenuTags>(state));
+void TableWiring::menuSetting(MenuTags state) {
+    if (UILayer* bar = UILayer::uiLayer()) bar->menuSetting(state);
 }
 
 void TableWiring::setScore(std::string_view nickname, int category) {

@@ -91,8 +91,8 @@ public:
     void sitsAllNoVisible() override;
     void checkStand(bool seated) override;
     bool hasControlBar() const override;
-    int getMenuC() const override;
-    void menuSetting(int state) override;
+    MenuTags getMenuC() const override;
+    void menuSetting(MenuTags state) override;
     void setScore(std::string_view nickname, int category) override;
     void allowEmoticons() override;
     void showGameTips(int type) override;

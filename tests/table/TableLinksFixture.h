@@ -68,10 +68,10 @@ struct FakeLinks : morvo::TableLinks {
     bool ownCardsKnown() const override { return ownCards; }
 
     bool hasControlBar() const override { return controlBar; }
-    int getMenuC() const override { return menu; }
-    void menuSetting(int menuTag) override {
+    morvo::MenuTags getMenuC() const override { return menu; }
+    void menuSetting(morvo::MenuTags menuTag) override {
         menu = menuTag;
-        calls.push_back(fmt::format("menu {}", menuTag));
+        calls.push_back(fmt::format("menu {}", static_cast<int>(menuTag)));
     }
     void setScore(std::string_view nickname, int category) override {
         calls.push_back(fmt::format("score '{}' {}", nickname, category));
@@ -94,7 +94,7 @@ struct FakeLinks : morvo::TableLinks {
     std::string board[5] = {"-1", "-1", "-1", "-1", "-1"};
     bool ownCards = false;
     bool controlBar = true;
-    int menu = 0;
+    morvo::MenuTags menu{};
     std::vector<std::string> calls;
 };
 

@@ -122,7 +122,7 @@ TEST_F(ChipsLayerTest, ASplitPotFliesToEachWinnerAndLeavesTheTotalOnce) {
     EXPECT_THAT(links->callsOf("score"), ElementsAre("score '' 9", "score '' 9"));
     EXPECT_THAT(links->callsOf("status"), ElementsAre("status 2 5", "status 5 5"));
     EXPECT_THAT(links->callsOf("win"), ElementsAre("win 2", "win 5"));
-    EXPECT_EQ(links->menu, bar::kCustomText);
+    EXPECT_EQ(links->menu, MenuTags::CustomText);
     wait(1.8f + support::kFrame);
     // The gathered total, due after the payout began, does not come back over what is left.
     EXPECT_EQ(chips->getPotStack()->getChips(), 120);

@@ -50,8 +50,8 @@ struct FakeLinks : morvo::SeatLinks {
     void sitProcess() override { calls.emplace_back("sitProcess"); }
     void checkStand(bool seated) override { calls.push_back(fmt::format("checkStand {}", seated)); }
     bool hasControlBar() const override { return true; }
-    int getMenuC() const override { return bar; }
-    void menuSetting(int state) override { bar = state; }
+    morvo::MenuTags getMenuC() const override { return bar; }
+    void menuSetting(morvo::MenuTags state) override { bar = state; }
     void allowEmoticons() override {}
     void showGameTips(int type) override { calls.push_back(fmt::format("showGameTips {}", type)); }
     engine::Ref<engine::Node> createTurnTimer() override { return engine::Node::create(); }
@@ -65,7 +65,7 @@ struct FakeLinks : morvo::SeatLinks {
     std::vector<std::string> takeCalls() { return std::exchange(calls, {}); }
 
     int myPos = 0;
-    int bar = morvo::SeatLinks::kBarPreAction;
+    morvo::MenuTags bar = morvo::MenuTags::PreAction;
     int tipStatus = 0;
     bool sentSeeTable = false;
     bool wasClickSit = false;
