@@ -41,9 +41,10 @@ constexpr float kBarLeftMargin = 67.5f + 1.5f;
 constexpr float kButtonGap = 1.5f;
 constexpr float kStripExtraWidth = 361.75f;
 
-// The amount to call, over the lower right of the call button.
-constexpr float kCallMoneyDrop = 9;
+// The amount to call, over the lower right of the call button, its box resting on the screen's lower edge so that
+// no stroke of the text is cut off.
 constexpr float kCallMoneyBoxHeight = 15;
+constexpr float kCallMoneyDrop = kBarY - kCallMoneyBoxHeight / 2;
 constexpr float kCallMoneyNarrower = 1.25f;
 constexpr float kCallMoneySize = 10;
 constexpr Color kCallMoneyColour{255, 255, 0};

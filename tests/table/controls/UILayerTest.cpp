@@ -81,6 +81,10 @@ TEST_F(UILayerTest, TurnFiguresPickTheButtonsAndTheAmountToCallWhileTheStackChan
     bar->setRaiseInfo(5'000, 800, 200, 200);
     EXPECT_EQ(bar->getMenuC(), MenuTags::TurnCall);
     EXPECT_THAT(shownTexts(*bar), ElementsAre("棄牌", "跟注", "加注", "200"));
+    // The amount stands wholly on the screen.
+    const engine::Label* amount = support::shownLabel(*bar, "200");
+    ASSERT_NE(amount, nullptr);
+    EXPECT_GE(amount->getParent()->convertToWorldSpace(amount->getBoundingBox().origin).y, 0);
 
     // The own stack drops under the minimum raise: call or all-in, the call at most the stack.
     post(MoneyChange, "150");
