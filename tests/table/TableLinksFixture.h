@@ -16,8 +16,7 @@
 #include "core/toolbox/Screen.h"
 #include "table/chips/ChipSet.h"
 #include "table/decor/TableLinks.h"
-#include "tests/support/EngineTest.h"
-#include "tests/support/RecordingHost.h"
+#include "tests/support/PackageTest.h"
 
 namespace table_test {
 
@@ -101,22 +100,13 @@ struct FakeLinks : morvo::TableLinks {
 /// A started engine on the built package, with the data model, a recording host, a table with the own player at seat
 /// 0, the table's sheets loaded and a scene with a back-key list: the layers of the table can stand on it without the
 /// table controller.
-class TableLayerTest : public support::EngineTest {
+class TableLayerTest : public support::PackageTest {
 protected:
-    engine::StartOptions startOptions() override {
-        engine::StartOptions options = EngineTest::startOptions();
-        options.packageFolder = support::packageFolder();
-        return options;
-    }
-
     void SetUp() override {
-        EngineTest::SetUp();
-        engine::files().setResolutionOrder({"SD"});
-        for (const char* sheet :
-             {"common/common.plist", "game/gameLayer.plist", "game/cards.plist", "game/game_words.plist"}) {
+        PackageTest::SetUp();
+        for (const char* sheet : {"game/gameLayer.plist", "game/cards.plist", "game/game_words.plist"}) {
             engine::SpriteSheet::keepLoaded(sheet);
         }
-        morvo::GameGlobal::initDataModal();
         morvo::MusicUtility::bCanPlayAllMusic = true;
         morvo::MusicUtility::bReconnectNotPlayAnything = false;
         links = std::make_unique<FakeLinks>();
@@ -127,16 +117,10 @@ protected:
     }
 
     void TearDown() override {
-        // Every picture and sound that the layers asked for is in the package.
-        EXPECT_THAT(platform.missing, testing::IsEmpty());
-        listener.stopObservingAll();
-        engine::director().replaceScene(engine::Scene::create());
-        wait(support::kFrame);
         stack = nullptr;
         links.reset();
         table.reset();
-        morvo::GameGlobal::destoryDataModal();
-        EngineTest::TearDown();
+        PackageTest::TearDown();
     }
 
     static morvo::GameData& data() { return *morvo::GameGlobal::dataModal->gameData; }
@@ -175,11 +159,9 @@ protected:
         return names;
     }
 
-    support::RecordingHost host;
     std::unique_ptr<FakeLinks> links;
     std::unique_ptr<FakeTable> table;
     engine::Ref<morvo::PageStackScene> stack;
-    engine::Observer listener;
     std::vector<std::string> heard;
 };
 

@@ -13,7 +13,7 @@
 #include "table/seats/Player.h"
 #include "table/seats/PlayersLayer.h"
 #include "table/seats/SeatLinks.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/PackageTest.h"
 
 namespace seats_test {
 
@@ -75,18 +75,12 @@ struct FakeLinks : morvo::SeatLinks {
 };
 
 /// A started engine with the data model, the own player "me", and the seats and cards of a table on the stage.
-class SeatsTest : public support::EngineTest {
+class SeatsTest : public support::PackageTest {
 protected:
-    engine::StartOptions startOptions() override {
-        engine::StartOptions options = EngineTest::startOptions();
-        options.packageFolder = support::packageFolder();
-        return options;
-    }
+    SeatsTest() : PackageTest("HD") {}
 
     void SetUp() override {
-        EngineTest::SetUp();
-        engine::files().setResolutionOrder({"HD"});
-        morvo::GameGlobal::initDataModal();
+        PackageTest::SetUp();
         morvo::GameGlobal::dataModal->profileData->processKeyValue(morvo::SocketKey::SessionStatus,
                                                                    R"({"fetch_ok":1,"userid":"me","tmoney":1000})");
         links = std::make_unique<FakeLinks>();
@@ -96,12 +90,8 @@ protected:
     }
 
     void TearDown() override {
-        listener.stopObservingAll();
-        engine::director().replaceScene(engine::Scene::create());
-        wait(support::kFrame);
         links.reset();
-        morvo::GameGlobal::destoryDataModal();
-        EngineTest::TearDown();
+        PackageTest::TearDown();
     }
 
     static morvo::GameData& data() { return *morvo::GameGlobal::dataModal->gameData; }
@@ -147,7 +137,6 @@ protected:
     std::unique_ptr<FakeLinks> links;
     morvo::PlayersLayer* seats = nullptr;
     morvo::PokersLayer* cards = nullptr;
-    engine::Observer listener;
     std::vector<std::string> heard;
 };
 
