@@ -461,7 +461,11 @@ void UILayer::raiseSelectTouched(MenuItem& item) {
         return;
     }
     switch (toggle->getSelectedIndex()) {
-    case kToggleDown: raiseLayer_->openRaiseLayer(); break;
+    case kToggleDown:
+        // The panel stands over the tutorial's bubbles, which have told what they had to.
+        displaySimpleTutorial(false);
+        raiseLayer_->openRaiseLayer();
+        break;
     case kToggleGrey:
         toggle->setSelectedIndex(kToggleUp);
         raiseLayer_->closeRaiseLayer();

@@ -13,8 +13,10 @@
 #include "tests/table/controls/ControlsFixture.h"
 
 using namespace morvo;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -189,6 +191,10 @@ TEST_F(UILayerTest, TutorialPlaysOnlyOnTheTurnsOfANewPlayer) {
     bar->menuSetting(MenuTags::TurnCheck);
     wait(3.5f);
     EXPECT_EQ(shownTexts(*bar), turn);
+    // No bubble stays behind the raise panel.
+    tapAndSettle(barButton(2));
+    ASSERT_TRUE(bar->getRaiseLayer()->isVisible());
+    EXPECT_THAT(shownTexts(*bar), Not(Contains("好牌就加注!")));
     bar->menuSetting(MenuTags::PreAction);
     EXPECT_THAT(shownTexts(*bar), ElementsAre("棄牌", "過牌", "無條件跟注"));
     bar->menuSetting(MenuTags::WaitNextHand);
