@@ -71,7 +71,7 @@ void barToCustomText(TableLinks& links) {
 void markOwnWin(TableLinks& links, bool split) {
     const GameTipsType type = split ? GameTipsType::HideAfterSplit : GameTipsType::ShareWin;
     post(UpdateGameTips, GameTipsParam::create(type));
-    links.setTipStatus(static_cast<int>(type));
+    links.setTipStatus(type);
     if (!split) GameGlobal::dataModal->lobbyInfo->setIsNeedToShowRating(true);
 }
 

@@ -593,8 +593,8 @@ void UILayer::notifyStandProcess() {
     DataProcess::sendString("stand");
     table->setWasClickStand(true);
     post(CloseStand);
-    table->showGameTips(ControlLinks::kTipsHidden);
-    table->setTipStatus(ControlLinks::kTipsHidden);
+    table->showGameTips(GameTipsType::Hide);
+    table->setTipStatus(GameTipsType::Hide);
     post(CloseOption);
 }
 
@@ -602,8 +602,8 @@ void UILayer::notifySNGLeaveProcess() {
     ControlLinks* table = ControlLinks::current();
     if (!table) return;
     DataProcess::sendString("stand");
-    table->showGameTips(ControlLinks::kTipsHidden);
-    table->setTipStatus(ControlLinks::kTipsHidden);
+    table->showGameTips(GameTipsType::Hide);
+    table->setTipStatus(GameTipsType::Hide);
 }
 
 void UILayer::notifyReplaceProcess() {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/Prelude.h"
+#include "table/chips/GameTipsParam.h"
 #include "table/controls/MenuTags.h"
 
 namespace morvo {
@@ -31,7 +32,7 @@ public:
     /// Ends the animation that holds the pump, and lets it go on.
     virtual void busydone() = 0;
     /// The tip button's state: 0 hidden, 1 tip the dealer, 2 share the win, 3 hidden.
-    virtual void setTipStatus(int status) = 0;
+    virtual void setTipStatus(GameTipsType status) = 0;
 
     // The seat widgets.
 

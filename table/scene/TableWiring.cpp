@@ -58,12 +58,12 @@ void TableWiring::notifyPlayersTurnDone() {
     table_.notifyPlayersTurnDone();
 }
 
-int TableWiring::getTipStatus() const {
-    return static_cast<int>(table_.getTipStatus());
+GameTipsType TableWiring::getTipStatus() const {
+    return table_.getTipStatus();
 }
 
-void TableWiring::setTipStatus(int status) {
-    table_.setTipStatus(static_cast<GameLayer::TipsFlags>(status));
+void TableWiring::setTipStatus(GameTipsType status) {
+    table_.setTipStatus(status);
 }
 
 void TableWiring::setHadShowNeedPay(bool shown) {
@@ -315,8 +315,8 @@ void TableWiring::allowEmoticons() {
     bar->setFaceButtonState(UILayer::kToggleUp);
 }
 
-void TableWiring::showGameTips(int type) {
-    post(UpdateGameTips, GameTipsParam::create(static_cast<GameTipsType>(type)));
+void TableWiring::showGameTips(GameTipsType type) {
+    post(UpdateGameTips, GameTipsParam::create(type));
 }
 
 }  // namespace morvo

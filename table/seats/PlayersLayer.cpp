@@ -134,8 +134,8 @@ void PlayersLayer::initplayers() {
 
 void PlayersLayer::offerTips() {
     SeatLinks* links = SeatLinks::current();
-    links->showGameTips(SeatLinks::kTipDealer);
-    links->setTipStatus(SeatLinks::kTipDealer);
+    links->showGameTips(GameTipsType::TipDealer);
+    links->setTipStatus(GameTipsType::TipDealer);
 }
 
 void PlayersLayer::setPlayerDatas() {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/Prelude.h"
+#include "table/chips/GameTipsParam.h"
 #include "table/controls/MenuTags.h"
 
 namespace morvo {
@@ -16,9 +17,6 @@ namespace morvo {
 /// Seats are server seats 0 to 8, displays are display positions 0 to 8 (the own seat at 0).
 class SeatLinks {
 public:
-    /// The tip button's "tip the dealer".
-    static constexpr int kTipDealer = 1;
-
     /// Null while no table is up.
     static SeatLinks* current() { return service<SeatLinks*>(); }
 
@@ -40,8 +38,8 @@ public:
     /// The seats have turned: the controller moves the dealer button, clears the turn-busy flag and goes on.
     virtual void notifyPlayersTurnDone() = 0;
     /// 0 while no tip button has been offered at this table.
-    virtual int getTipStatus() const = 0;
-    virtual void setTipStatus(int status) = 0;
+    virtual GameTipsType getTipStatus() const = 0;
+    virtual void setTipStatus(GameTipsType status) = 0;
     virtual void setHadShowNeedPay(bool shown) = 0;
     virtual bool getIsSentSeeTable() const = 0;
     virtual void setIsSentSeeTable(bool sent) = 0;
@@ -80,7 +78,7 @@ public:
     /// Emoticons may be sent again, and the emoticon button is back in its first state.
     virtual void allowEmoticons() = 0;
     /// Posts the tip button's new state.
-    virtual void showGameTips(int type) = 0;
+    virtual void showGameTips(GameTipsType type) = 0;
 
     // The turn timers, one in each seat widget
 

@@ -43,7 +43,9 @@ struct FakeLinks : morvo::TableLinks {
     bool getIsReplaceRoomFlag() const override { return replacingRoom; }
     void nextCmd() override { calls.push_back("nextCmd"); }
     void busydone() override { calls.push_back("busydone"); }
-    void setTipStatus(int status) override { calls.push_back(fmt::format("tipStatus {}", status)); }
+    void setTipStatus(morvo::GameTipsType status) override {
+        calls.push_back(fmt::format("tipStatus {}", static_cast<int>(status)));
+    }
 
     bool isPlayerShown(int seat) const override { return seat >= 0 && seat < 9 && shown[seat]; }
     engine::Point getPlayerPosByNum(int display) const override { return {static_cast<float>(40 * display), 30}; }

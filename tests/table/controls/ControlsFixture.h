@@ -28,12 +28,16 @@ struct StandInTable : morvo::ControlLinks {
     void leaveProcess() override { asked.emplace_back("leaveProcess"); }
     void replaceProcess() override { asked.emplace_back("replaceProcess"); }
     void setWasClickStand(bool clicked) override { asked.push_back(clicked ? "wasClickStand" : "notClickStand"); }
-    void setTipStatus(int status) override { asked.push_back("tipStatus " + std::to_string(status)); }
+    void setTipStatus(morvo::GameTipsType status) override {
+        asked.push_back("tipStatus " + std::to_string(static_cast<int>(status)));
+    }
     void sitsAllNoVisible() override { asked.emplace_back("sitsAllNoVisible"); }
     bool hasChipsLayer() const override { return chipsShown; }
     bool checkWasSpent() const override { return spent; }
     morvo::Money readPlusMoneyArray(int display) const override { return display == 0 ? ownBet : 0; }
-    void showGameTips(int type) override { asked.push_back("gameTips " + std::to_string(type)); }
+    void showGameTips(morvo::GameTipsType type) override {
+        asked.push_back("gameTips " + std::to_string(static_cast<int>(type)));
+    }
 };
 
 /// Button 0, 1 or 2 of the bar, left to right, on the screen.

@@ -28,8 +28,8 @@ struct FakeLinks : morvo::SeatLinks {
     void prebusydoneDelay(float seconds) override { calls.push_back(fmt::format("prebusydoneDelay {}", seconds)); }
     void setIsTurnBusy(bool busy) override { calls.push_back(fmt::format("setIsTurnBusy {}", busy)); }
     void notifyPlayersTurnDone() override { calls.emplace_back("notifyPlayersTurnDone"); }
-    int getTipStatus() const override { return tipStatus; }
-    void setTipStatus(int status) override { tipStatus = status; }
+    morvo::GameTipsType getTipStatus() const override { return tipStatus; }
+    void setTipStatus(morvo::GameTipsType status) override { tipStatus = status; }
     void setHadShowNeedPay(bool) override {}
     bool getIsSentSeeTable() const override { return sentSeeTable; }
     void setIsSentSeeTable(bool sent) override { sentSeeTable = sent; }
@@ -53,7 +53,9 @@ struct FakeLinks : morvo::SeatLinks {
     morvo::MenuTags getMenuC() const override { return bar; }
     void menuSetting(morvo::MenuTags state) override { bar = state; }
     void allowEmoticons() override {}
-    void showGameTips(int type) override { calls.push_back(fmt::format("showGameTips {}", type)); }
+    void showGameTips(morvo::GameTipsType type) override {
+        calls.push_back(fmt::format("showGameTips {}", static_cast<int>(type)));
+    }
     engine::Ref<engine::Node> createTurnTimer() override { return engine::Node::create(); }
     void startTurnTimer(engine::Node&, float total, float left, bool own) override {
         calls.push_back(fmt::format("startTurnTimer {} {} {}", total, left, own));
@@ -66,7 +68,7 @@ struct FakeLinks : morvo::SeatLinks {
 
     int myPos = 0;
     morvo::MenuTags bar = morvo::MenuTags::PreAction;
-    int tipStatus = 0;
+    morvo::GameTipsType tipStatus = morvo::GameTipsType::Hide;
     bool sentSeeTable = false;
     bool wasClickSit = false;
     std::string finish;
