@@ -320,7 +320,7 @@ Ending GameLayer::betPlaced(const KeyValueParam& message, std::string_view voice
         // PENDING(ItemsLayer): allinMotionProcess(display)
         if (record->getIsMe()) {
             post(UpdateGameTips, GameTipsParam::create(GameTipsType::Hide));
-            setTipStatus(TipsFlags::None);
+            setTipStatus(TipsFlags::Hide);
         }
     } else {
         voice(voiceFile);
