@@ -20,7 +20,8 @@ public:
     static constexpr int kTableTop = -1;
     static constexpr int kMenuPriority = -132;
 
-    /// Null when no table exists. `position` is a display position, or `kTableTop`.
+    /// Null when no table exists. `position` is the chair of a seat (the display position on ring tables), or
+    /// `kTableTop`.
     static Ref<AimNode> createWithPosition(int position);
     bool init(int position);
 
@@ -61,7 +62,7 @@ public:
     void showAimLayer(bool shown);
 
     const std::string& getSerial() const { return serial_; }
-    /// The marker of a display position, or of `AimNode::kTableTop`.
+    /// The marker of a chair, or of `AimNode::kTableTop`.
     AimNode* markerAt(int position) const;
 
     bool onTouchBegan(const Touch& touch) override;

@@ -9,7 +9,6 @@
 namespace morvo {
 
 class MessageNode;
-class TmControlButton;
 
 /// The tip button of ring tables: it tips the dealer, or shares a win. A tip from any player flies a chip from that
 /// player's seat to the button, shows the amount and a thank-you bubble.
@@ -42,7 +41,7 @@ public:
     const std::string& getMessageString() const { return message_; }
 
     GameTipsType getStatus() const { return status_; }
-    TmControlButton* getButton() const { return button_; }
+    ControlButton* getButton() const { return button_; }
     MessageNode* getBubble() const { return bubble_; }
 
 private:
@@ -50,7 +49,7 @@ private:
 
     GameTipsType status_ = GameTipsType::TipDealer;
     std::string message_;
-    Ref<TmControlButton> button_;
+    Ref<ControlButton> button_;
     Weak<MessageNode> bubble_;
 };
 

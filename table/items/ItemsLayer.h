@@ -4,10 +4,9 @@
 #include <vector>
 
 #include "core/Prelude.h"
+#include "core/data/table/GameItemParam.h"
 
 namespace morvo {
-
-class GameItemParam;
 
 /// The effects over the seats: the all-in mark, the experience and level-up floaters, event items, gifts and gift
 /// packages flying from the giver to the receivers, and the envelope of a friend invitation.

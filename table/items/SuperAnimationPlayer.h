@@ -16,8 +16,8 @@ public:
     /// Where the item is in its course.
     enum State : int { kStart = 0, kFlight = 1, kHit = 2, kEnd = 3 };
 
-    /// Null when the item's description names no animation file or the file cannot be loaded.
-    static Ref<SuperAnimationNode> create(std::string_view serial, Point start, Point target, int id);
+    /// `create(serial, start, target, id)`: null when the item's description names no animation file or the file
+    /// cannot be loaded.
     bool init(std::string_view serial, Point start, Point target, int id);
     ~SuperAnimationNode() override;
     void onExit() override;

@@ -17,6 +17,7 @@ class BringMoneyParam;
 class BuyInParam;
 class ChairsLayer;
 class ChipsLayer;
+class ItemsLayer;
 class PlayersLayer;
 class PokersLayer;
 class SitsLayer;
@@ -142,6 +143,7 @@ public:
 
     Label* getBlindsTitle() const { return blindsTitle_; }
     AutoSizeLabel* getBlindsValue() const { return blindsValue_; }
+    ItemsLayer* getItemsLayer() const { return itemsLayer_; }
 
 private:
     using Handler = Ending (GameLayer::*)(const KeyValueParam&);
@@ -245,6 +247,7 @@ private:
     Weak<PokersLayer> pokersLayer_;
     Weak<ChipsLayer> chipsLayer_;
     Weak<SitsLayer> sitsLayer_;
+    Weak<ItemsLayer> itemsLayer_;
     Ref<Sprite> dealerButton_;
     Ref<Label> blindsTitle_;
     Ref<AutoSizeLabel> blindsValue_;
