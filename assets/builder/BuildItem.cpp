@@ -58,24 +58,27 @@ bool readBytes(const std::filesystem::path& file, std::string& bytes) {
     return static_cast<bool>(in) || in.eof();
 }
 
-/// Zips the files of `folder` as entries "FOLDER NAME/FILE".
+bool addEntry(zipFile zip, const std::string& name, std::string_view bytes) {
+    return zipOpenNewFileInZip64(zip, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                 Z_DEFAULT_COMPRESSION, 0) == ZIP_OK &&
+           zipWriteInFileInZip(zip, bytes.data(), static_cast<unsigned>(bytes.size())) == ZIP_OK &&
+           zipCloseFileInZip(zip) == ZIP_OK;
+}
+
+/// Zips `folder` as the entry "NAME/" followed by its files "NAME/FILE", so that unpacking makes the folder first.
 bool writeArchive(const std::filesystem::path& folder, const std::filesystem::path& archive) {
     std::error_code error;
     std::filesystem::create_directories(archive.parent_path(), error);
     zipFile zip = zipOpen64(archive.string().c_str(), APPEND_STATUS_CREATE);
     if (!zip) return false;
-    bool written = true;
-    std::vector<std::filesystem::path> entries;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) entries.push_back(entry.path());
-    std::sort(entries.begin(), entries.end());
-    for (const std::filesystem::path& file : entries) {
+    const std::string root = folder.filename().string() + "/";
+    bool written = addEntry(zip, root, {});
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const std::filesystem::path& file : files) {
         std::string bytes;
-        const std::string name = (folder.filename() / file.filename()).generic_string();
-        written = written && readBytes(file, bytes) &&
-                  zipOpenNewFileInZip64(zip, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                        Z_DEFAULT_COMPRESSION, 0) == ZIP_OK &&
-                  zipWriteInFileInZip(zip, bytes.data(), static_cast<unsigned>(bytes.size())) == ZIP_OK &&
-                  zipCloseFileInZip(zip) == ZIP_OK;
+        written = written && readBytes(file, bytes) && addEntry(zip, root + file.filename().string(), bytes);
     }
     return zipClose(zip, nullptr) == ZIP_OK && written;
 }
