@@ -184,9 +184,10 @@ void SuperAnimationPlayer::refreshPlayAnimationParam(std::string_view serial) {
 void SuperAnimationPlayer::onAnimationBeforeFinish(SuperAnimationNode& node) {
     if (node.getGetDone()) return;
     node.setGetDone(true);
-    Ref<SuperAnimationNode> kept{&node};
+    // The action is the node's own, so it never outlives the node.
+    SuperAnimationNode* fading = &node;
     node.runAction(
-        act::sequence({act::fadeTo(kFadeSeconds, 0), act::call([this, kept] { onAnimationFinished(*kept); })}));
+        act::sequence({act::fadeTo(kFadeSeconds, 0), act::call([this, fading] { onAnimationFinished(*fading); })}));
 }
 
 void SuperAnimationPlayer::onAnimationFinished(SuperAnimationNode& node) {
