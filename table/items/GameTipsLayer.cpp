@@ -47,6 +47,14 @@ constexpr std::size_t kSeatToken = 0;
 constexpr std::size_t kAmountToken = 1;
 constexpr std::size_t kMessageToken = 2;
 
+struct ButtonLook {
+    std::string_view title;
+    std::string_view normal;
+    std::string_view highlighted;
+};
+constexpr ButtonLook kTipDealerLook{"送小費", "btn_style_08_on.png", "btn_style_08_down.png"};
+constexpr ButtonLook kShareWinLook{"分紅", "btn_style_03_on.png", "btn_style_03_down.png"};
+
 std::string_view gameText(std::string_view key) {
     return localized(key, Table::Game);
 }
@@ -115,15 +123,13 @@ void GameTipsLayer::refreshButton() {
     const bool tipsDealer = status_ == GameTipsType::TipDealer;
     button_->setVisible(tipsDealer || status_ == GameTipsType::ShareWin);
     if (!button_->isVisible()) return;
-    const std::string_view style = tipsDealer ? "08" : "03";
-    const std::string title{gameText(tipsDealer ? "送小費" : "分紅")};
+    const ButtonLook& look = tipsDealer ? kTipDealerLook : kShareWinLook;
+    const std::string title{gameText(look.title)};
     for (ControlState state : {ControlState::Normal, ControlState::Highlighted, ControlState::Disabled}) {
         button_->setTitle(state, title);
     }
-    button_->setBackground(ControlState::Normal,
-                           NineSlice::create(fmt::format("btn_style_{}_on.png", style), kButtonSize));
-    button_->setBackground(ControlState::Highlighted,
-                           NineSlice::create(fmt::format("btn_style_{}_down.png", style), kButtonSize));
+    button_->setBackground(ControlState::Normal, NineSlice::create(look.normal, kButtonSize));
+    button_->setBackground(ControlState::Highlighted, NineSlice::create(look.highlighted, kButtonSize));
 }
 
 void GameTipsLayer::sendTipsButtonClick() {
