@@ -18,6 +18,7 @@ class BringMoneyParam;
 class BuyInParam;
 class ChairsLayer;
 class ChipsLayer;
+class ItemsLayer;
 class PlayersLayer;
 class PokersLayer;
 class SitsLayer;
@@ -143,6 +144,7 @@ public:
 
     Label* getBlindsTitle() const { return blindsTitle_; }
     AutoSizeLabel* getBlindsValue() const { return blindsValue_; }
+    ItemsLayer* getItemsLayer() const { return itemsLayer_; }
 
 private:
     using Handler = Ending (GameLayer::*)(const KeyValueParam&);
@@ -246,6 +248,7 @@ private:
     Weak<PokersLayer> pokersLayer_;
     Weak<ChipsLayer> chipsLayer_;
     Weak<SitsLayer> sitsLayer_;
+    Weak<ItemsLayer> itemsLayer_;
     Ref<Sprite> dealerButton_;
     Ref<Label> blindsTitle_;
     Ref<AutoSizeLabel> blindsValue_;

@@ -46,6 +46,7 @@ struct FakeLinks : morvo::TableLinks {
     void setTipStatus(morvo::GameTipsType status) override {
         calls.push_back(fmt::format("tipStatus {}", static_cast<int>(status)));
     }
+    int sngTransformBack(int value) const override { return value; }
 
     bool isPlayerShown(int seat) const override { return seat >= 0 && seat < 9 && shown[seat]; }
     engine::Point getPlayerPosByNum(int display) const override { return {static_cast<float>(40 * display), 30}; }
