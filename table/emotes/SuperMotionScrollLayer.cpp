@@ -18,6 +18,7 @@
 #include "core/widgets/TmControlButton.h"
 #include "table/emotes/EmoticonsLayer.h"
 #include "table/emotes/PickerParts.h"
+#include "table/items/AimLayer.h"
 #include "table/scene/GameLayer.h"
 #include "table/scene/GameScene.h"
 

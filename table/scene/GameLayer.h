@@ -8,6 +8,7 @@
 #include "core/data/lobby/LobbyDialogType.h"
 #include "core/data/table/KeyValueParam.h"
 #include "core/data/table/RewardLayerParam.h"
+#include "table/chips/GameTipsParam.h"
 #include "table/scene/TableWiring.h"
 
 namespace morvo {
@@ -19,6 +20,7 @@ class ChairsLayer;
 class ChipsLayer;
 class EmoticonAnimationPlayer;
 class GameMessageLayer;
+class ItemsLayer;
 class PlayersLayer;
 class PokersLayer;
 class SitsLayer;
@@ -41,7 +43,7 @@ inline constexpr Notification<> CloseEmoticonsLayer{"NotifyCloseEmoticonsLayer"}
 class GameLayer : public Creatable<GameLayer, Layer>, public TargetNotifier {
 public:
     /// Which tip button the table shows.
-    enum class TipsFlags : int { None = 0, TipDealer = 1, ShareWin = 2, HideAfterSplit = 3 };
+    using TipsFlags = GameTipsType;
 
     /// How a message's handler leaves the queue.
     enum class Ending {
@@ -148,6 +150,7 @@ public:
 
     Label* getBlindsTitle() const { return blindsTitle_; }
     AutoSizeLabel* getBlindsValue() const { return blindsValue_; }
+    ItemsLayer* getItemsLayer() const { return itemsLayer_; }
 
 private:
     using Handler = Ending (GameLayer::*)(const KeyValueParam&);
@@ -232,7 +235,7 @@ private:
     std::string finish1ArrayStr_;
     bool removedLoadingView_ = false;
     int caStatus_ = 0;
-    TipsFlags tipStatus_ = TipsFlags::None;
+    TipsFlags tipStatus_ = TipsFlags::Hide;
     int mySeat_ = -1;
     int lastSeat_ = -1;
     int dealerSeat_ = -1;
@@ -253,6 +256,7 @@ private:
     Weak<SitsLayer> sitsLayer_;
     Weak<EmoticonAnimationPlayer> emoticonPlayer_;
     Weak<GameMessageLayer> messageLayer_;
+    Weak<ItemsLayer> itemsLayer_;
     Ref<Sprite> dealerButton_;
     Ref<Label> blindsTitle_;
     Ref<AutoSizeLabel> blindsValue_;

@@ -5,6 +5,7 @@
 #include "core/widgets/TmAdLoadingLayer.h"
 #include "core/widgets/TmControlButton.h"
 #include "table/controls/ControlNotifications.h"
+#include "table/items/AimLayer.h"
 #include "table/scene/GameLayer.h"
 #include "table/scene/GameScene.h"
 #include "tests/table/emotes/EmotesFixture.h"
