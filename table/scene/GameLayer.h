@@ -13,6 +13,7 @@
 namespace morvo {
 
 class AutoSizeLabel;
+class CardAnalysisLayer;
 class BringMoneyParam;
 class BuyInParam;
 class ChairsLayer;
@@ -142,6 +143,7 @@ public:
 
     Label* getBlindsTitle() const { return blindsTitle_; }
     AutoSizeLabel* getBlindsValue() const { return blindsValue_; }
+    CardAnalysisLayer* getCaLayer() const { return caLayer_.get(); }
 
 private:
     using Handler = Ending (GameLayer::*)(const KeyValueParam&);
@@ -215,6 +217,25 @@ private:
     Ending needMoney(const KeyValueParam& message);
     Ending preShowdown(const KeyValueParam& message);
 
+    // Table events and side features, one handler per key
+    Ending seatExp(const KeyValueParam& message);
+    Ending seatLevelUp(const KeyValueParam& message);
+    Ending chat(const KeyValueParam& message);
+    Ending prefixedMood(const KeyValueParam& message);
+    Ending mood(const KeyValueParam& message);
+    Ending motionPlay(const KeyValueParam& message);
+    Ending sitAndGoWaiting(const KeyValueParam& message);
+    Ending blindsRise(const KeyValueParam& message);
+    Ending sitFailed(const KeyValueParam& message);
+    Ending seatLost(const KeyValueParam& message);
+    Ending sitAndGoInfo(const KeyValueParam& message);
+    Ending cardAnalysisStatus(const KeyValueParam& message);
+    Ending cardAnalysisSwitch(const KeyValueParam& message);
+    Ending cardAnalysisAsk(const KeyValueParam& message);
+    Ending cardAnalysisStrength(const KeyValueParam& message);
+    /// Plays an emoticon over the seat of token 2, named by token 4 less the first `prefix` characters.
+    Ending playMood(const KeyValueParam& message, std::size_t prefix);
+
     bool isBusy_ = true;
     bool isTurnBusy_ = false;
     bool isFirstInTable_ = true;
@@ -245,6 +266,7 @@ private:
     Weak<PokersLayer> pokersLayer_;
     Weak<ChipsLayer> chipsLayer_;
     Weak<SitsLayer> sitsLayer_;
+    Weak<CardAnalysisLayer> caLayer_;
     Ref<Sprite> dealerButton_;
     Ref<Label> blindsTitle_;
     Ref<AutoSizeLabel> blindsValue_;
