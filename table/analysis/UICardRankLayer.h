@@ -43,6 +43,8 @@ public:
 private:
     void buildRows();
 
+    /// The example cards' pictures, wherever the table stands.
+    SpriteSheet cardsSheet_{"game/cards.plist"};
     Ref<ColorLayer> background_;
     Ref<Node> cardBatch_;
     std::vector<Ref<Sprite>> cards_;

@@ -4,6 +4,8 @@
 
 namespace morvo {
 
+class GameAchieveParam;
+
 /// The achievement toasts of the poker table: achievements reached during play appear one at a time at the top of the
 /// screen for three seconds each, once the own player has sat down.
 class AchievementMessageLayer : public Creatable<AchievementMessageLayer, Layer> {
@@ -22,7 +24,7 @@ public:
 
 private:
     /// Builds the toast of an entry into the container; false when its picture is not there yet.
-    bool buildToast(int index);
+    bool buildToast(const GameAchieveParam& entry);
 
     Ref<Node> container_;
     bool busy_ = true;

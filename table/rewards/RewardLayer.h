@@ -24,8 +24,6 @@ public:
     /// Null without a record.
     static Ref<RewardLayer> createWithParam(const RewardLayerParam* reward);
 
-    RewardLayer();
-    ~RewardLayer() override;
     bool init(const RewardLayerParam& reward);
 
     void notifyCloseRewardLayer();
@@ -43,10 +41,11 @@ public:
     void onTouchEnded(const Touch& touch) override;
 
 private:
-    void buildNumber(const RewardLayerParam& reward, Node& batch, Point centre);
-    void buildMessage(std::string_view message, Node& batch, Point centre);
-    void buildStars(Node& batch, Point centre);
+    void buildNumber(const RewardLayerParam& reward, Node& batch);
+    void buildMessage(std::string_view message, Node& batch);
+    void buildStars(Node& batch);
 
+    SpriteSheet sheet_{"common/congratulation.plist"};
     Ref<ColorLayer> dim_;
     Ref<Node> container_;
     bool closing_ = false;

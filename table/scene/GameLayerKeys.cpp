@@ -118,8 +118,29 @@ GameLayer::Handler GameLayer::handlerFor(SocketKey key) {
     case TableStandUp: return &GameLayer::standUp;
     case TableNeedMoney: return &GameLayer::needMoney;
     case TablePreShowdown: return &GameLayer::preShowdown;
+    // The table's events and side features
+    case TableSeatExp: return &GameLayer::seatExp;
+    case TableSeatLevelUp: return &GameLayer::seatLevelUp;
+    case TableChat: return &GameLayer::chat;
+    case TableMood:
+    case TableVipMood: return &GameLayer::prefixedMood;
+    case TableCampMood:
+    case TableStoreMood: return &GameLayer::mood;
+    case TableMotionPlay: return &GameLayer::motionPlay;
+    case TableSitAndGoWaiting: return &GameLayer::sitAndGoWaiting;
+    case TableBlindsRise: return &GameLayer::blindsRise;
+    case TableSitFailed1:
+    case TableSitFailed2:
+    case TableSitFailed3: return &GameLayer::sitFailed;
+    case Key143: return &GameLayer::seatLost;
+    case TableSitAndGoInfo: return &GameLayer::sitAndGoInfo;
+    case TableCardAnalysisStatus: return &GameLayer::cardAnalysisStatus;
+    case TableCardAnalysisSwitch: return &GameLayer::cardAnalysisSwitch;
+    case TableCardAnalysisAsk: return &GameLayer::cardAnalysisAsk;
+    case TableCardAnalysisStrength: return &GameLayer::cardAnalysisStrength;
     default:
-        // The table's events and side features, keys 117 and over, come with those features; their messages pass.
+        // The lists, counts, profiles and rewards that GameData keeps for itself are never queued; any that reaches
+        // the pump passes.
         return nullptr;
     }
 }

@@ -19,12 +19,15 @@
 #include "core/toolbox/LoadingView.h"
 #include "core/toolbox/text/StringTables.h"
 #include "lobby/LobbyDialogLayer.h"
+#include "table/analysis/CardAnalysisMessageLayer.h"
 #include "table/controls/ControlNotifications.h"
 #include "table/controls/RaiseLayer.h"
 #include "table/controls/UILayer.h"
 #include "table/controls/UIOptionLayer.h"
 #include "table/decor/ChairsLayer.h"
+#include "table/rewards/AchievementMessageLayer.h"
 #include "table/scene/GameLayer.h"
+#include "table/scratch/ScratchLayer.h"
 #include "table/seats/SeatNotifications.h"
 #include "table/showdown/PreShowDownLayer.h"
 #include "table/sitting/BringMoneyLayer.h"
@@ -35,7 +38,10 @@ namespace {
 // The layers of the table, bottom to top, and its pop-ups.
 constexpr int kGameLayerZ = INT_MIN;
 constexpr int kUILayerZ = INT_MIN + 1;
+constexpr int kAchievementsZ = INT_MIN + 4;
 constexpr int kPreShowDownZ = INT_MIN + 10;
+constexpr int kScratchZ = INT_MIN + 10;
+constexpr int kCardAnalysisOfferZ = INT_MIN + 20;
 constexpr int kLobbyDialogZ = 9;
 
 constexpr std::array<std::string_view, 4> kSheets{"game/gameLayer.plist", "game/game_words.plist", "game/cards.plist",
@@ -83,12 +89,8 @@ void GameScene::observeRequests() {
     observe(ShowShop, [](Text*) {
         // PENDING(ShopLayer): the shop for the own player, or to buy for the player of that account
     });
-    observe(ShowScratchLayer, [] {
-        // PENDING(ScratchLayer): a new scratch card
-    });
-    observe(ShowCardAnalyseMessage, [] {
-        // PENDING(CardAnalysisMessageLayer): the offer of the hand-strength analysis
-    });
+    observe(ShowScratchLayer, [this] { addPopUp(ScratchLayer::create(), kScratchZ); });
+    observe(ShowCardAnalyseMessage, [this] { addPopUp(CardAnalysisMessageLayer::create(), kCardAnalysisOfferZ); });
     observe(ShowLobbyDialog, [this](LobbyDialogParam* param) {
         if (!param) return;
         post(CloseGameDialog);
@@ -138,7 +140,7 @@ void GameScene::loadSheets() {
 
 void GameScene::buildLayers() {
     // PENDING(PlayerProfileLayer): the profile card at z INT_MIN + 2
-    // PENDING(AchievementMessageLayer): the achievement toasts at the visible origin, z INT_MIN + 4
+    addChild(AchievementMessageLayer::create(), visibleOrigin(), kAchievementsZ);
     Ref<PreShowDownLayer> preShowDown = PreShowDownLayer::create();
     preShowDownLayer_ = addChild(preShowDown, visibleOrigin(), kPreShowDownZ);
     Ref<UILayer> bar = UILayer::create();

@@ -29,6 +29,8 @@ public:
     bool isRequested() const { return requested_; }
 
 private:
+    /// The button's pictures lie on the card's sheet.
+    SpriteSheet sheet_{"game/scratch.plist"};
     Ref<MenuButton> button_;
     Ref<Label> countDown_;
     Ref<Layer> stars_;

@@ -24,7 +24,6 @@ public:
         bool winning = false;
     };
 
-    ScratchLayer();
     ~ScratchLayer() override;
     bool init();
 
@@ -49,7 +48,8 @@ public:
     void delayPlayCoin();
     void goldenCoinEffect(float seconds);
     void createCoin();
-    void createGoldenAnimation();
+    /// The turning of a coin, for ever.
+    static Ref<Action> createGoldenAnimation();
     void stopGoldenCoinEffect();
     void fingerAction(bool show);
     void fingerActionOnes();
@@ -78,6 +78,7 @@ private:
     void markUncovered(Point point);
     void postReward() const;
 
+    SpriteSheet sheet_{"game/scratch.plist"};
     std::array<Box, kBoxes> boxes_{};
     std::array<Ref<Label>, kBoxes> amountLabels_{};
     Ref<ColorLayer> dim_;
@@ -91,7 +92,6 @@ private:
     Ref<Sprite> hand_;
     double elapsed_ = 0;
     Point brushPoint_;
-    bool hinting_ = false;
     bool ended_ = false;
     bool closing_ = false;
 };
