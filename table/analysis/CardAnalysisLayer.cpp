@@ -24,6 +24,8 @@ bool CardAnalysisLayer::init() {
     progress_ = addChild(ProgressNode::create("ca_progress.png", ProgressNode::Direction::BottomToTop), centre);
     frame_ = addChild(Sprite::create("ca_frame.png"), centre);
     lightFrame_ = addChild(Sprite::create("ca_lightFrame.png"), centre);
+    // Only ring tables light it.
+    lightFrame_->setVisible(false);
     close();
     return true;
 }

@@ -67,11 +67,13 @@ CardAnalysisMessageLayer::~CardAnalysisMessageLayer() {
 }
 
 void CardAnalysisMessageLayer::menuConfirmClick() {
+    if (!menu_->isEnabled()) return;
     DataProcess::sendString("control_card_analysis 1");
     closeDialog();
 }
 
 void CardAnalysisMessageLayer::menuCancelClick() {
+    if (!menu_->isEnabled()) return;
     DataProcess::sendString("control_card_analysis 0");
     closeDialog();
 }

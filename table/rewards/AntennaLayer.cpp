@@ -38,8 +38,9 @@ Point fromRightEdge(Point offset) {
     return {visibleSize().width + offset.x, offset.y};
 }
 
-PingData& ping() {
-    return *GameGlobal::dataModal->pingData;
+/// Null once the data model has gone, at the very end of a run.
+PingData* ping() {
+    return GameGlobal::dataModal ? GameGlobal::dataModal->pingData.get() : nullptr;
 }
 
 }  // namespace
@@ -71,16 +72,16 @@ AntennaLayer::~AntennaLayer() {
 
 void AntennaLayer::onEnter() {
     Layer::onEnter();
-    ping().target = this;
+    if (PingData* data = ping()) data->target = this;
 }
 
 void AntennaLayer::onExit() {
-    if (ping().target == this) ping().target = nullptr;
+    if (PingData* data = ping(); data && data->target == this) data->target = nullptr;
     Layer::onExit();
 }
 
 void AntennaLayer::notifyUpdateNetwork() {
-    updateStatus(ping().getNetMS());
+    if (const PingData* data = ping()) updateStatus(data->getNetMS());
 }
 
 void AntennaLayer::notifyUpdateLag() {
