@@ -23,7 +23,6 @@ constexpr float kLineSize = 10;
 constexpr float kNumberSize = 14;
 constexpr Point kRulesAt{-30, -99};
 constexpr Point kSecondsLineAt{115, -99};
-constexpr Point kSecondsAt{97, -99};
 constexpr std::array<Point, ScratchLayer::kBoxes> kBoxOffsets{
     {{-74, 16.5f}, {1, 16.5f}, {74, 16.5f}, {-74, -49.5f}, {1, -49.5f}, {74, -49.5f}}};
 constexpr std::string_view kCountTimer = "secCount";
@@ -112,10 +111,15 @@ void ScratchLayer::buildTexts() {
     moneyLayer_->addChild(
         Label::create(localized("刮完出現相同數字, 即可獲得對應獎勵", Table::Scratch), {.size = kLineSize}),
         middle() + kRulesAt);
-    moneyLayer_->addChild(Label::create(localized("還剩　　秒", Table::Scratch), gold), middle() + kSecondsLineAt);
+    Ref<Label> secondsLine = Label::create(localized("還剩　　秒", Table::Scratch), gold);
+    moneyLayer_->addChild(secondsLine, middle() + kSecondsLineAt);
+    // The number stands in the gap of two blanks, the third and fourth of the line's five characters, whatever the
+    // font's width.
+    const float lineWidth = secondsLine->getContentSize().width;
+    const Point gap = middle() + kSecondsLineAt + Point{lineWidth / 10, 0};
     countDownNumber_ = moneyLayer_->addChild(
         Label::create(fmt::format("{}", static_cast<int>(kCountDownSeconds)), {.size = kNumberSize, .color = kGold}),
-        middle() + kSecondsAt);
+        gap);
 }
 
 void ScratchLayer::buildCover() {
