@@ -357,12 +357,18 @@ bool paintBubble(Canvas& canvas, const Options& options) {
 }
 
 // A speech balloon's tail: a triangle whose base lies on the picture's top (or right) edge and whose point goes
-// down (or left); the base is left open, so that it melts into the body it overlaps.
+// down (or left); the base is left open, so that it melts into the body it overlaps. Pointing up, it is a tab that
+// stands on a strip: the triangle fills the top `tip` points and the rest of the picture stays clear.
 bool paintTail(Canvas& canvas, const Options& options) {
     const double w = canvas.width(), h = canvas.height();
-    const bool left = options.text("point") == "left";
+    const std::string_view point = options.text("point");
     cairo_t* cr = canvas.cr();
-    if (left) {
+    if (point == "up") {
+        const double tip = std::min(options.number("tip", h), h);
+        cairo_move_to(cr, 0.5, tip);
+        cairo_line_to(cr, w / 2, 0.75);
+        cairo_line_to(cr, w - 0.5, tip);
+    } else if (point == "left") {
         cairo_move_to(cr, w, 0.5);
         cairo_line_to(cr, 0.75, h / 2);
         cairo_line_to(cr, w, h - 0.5);

@@ -26,10 +26,7 @@ int runScript(const host::HostSetup& setup, std::istream& script, std::string_vi
     scriptSetup.frameSize = surface->pixelSize();
     scriptSetup.audible = false;
     scriptSetup.wallClock = [&clock] { return kScriptEpoch + clock.seconds(); };
-    host::Host host(scriptSetup, &report, makeGame);
-    ScriptRunner runner(host, report, clock);
-    // Lets the first scene enter before the first command, without time passing.
-    host.step(0);
+    ScriptRunner runner([&] { return std::make_unique<host::Host>(scriptSetup, &report, makeGame); }, report, clock);
 
     std::string text;
     for (int number = 1; std::getline(script, text); ++number) {
@@ -41,7 +38,7 @@ int runScript(const host::HostSetup& setup, std::istream& script, std::string_vi
             std::fprintf(stderr, "%.*s:%d: %s\n", static_cast<int>(name.size()), name.data(), number, failure.c_str());
             return 1;
         }
-        if (host.isQuitting()) break;
+        if (runner.host().isQuitting()) break;
     }
     return 0;
 }

@@ -59,6 +59,7 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
         {"sent", 1, 1, &ScriptRunner::sent, "sent TEXT"},
         {"unsent", 1, 1, &ScriptRunner::unsent, "unsent TEXT"},
         {"hear", 1, 1, &ScriptRunner::hear, "hear PATH"},
+        {"restart", 0, 0, &ScriptRunner::restart, "restart"},
         {"dump", 0, 0, &ScriptRunner::dump, "dump"},
         {"shot", 1, 1, &ScriptRunner::shot, "shot FILE"},
         {"open", 1, 1, &ScriptRunner::open, "open lobby"},
@@ -87,8 +88,18 @@ std::string ScriptRunner::summary() {
     return text;
 }
 
-ScriptRunner::ScriptRunner(host::Host& host, ScriptReport& report, VirtualClock& clock)
-    : host_(host), report_(report), clock_(clock) {}
+ScriptRunner::ScriptRunner(HostFactory makeHost, ScriptReport& report, VirtualClock& clock)
+    : makeHost_(std::move(makeHost)), host_(makeHost_()), report_(report), clock_(clock) {
+    // Lets the first scene enter before the first command, without time passing.
+    host_->step(0);
+}
+
+ScriptRunner::Failure ScriptRunner::restart(const Arguments&) {
+    host_.reset();
+    host_ = makeHost_();
+    host_->step(0);
+    return {};
+}
 
 ScriptRunner::Failure ScriptRunner::run(const ScriptLine& line) {
     const Command* command = find(line.command);
@@ -100,7 +111,7 @@ ScriptRunner::Failure ScriptRunner::run(const ScriptLine& line) {
 
 void ScriptRunner::stepFrame() {
     clock_.tick();
-    host_.step(static_cast<float>(VirtualClock::kFrame));
+    host_->step(static_cast<float>(VirtualClock::kFrame));
 }
 
 bool ScriptRunner::runUntil(const std::function<bool()>& done) {
@@ -118,27 +129,27 @@ void ScriptRunner::touchAt(TouchPhase phase, Point design) {
 ScriptRunner::Failure ScriptRunner::wait(const Arguments& arguments) {
     const std::optional<double> seconds = parseNumber<double>(arguments[0]);
     if (!seconds || *seconds < 0) return fmt::format("'{}' is not a number of seconds", arguments[0]);
-    for (int frame = framesIn(*seconds); frame > 0 && !host_.isQuitting(); --frame) stepFrame();
+    for (int frame = framesIn(*seconds); frame > 0 && !host_->isQuitting(); --frame) stepFrame();
     return {};
 }
 
 ScriptRunner::Failure ScriptRunner::receive(const Arguments& arguments) {
     const std::optional<int> key = parseNumber<int>(arguments[0]);
     if (!key) return fmt::format("'{}' is not a message key", arguments[0]);
-    if (!host_.core()) return "the game has no core to take server messages yet";
-    host_.core()->receiveMessage(static_cast<morvo::SocketKey>(*key), arguments.size() > 1 ? arguments[1] : "");
+    if (!host_->core()) return "the game has no core to take server messages yet";
+    host_->core()->receiveMessage(static_cast<morvo::SocketKey>(*key), arguments.size() > 1 ? arguments[1] : "");
     return {};
 }
 
 ScriptRunner::Failure ScriptRunner::socket(const Arguments& arguments) {
-    if (!host_.core()) return "the game has no core to take a connection result yet";
-    host_.core()->receiveConnectionResult(arguments[0]);
+    if (!host_->core()) return "the game has no core to take a connection result yet";
+    host_->core()->receiveConnectionResult(arguments[0]);
     return {};
 }
 
 ScriptRunner::Failure ScriptRunner::login(const Arguments& arguments) {
-    if (!host_.core()) return "the game has no core to take a login result yet";
-    host_.core()->receiveLoginResult(arguments[0]);
+    if (!host_->core()) return "the game has no core to take a login result yet";
+    host_->core()->receiveLoginResult(arguments[0]);
     return {};
 }
 
@@ -215,18 +226,18 @@ ScriptRunner::Failure ScriptRunner::key(const Arguments& arguments) {
 }
 
 ScriptRunner::Failure ScriptRunner::back(const Arguments&) {
-    host_.pressBack();
+    host_->pressBack();
     drainReleasePool();
     return {};
 }
 
 ScriptRunner::Failure ScriptRunner::background(const Arguments&) {
-    host_.enterBackground();
+    host_->enterBackground();
     return {};
 }
 
 ScriptRunner::Failure ScriptRunner::foreground(const Arguments&) {
-    host_.enterForeground();
+    host_->enterForeground();
     return {};
 }
 
@@ -297,7 +308,7 @@ ScriptRunner::Failure ScriptRunner::dump(const Arguments&) {
     JsonWriter out = report_.line();
     out.key("dump").beginObject();
     out.key("scene").value(scene ? scene->getTag() : kNoTag);
-    out.key("queued").value(host_.core() ? host_.core()->queuedMessages() : 0);
+    out.key("queued").value(host_->core() ? host_->core()->queuedMessages() : 0);
     out.key("objects").value(Object::getLiveCount());
     const std::vector<ScreenItem> items = visibleItems();
     for (const ScreenItem::Kind kind : {ScreenItem::Kind::Label, ScreenItem::Kind::Sprite}) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,7 +30,12 @@ public:
     /// Why a command failed; empty when it did what it should.
     using Failure = std::string;
 
-    ScriptRunner(host::Host& host, ScriptReport& report, VirtualClock& clock);
+    using HostFactory = std::function<std::unique_ptr<host::Host>()>;
+
+    /// Starts a host from `makeHost`, and another on every `restart`, as when the player starts the game again.
+    ScriptRunner(HostFactory makeHost, ScriptReport& report, VirtualClock& clock);
+
+    host::Host& host() { return *host_; }
 
     Failure run(const ScriptLine& line);
 
@@ -77,12 +84,15 @@ private:
     /// Fails at once when a line starting with the text has gone out since the last `sent` matched.
     Failure unsent(const Arguments& arguments);
     Failure hear(const Arguments& arguments);
+    /// Stops the game and starts it again on the same data folder, with the same server.
+    Failure restart(const Arguments& arguments);
     /// Runs frames, 60 s at most, until a line after the cursor starts with `prefix`, and moves the cursor past it.
     bool awaitLine(const std::vector<std::string>& lines, std::size_t& cursor, std::string_view prefix);
     Failure dump(const Arguments& arguments);
     Failure shot(const Arguments& arguments);
 
-    host::Host& host_;
+    HostFactory makeHost_;
+    std::unique_ptr<host::Host> host_;
     ScriptReport& report_;
     VirtualClock& clock_;
     /// The first of the sent lines that `sent` has not looked at yet.

@@ -36,9 +36,11 @@ bool mayBreakBetween(char32_t before, char32_t after) {
     return !closes(after) && !opens(before);
 }
 
-/// The width of `text[begin, end)` without its trailing blanks.
-float lineWidth(std::u32string_view text, std::span<const float> advances, std::size_t begin, std::size_t end) {
-    while (end > begin && isSpace(text[end - 1])) --end;
+/// The width of `text[begin, end)`; a line that wrapped leaves out the blanks at which it broke, while blanks that the
+/// text itself ends a line with take their room.
+float lineWidth(std::u32string_view text, std::span<const float> advances, std::size_t begin, std::size_t end,
+                bool wrapped) {
+    while (wrapped && end > begin && isSpace(text[end - 1])) --end;
     float width = 0;
     for (std::size_t i = begin; i < end; ++i) width += advances[i];
     return width;
@@ -59,7 +61,7 @@ void breakParagraph(std::u32string_view text, std::span<const float> advances, s
     for (std::size_t i = begin; i < end; ++i) {
         if (wrapWidth > 0 && i > lineBegin && !isSpace(text[i]) && x + advances[i] > wrapWidth) {
             const std::size_t next = lastBreak > lineBegin ? lastBreak : i;
-            lines.push_back({lineBegin, next, lineWidth(text, advances, lineBegin, next)});
+            lines.push_back({lineBegin, next, lineWidth(text, advances, lineBegin, next, true)});
             lineBegin = next;
             lastBreak = next;
             x = 0;
@@ -68,7 +70,7 @@ void breakParagraph(std::u32string_view text, std::span<const float> advances, s
         x += advances[i];
         if (i + 1 < end && mayBreakBetween(text[i], text[i + 1])) lastBreak = i + 1;
     }
-    lines.push_back({lineBegin, end, lineWidth(text, advances, lineBegin, end)});
+    lines.push_back({lineBegin, end, lineWidth(text, advances, lineBegin, end, false)});
 }
 
 /// Advances in points; blanks of every kind move the pen like a space.
@@ -141,11 +143,9 @@ Size measureText(std::u32string_view text, Font& font, float fontSize) {
     std::size_t lineBegin = 0;
     for (std::size_t i = 0; i <= text.size(); ++i) {
         if (i < text.size() && text[i] != kLineFeed) continue;
-        std::size_t end = i;
-        while (end > lineBegin && isSpace(text[end - 1])) --end;
         float line = 0;
         // Summed as the layout sums them, so that both agree to the last bit.
-        for (std::size_t j = lineBegin; j < end; ++j) {
+        for (std::size_t j = lineBegin; j < i; ++j) {
             line += font.glyph(text[j] == U'\t' ? U' ' : text[j]).advance * fontSize;
         }
         width = std::max(width, line);

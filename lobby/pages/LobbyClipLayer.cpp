@@ -26,6 +26,7 @@ constexpr float kTileStep = 16;
 constexpr float kTileScale = 1.1f;
 /// The top of the strip, where the shadow hangs and where the panel's cut ends, above the extra height.
 constexpr float kStripTop = 62;
+constexpr float kArrowAlphaThreshold = 0.5f;
 constexpr Point kTitleAt{160, 0};
 constexpr float kTitleSize = 14;
 constexpr std::array<Point, 2> kChoicePlaces{Point{217, 31}, Point{319, 31}};
@@ -136,6 +137,8 @@ void LobbyClipLayer::addPanel(Node& base, float bottom) {
     stencil->addChild(Sprite::createSolid({width, bottom + kStripTop}), Point{}, anchor::BottomLeft);
     stencil->addChild(Sprite::create("clip_arrow.png"), arrow_->getPosition(), anchor::Bottom);
     panel_ = ClippingNode::createWithStencil(stencil);
+    // The arrow's picture is a tab with a clear body: only its point cuts the panel.
+    panel_->setAlphaThreshold(kArrowAlphaThreshold);
     addChild(panel_, Point{}, kPanelZ);
 
     const Size snapshotSize{width, bottom + arrowHeight};

@@ -74,12 +74,14 @@ TEST_F(LabelLayoutTest, SizeComesFromAdvancesAndLines) {
     };
     const float digit = regular().glyph(U'0').advance * kSize;
     const float comma = regular().glyph(U',').advance * kSize;
+    const float space = regular().glyph(U' ').advance * kSize;
     const std::vector<Case> cases = {
         {"", {0, 0}},
         {"確認", {2 * kEm, lineHeight()}},
         {"1,234,567", {7 * digit + 2 * comma, lineHeight()}},
-        // Empty lines count; trailing blanks take no room.
-        {"確\n\n確認  ", {2 * kEm, 3 * lineHeight()}},
+        // Empty lines count; blanks that the text ends a line with take their room.
+        {"確\n\n確認  ", {2 * kEm + 2 * space, 3 * lineHeight()}},
+        {" 確 ", {kEm + 2 * space, lineHeight()}},
         {"確\n", {kEm, 2 * lineHeight()}},
     };
     for (const Case& c : cases) {
