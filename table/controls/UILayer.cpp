@@ -76,7 +76,7 @@ constexpr float kOptionButtonBackDelay = 0.25f, kOptionButtonBack = 0.15f;
 constexpr int kVibrationMilliseconds = 200;
 
 // Drawing order, lowest first.
-constexpr int kButtonsZ = 0, kOptionZ = 1, kTutorialZ = 2, kStatusZ = 3, kPanelsZ = 4;
+constexpr int kButtonsZ = 0, kOptionZ = 1, kTutorialZ = 2, kStatusZ = 3, kPanelsZ = 4, kEmoticonsZ = 5;
 
 /// The lobby's casual and fast room lists choose a table by its blind.
 constexpr int kBlindListPages[] = {1, 4};
@@ -284,7 +284,8 @@ void UILayer::buildChildLayers() {
     raiseLayer_ = RaiseLayer::create();
     raiseLayer_->setVisible(false);
     addChild(raiseLayer_, kPanelsZ);
-    // PENDING(EmoticonsLayer): create the emoticon picker here, over everything else
+    emoticonsLayer_ = EmoticonsLayer::create();
+    addChild(emoticonsLayer_, kEmoticonsZ);
 }
 
 void UILayer::observeTable() {
@@ -535,9 +536,10 @@ void UILayer::faceSelectTouched() {
         return;
     }
     if (faceToggle_->getSelectedIndex() == kToggleDown) {
-        // PENDING(EmoticonsLayer): show the picker, and disable the button until it posts FaceCloseDone
+        emoticonsLayer_->show();
+        faceToggle_->setEnabled(false);
     } else {
-        // PENDING(EmoticonsLayer): close the picker
+        emoticonsLayer_->close();
     }
 }
 

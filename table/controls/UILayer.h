@@ -7,6 +7,7 @@
 #include "table/controls/MenuTags.h"
 #include "table/controls/RaiseLayer.h"
 #include "table/controls/UIOptionLayer.h"
+#include "table/emotes/EmoticonsLayer.h"
 
 namespace morvo {
 
@@ -66,6 +67,7 @@ public:
 
     RaiseLayer* getRaiseLayer() const { return raiseLayer_; }
     UIOptionLayer* getOptionLayer() const { return optionLayer_; }
+    EmoticonsLayer* getEmoticonsLayer() const { return emoticonsLayer_; }
 
     void foldTouched();
     void checkTouched();
@@ -123,6 +125,7 @@ private:
     Ref<Node> tutorial_;
     Ref<RaiseLayer> raiseLayer_;
     Ref<UIOptionLayer> optionLayer_;
+    Ref<EmoticonsLayer> emoticonsLayer_;
 };
 
 }  // namespace morvo

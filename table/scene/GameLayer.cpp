@@ -34,6 +34,8 @@
 #include "table/decor/SpotLightLayer.h"
 #include "table/rewards/AntennaLayer.h"
 #include "table/rewards/RewardLayer.h"
+#include "table/emotes/EmoticonAnimationPlayer.h"
+#include "table/emotes/GameMessageLayer.h"
 #include "table/scene/ChairMapping.h"
 #include "table/scene/TableValues.h"
 #include "table/scratch/ScratchBtnLayer.h"
@@ -59,6 +61,7 @@ constexpr int kChipsZ = INT_MIN + 9;
 constexpr int kAntennaZ = INT_MIN + 19;
 constexpr int kSitsZ = INT_MIN + 28;
 constexpr int kRewardZ = 11;
+constexpr int kEmotesZ = 10;
 constexpr int kDealerHintZ = INT_MAX;
 
 // The blind and entry-fee labels along the top right corner, from the visible size's top right.
@@ -182,8 +185,11 @@ void GameLayer::buildLayers() {
     buildLabels();
     buildPlayers();
     buildDealerButton();
-    // PENDING(EmoticonAnimationPlayer): add the emoticon player at z 10
-    // PENDING(GameMessageLayer): add the chat bubbles at z 10
+    // Emoticons and phrases
+    Ref<EmoticonAnimationPlayer> emoticons = EmoticonAnimationPlayer::create();
+    emoticonPlayer_ = addChild(emoticons, kEmotesZ);
+    Ref<GameMessageLayer> messages = GameMessageLayer::create();
+    messageLayer_ = addChild(messages, kEmotesZ);
     // PENDING(SuperAnimationPlayer): add the item player at z 10
     // PENDING(AimLayer): add the item target chooser at z 10, hidden
 }

@@ -18,6 +18,8 @@ class BringMoneyParam;
 class BuyInParam;
 class ChairsLayer;
 class ChipsLayer;
+class EmoticonAnimationPlayer;
+class GameMessageLayer;
 class PlayersLayer;
 class PokersLayer;
 class SitsLayer;
@@ -140,6 +142,10 @@ public:
     void setTipStatus(TipsFlags status) { tipStatus_ = status; }
     bool getHasPendingCurrentPlaying() const { return hasPendingCurrentPlaying_; }
     const std::string& getCurrentPlayingText() const { return currentPlayingText_; }
+
+    // Emoticons and phrases
+    EmoticonAnimationPlayer* getEmoticonAnimationPlayer() const { return emoticonPlayer_; }
+    GameMessageLayer* getGameMessageLayer() const { return messageLayer_; }
 
     Label* getBlindsTitle() const { return blindsTitle_; }
     AutoSizeLabel* getBlindsValue() const { return blindsValue_; }
@@ -267,6 +273,8 @@ private:
     Weak<ChipsLayer> chipsLayer_;
     Weak<SitsLayer> sitsLayer_;
     Weak<CardAnalysisLayer> caLayer_;
+    Weak<EmoticonAnimationPlayer> emoticonPlayer_;
+    Weak<GameMessageLayer> messageLayer_;
     Ref<Sprite> dealerButton_;
     Ref<Label> blindsTitle_;
     Ref<AutoSizeLabel> blindsValue_;

@@ -26,6 +26,7 @@
 #include "table/controls/UIOptionLayer.h"
 #include "table/decor/ChairsLayer.h"
 #include "table/rewards/AchievementMessageLayer.h"
+#include "table/profile/PlayerProfileLayer.h"
 #include "table/scene/GameLayer.h"
 #include "table/scratch/ScratchLayer.h"
 #include "table/seats/SeatNotifications.h"
@@ -42,6 +43,7 @@ constexpr int kAchievementsZ = INT_MIN + 4;
 constexpr int kPreShowDownZ = INT_MIN + 10;
 constexpr int kScratchZ = INT_MIN + 10;
 constexpr int kCardAnalysisOfferZ = INT_MIN + 20;
+constexpr int kProfileZ = INT_MIN + 2;
 constexpr int kLobbyDialogZ = 9;
 
 constexpr std::array<std::string_view, 4> kSheets{"game/gameLayer.plist", "game/game_words.plist", "game/cards.plist",
@@ -139,8 +141,9 @@ void GameScene::loadSheets() {
 }
 
 void GameScene::buildLayers() {
-    // PENDING(PlayerProfileLayer): the profile card at z INT_MIN + 2
     addChild(AchievementMessageLayer::create(), visibleOrigin(), kAchievementsZ);
+    Ref<PlayerProfileLayer> profile = PlayerProfileLayer::create();
+    profileLayer_ = addChild(profile, kProfileZ);
     Ref<PreShowDownLayer> preShowDown = PreShowDownLayer::create();
     preShowDownLayer_ = addChild(preShowDown, visibleOrigin(), kPreShowDownZ);
     Ref<UILayer> bar = UILayer::create();

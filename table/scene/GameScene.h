@@ -7,6 +7,7 @@
 namespace morvo {
 
 class GameLayer;
+class PlayerProfileLayer;
 class PreShowDownLayer;
 class UILayer;
 
@@ -60,6 +61,7 @@ private:
     Weak<GameLayer> gameLayer_;
     Weak<UILayer> uiLayer_;
     Weak<PreShowDownLayer> preShowDownLayer_;
+    Weak<PlayerProfileLayer> profileLayer_;
     std::vector<SpriteSheet> sheets_;
 };
 

@@ -59,6 +59,7 @@ protected:
         engine::files().setResolutionOrder({"SD"});
         engine::SpriteSheet::keepLoaded("common/common.plist");
         engine::SpriteSheet::keepLoaded("game/gameLayer.plist");
+        engine::SpriteSheet::keepLoaded("game/emoticons.plist");
         morvo::GameGlobal::initDataModal();
     }
 

@@ -17,6 +17,7 @@ protected:
     void SetUp() override {
         ScreenShotTest::SetUp();
         SpriteSheet::keepLoaded("game/gameLayer.plist");
+        SpriteSheet::keepLoaded("game/emoticons.plist");
         GameGlobal::initDataModal();
         Ref<Scene> table = Scene::create();
         Ref<Sprite> backdrop = Sprite::create("background/game_bg.jpg");

@@ -292,7 +292,11 @@ TEST_F(UILayerTest, BackKeyAsksLikeTheOptionMenusBackItem) {
 }
 
 TEST_F(UILayerTest, EmoticonButtonAsksForFreshListsAndGreysWhileBarred) {
-    tap(faceButton());
+    tapAndSettle(faceButton());
+    // The button waits for the picker to close before it can be pressed again.
+    EXPECT_TRUE(bar->getEmoticonsLayer()->isOpen());
+    bar->getEmoticonsLayer()->close();
+    wait(1);
     bar->setIsCanFace(false);
     tap(faceButton());
     EXPECT_THAT(host.sentLines(),

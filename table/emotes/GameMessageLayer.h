@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/Prelude.h"
+
+namespace morvo {
+
+/// The shape of a speech bubble: on which side of the seat it stands and where its tail points.
+enum class GameMessageType : int { RightAbove = 0, RightBelow = 1, LeftAbove = 2, LeftBelow = 3, OverOwnSeat = 4 };
+
+/// A speech bubble: a stretched plate around the phrase, and its tail towards the seat. Hidden until `show`.
+class GameMessageNode : public Creatable<GameMessageNode, Node> {
+public:
+    /// Wider lines than this wrap.
+    static constexpr float kWrapWidth = 200;
+    static constexpr float kBoxWidth = 140;
+
+    bool init(std::string_view text, GameMessageType type, float plateWidth);
+
+    /// Grows in, stays 4 s, shrinks away and goes.
+    void show();
+    /// Shrinks away at once and goes.
+    void close();
+
+    Node* getBubble() const { return bubble_; }
+    Label* getLabel() const { return label_; }
+    Sprite* getTail() const { return tail_; }
+
+private:
+    Ref<Node> bubble_;
+    Ref<Label> label_;
+    Ref<Sprite> tail_;
+};
+
+/// The chat phrases that the server echoes to the table, one bubble beside each seat; a new one replaces the old.
+class GameMessageLayer : public Creatable<GameMessageLayer, Layer> {
+public:
+    /// The tag of a bubble that shrinks away after a newer one took its seat.
+    static constexpr int kClosingTag = 222;
+
+    /// The bubble's shape at a display position.
+    static GameMessageType typeFor(int display);
+
+    bool init();
+
+    /// Shows a phrase, already looked up in the string table, beside a display position.
+    void showMessage(std::string_view text, int display);
+};
+
+}  // namespace morvo

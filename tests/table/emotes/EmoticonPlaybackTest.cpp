@@ -1,0 +1,145 @@
+#include "lobby/LobbyDialogLayer.h"
+#include "table/emotes/EmoticonAnimationPlayer.h"
+#include "table/emotes/EmoticonManage.h"
+#include "table/emotes/GameMessageLayer.h"
+#include "tests/table/emotes/EmotesFixture.h"
+
+using namespace morvo;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class EmoticonPlaybackTest : public emotes_test::EmotesTest {
+protected:
+    void SetUp() override {
+        EmotesTest::SetUp();
+        player = scene().addChild(EmoticonAnimationPlayer::create());
+        bubbles = scene().addChild(GameMessageLayer::create());
+    }
+
+    EmoticonNode* emoticonAt(int display) const { return player->getChildByTag<EmoticonNode>(display); }
+    int countOf(std::string_view file) const {
+        for (const auto& entry : EmoticonManage::shared().getEntries())
+            if (entry.fileName == file) return entry.count;
+        return 0;
+    }
+
+    EmoticonAnimationPlayer* player = nullptr;
+    GameMessageLayer* bubbles = nullptr;
+};
+
+TEST_F(EmoticonPlaybackTest, EachKindNamesItsAnimationAndSoundAndOutsideNamesStayInTheirFolder) {
+    struct Case {
+        std::string_view name;
+        SocketKey key;
+        std::string_view animation, sound;
+    };
+    for (const Case& c : {
+             Case{"3", SocketKey::TableMood, "SuperAnim/mood/mood_03.sam", "face_n_03.mp3"},
+             Case{"7", SocketKey::TableVipMood, "SuperAnim/vmood/vmood_07.sam", "face_vip_07.mp3"},
+             Case{"301", SocketKey::TableCampMood, "SuperAnim/amood/amood_301.sam", "face_s_301.mp3"},
+             Case{"201", SocketKey::TableStoreMood, "SuperAnim/hmood/hmood_201.sam", "face_h_201.mp3"},
+             Case{"3", SocketKey::TableChat, "", ""},
+             Case{"../../x", SocketKey::TableCampMood, "", ""},
+             Case{"a/b", SocketKey::TableStoreMood, "", ""},
+             Case{"", SocketKey::TableStoreMood, "", ""},
+         }) {
+        const EmoticonAnimationPlayer::Files files = EmoticonAnimationPlayer::filesFor(c.name, c.key);
+        EXPECT_EQ(files.animation, c.animation) << c.name;
+        EXPECT_EQ(files.sound, c.sound) << c.name;
+    }
+}
+
+TEST_F(EmoticonPlaybackTest, AnEmoticonPlaysOverItsSeatWithItsSoundAndGoesWhenItEnds) {
+    player->playFace("3", 4, SocketKey::TableMood);
+    ASSERT_NE(emoticonAt(4), nullptr);
+    EXPECT_EQ(emoticonAt(4)->getPosition(), PlayersLayer::getPlayerPosByNum(4));
+    EXPECT_TRUE(emoticonAt(4)->getAnimation()->isPlaying());
+    EXPECT_THAT(platform.sounds, ElementsAre("Music/Effect/face_n_03.mp3"));
+    EXPECT_EQ(countOf("SuperAnim/mood/mood_03.sam"), 1);
+    wait(3);
+    EXPECT_EQ(emoticonAt(4), nullptr);
+    EXPECT_THAT(EmoticonManage::shared().getEntries(), IsEmpty());
+    EXPECT_FALSE(AnimationPlayer::isFileLoaded("SuperAnim/mood/mood_03.sam"));
+}
+
+TEST_F(EmoticonPlaybackTest, ANewEmoticonOfASeatReplacesTheOldAndStopsItsSound) {
+    player->playFace("1", 2, SocketKey::TableMood);
+    player->playFace("5", 2, SocketKey::TableVipMood);
+    wait(support::kFrame);
+    ASSERT_EQ(player->getChildren().size(), 1u);
+    EXPECT_EQ(emoticonAt(2)->getFileName(), "SuperAnim/vmood/vmood_05.sam");
+    EXPECT_EQ(countOf("SuperAnim/mood/mood_01.sam"), 0);
+    EXPECT_FALSE(audio().isEffectPlaying(1));
+    // A file that the package lacks shows nothing, and the seat's emoticon still goes.
+    player->playFace("9x", 2, SocketKey::TableMood);
+    EXPECT_EQ(emoticonAt(2), nullptr);
+}
+
+TEST_F(EmoticonPlaybackTest, TwoSeatsShareOneLoadOfAFileUntilBothEnd) {
+    player->playFace("6", 1, SocketKey::TableMood);
+    wait(1);
+    player->playFace("6", 5, SocketKey::TableMood);
+    EXPECT_EQ(countOf("SuperAnim/mood/mood_06.sam"), 2);
+    wait(1.2f);
+    EXPECT_EQ(emoticonAt(1), nullptr);
+    EXPECT_EQ(countOf("SuperAnim/mood/mood_06.sam"), 1);
+    EXPECT_TRUE(AnimationPlayer::isFileLoaded("SuperAnim/mood/mood_06.sam"));
+    wait(1.5f);
+    EXPECT_FALSE(AnimationPlayer::isFileLoaded("SuperAnim/mood/mood_06.sam"));
+}
+
+TEST_F(EmoticonPlaybackTest, ChangingRoomClearsEverySeat) {
+    for (int display : {0, 3, 8}) player->playFace("2", display, SocketKey::TableMood);
+    post(GameChangeRoom);
+    wait(support::kFrame);
+    EXPECT_THAT(player->getChildren(), IsEmpty());
+}
+
+TEST_F(EmoticonPlaybackTest, EverySeatHasItsBubbleShape) {
+    const std::array<GameMessageType, 9> expected{
+        GameMessageType::OverOwnSeat, GameMessageType::RightBelow, GameMessageType::LeftAbove,
+        GameMessageType::LeftBelow,   GameMessageType::LeftBelow,  GameMessageType::RightBelow,
+        GameMessageType::RightBelow,  GameMessageType::RightAbove, GameMessageType::LeftBelow};
+    for (int display = 0; display < 9; ++display)
+        EXPECT_EQ(GameMessageLayer::typeFor(display), expected[static_cast<std::size_t>(display)]) << display;
+}
+
+TEST_F(EmoticonPlaybackTest, LongPhrasesWrapIntoANarrowBox) {
+    // Phrases of about 150 and 250 points at the bubble's text size.
+    const std::string shortPhrase(11, 'M'), longPhrase(19, 'M');
+    const float shortWidth = Label::create(shortPhrase, {.size = 14})->getContentSize().width;
+    const float longWidth = Label::create(longPhrase, {.size = 14})->getContentSize().width;
+    ASSERT_LT(shortWidth, GameMessageNode::kWrapWidth);
+    ASSERT_GT(longWidth, GameMessageNode::kWrapWidth);
+    ASSERT_LT(longWidth, 2 * GameMessageNode::kBoxWidth);
+    const float line = Label::create(shortPhrase, {.size = 14})->getContentSize().height;
+
+    Ref<GameMessageNode> narrow = GameMessageNode::create(shortPhrase, GameMessageType::RightAbove, 58);
+    EXPECT_FLOAT_EQ(narrow->getLabel()->getContentSize().width, shortWidth);
+    Ref<GameMessageNode> wrapped = GameMessageNode::create(longPhrase, GameMessageType::RightAbove, 58);
+    EXPECT_FLOAT_EQ(wrapped->getLabel()->getContentSize().width, GameMessageNode::kBoxWidth);
+    EXPECT_NEAR(wrapped->getLabel()->getContentSize().height, line * 2.05f, 0.5f);
+    // Wider than the seat's plate, the bubble grows away from the seat; the plate holds its text with a margin.
+    EXPECT_EQ(wrapped->getBubble()->getAnchorPoint(), (Point{1, 0.5f}));
+    EXPECT_FLOAT_EQ(wrapped->getBubble()->getContentSize().width, GameMessageNode::kBoxWidth + 18);
+}
+
+TEST_F(EmoticonPlaybackTest, APhraseStandsBesideItsSeatAndANewOneReplacesIt) {
+    bubbles->showMessage("大家好", 0);
+    auto* first = bubbles->getChildByTag<GameMessageNode>(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    // Over the own seat, and centred while it fits the seat's plate.
+    EXPECT_FLOAT_EQ(first->getBubble()->getPosition().y, 48.2f);
+    EXPECT_EQ(first->getBubble()->getAnchorPoint(), anchor::Center);
+    bubbles->showMessage("再會啦", 0);
+    EXPECT_EQ(first->getTag(), GameMessageLayer::kClosingTag);
+    wait(0.5f);
+    EXPECT_EQ(bubbles->getChildren().size(), 1u);
+    wait(4.5f);
+    EXPECT_THAT(bubbles->getChildren(), IsEmpty());
+}
+
+}  // namespace
