@@ -411,12 +411,36 @@ bool paintPetal(Canvas& canvas, const Options& options) {
     return true;
 }
 
+// A right wing of three feathers, rooted at the upper left corner and sweeping out and down; mirrored for the left.
+bool paintWing(Canvas& canvas, const Options& options) {
+    const double w = canvas.width(), h = canvas.height();
+    const Color face = options.color("face", kIvory);
+    const Color edge = options.color("edge", kGold);
+    cairo_t* cr = canvas.cr();
+    // From the longest, drawn first, to the shortest over it.
+    for (const double reach : {1.0, 0.8, 0.6}) {
+        const double tipX = w * reach - 1;
+        const double tipY = h * (0.35 + 0.6 * reach);
+        cairo_move_to(cr, 1, 1);
+        cairo_curve_to(cr, w * 0.55 * reach, 0, tipX, tipY * 0.35, tipX, tipY - 1);
+        cairo_curve_to(cr, tipX * 0.6, tipY * 0.75, w * 0.15, h * 0.35, 1, h * 0.28);
+        cairo_close_path(cr);
+        canvas.setVertical(0, face.lighter(0.3), h, face.darker(0.1 * reach));
+        cairo_fill_preserve(cr);
+        canvas.setColor(edge);
+        cairo_set_line_width(cr, 0.8);
+        cairo_stroke(cr);
+    }
+    return true;
+}
+
 constexpr Painter kPainters[] = {
     {"panel", paintPanel, {48, 48}}, {"button", paintButton, {0, 0}},       {"badge", paintBadge, {20, 20}},
     {"ribbon", paintRibbon, {0, 0}}, {"word", paintWord, {0, 0}},           {"emoji", paintEmoji, {20, 20}},
     {"glow", paintGlow, {36, 36}},   {"checkbox", paintCheckbox, {14, 14}}, {"highlight", paintHighlight, {20, 20}},
     {"ring", paintRing, {0, 0}},     {"pill", paintPill, {0, 0}},           {"bubble", paintBubble, {24, 24}},
     {"tail", paintTail, {10, 8}},    {"band", paintBand, {0, 0}},           {"petal", paintPetal, {12, 14}},
+    {"wing", paintWing, {18, 30}},
 };
 
 }  // namespace

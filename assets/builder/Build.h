@@ -27,6 +27,11 @@ bool buildSounds(const std::filesystem::path& recipe, const std::filesystem::pat
 bool buildAnimation(const std::filesystem::path& recipe, std::string_view name,
                     const std::filesystem::path& packageDir);
 
+/// An interactive item: an animation recipe with `motion START FLIGHT HIT END KIND SECONDS MIRROR SOUND` ("-" for a
+/// section left out), `icon PAINTER options` and `sound effect sox="..."`. Written as the archives
+/// content/morvo9/store/iapp/interactive/SET/SERIAL.zip, each holding the folder SERIAL with the item's files.
+bool buildItem(const std::filesystem::path& recipe, std::string_view serial, const std::filesystem::path& packageDir);
+
 /// A particle effect: `picture PAINTER options` for its particle and `KEY VALUE` lines for the emitter's values.
 /// Written as SD/NAME.plist and HD/NAME.plist, each with its picture NAME.png beside it.
 bool buildParticles(const std::filesystem::path& recipe, std::string_view name,

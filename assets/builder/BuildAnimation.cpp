@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "assets/builder/Build.h"
+#include "assets/builder/Makers.h"
 #include "assets/builder/Sheet.h"
 #include "engine/base/Log.h"
 #include "engine/base/Numbers.h"
@@ -125,18 +126,21 @@ private:
 bool buildAnimation(const std::filesystem::path& recipe, std::string_view name,
                     const std::filesystem::path& packageDir) {
     const auto lines = readRecipe(recipe);
-    if (!lines) return false;
-    const std::string recipeName = recipe.filename().string();
+    return lines && writeAnimation(*lines, recipe.filename().string(), name, packageDir);
+}
+
+bool writeAnimation(const std::vector<RecipeLine>& lines, std::string_view recipeName, std::string_view name,
+                    const std::filesystem::path& folder) {
     SamWriter writer(recipeName);
     std::vector<Picture> pictures;
     bool complete = true;
-    for (const RecipeLine& line : *lines) complete = writer.statement(line, pictures) && complete;
+    for (const RecipeLine& line : lines) complete = writer.statement(line, pictures) && complete;
     const std::string sheet = std::filesystem::path(name).filename().string() + ".plist";
     const auto text = writer.finish(pictures, sheet);
     if (!complete || !text) return false;
-    if (!writeSheet(pictures, packageDir, name)) return false;
+    if (!writeSheet(pictures, folder, name)) return false;
     for (const PictureSet& set : kPictureSets) {
-        const auto file = packageDir / set.folder / fmt::format("{}.sam", name);
+        const auto file = folder / set.folder / fmt::format("{}.sam", name);
         std::ofstream out(file, std::ios::binary);
         out << *text;
         if (!out) {

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include "assets/builder/Build.h"
+#include "assets/builder/Makers.h"
 #include "assets/builder/Recipe.h"
 #include "engine/base/Log.h"
 
@@ -37,24 +38,17 @@ bool run(const std::vector<std::string>& command) {
     return true;
 }
 
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "morvo-sound-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+}  // namespace
 
-    const std::filesystem::path& path() const { return path_; }
+TemporaryFolder::TemporaryFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "morvo-package-XXXXXX").string();
+    if (mkdtemp(pattern.data())) path_ = pattern;
+}
 
-private:
-    std::filesystem::path path_;
-};
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+}
 
 bool makeEffect(std::string_view recipeName, const RecipeLine& line, const std::filesystem::path& file) {
     // -V1 keeps the build quiet about the odd clipped sample of a filtered square wave; failures still show.
@@ -67,6 +61,8 @@ bool makeEffect(std::string_view recipeName, const RecipeLine& line, const std::
     command.insert(command.end(), effects.begin(), effects.end());
     return run(command);
 }
+
+namespace {
 
 bool makeVoice(std::string_view recipeName, const RecipeLine& line, const std::filesystem::path& file) {
     const std::string text(line.options.text("text"));

@@ -12,6 +12,7 @@ constexpr std::string_view kUsage =
     "usage: morvo-package-builder sheet RECIPE NAME PACKAGE\n"
     "       morvo-package-builder animation RECIPE NAME PACKAGE\n"
     "       morvo-package-builder particles RECIPE NAME PACKAGE\n"
+    "       morvo-package-builder item RECIPE SERIAL PACKAGE\n"
     "       morvo-package-builder pictures RECIPE PACKAGE\n"
     "       morvo-package-builder content RECIPE PACKAGE\n"
     "       morvo-package-builder sounds RECIPE PACKAGE\n";
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
         built = package::buildAnimation(args[1], args[2], args[3]);
     } else if (args.size() == 4 && args[0] == "particles") {
         built = package::buildParticles(args[1], args[2], args[3]);
+    } else if (args.size() == 4 && args[0] == "item") {
+        built = package::buildItem(args[1], args[2], args[3]);
     } else if (args.size() == 3 && args[0] == "pictures") {
         built = package::buildPictures(args[1], args[2]);
     } else if (args.size() == 3 && args[0] == "content") {

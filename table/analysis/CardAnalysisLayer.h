@@ -6,8 +6,6 @@ namespace morvo {
 
 /// Posted by the gauge: "true" when its trial animation has run to the end, no object when it was stopped.
 inline constexpr Notification<Text> CAani{"NotifyCAani"};
-/// The table's analysis status has changed: an open profile card refreshes its analysis button.
-inline constexpr Notification<> UpdateCardAnalyse{"NotifyUpdateCardAnalyse"};
 
 /// The hand-strength gauge beside the own seat: a small vertical bar that fills with the strength the server reports
 /// for the own hand. The service is sold at ring tables only; elsewhere the gauge never opens and never lights.

@@ -31,6 +31,8 @@ public:
     virtual void busydone() = 0;
     /// The tip button's state: 0 hidden, 1 tip the dealer, 2 share the win, 3 hidden.
     virtual void setTipStatus(int status) = 0;
+    /// The display position whose chair shows a value that the chair mapping gave; the identity on ring tables.
+    virtual int sngTransformBack(int value) const = 0;
 
     // The seat widgets.
 

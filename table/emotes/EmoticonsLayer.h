@@ -7,11 +7,9 @@
 #include "table/emotes/EmoticonsScrollLayer.h"
 #include "table/emotes/SuperMotionScrollLayer.h"
 #include "table/emotes/WordsScrollLayer.h"
+#include "table/items/AimLayer.h"
 
 namespace morvo {
-
-/// An interactive item has been chosen: the target chooser opens for the item of that serial.
-inline constexpr Notification<Text> OpenAimLayer{"NotifyOpenAimLayer"};
 
 /// The dialog of the control bar's emoticon button: interactive items, emoticons and phrases in three tabs. A choice
 /// sends one command and closes the dialog; the table shows nothing until the server echoes it. It is built once with

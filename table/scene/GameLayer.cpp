@@ -32,10 +32,14 @@
 #include "table/controls/UILayer.h"
 #include "table/decor/ChairsLayer.h"
 #include "table/decor/SpotLightLayer.h"
-#include "table/rewards/AntennaLayer.h"
-#include "table/rewards/RewardLayer.h"
 #include "table/emotes/EmoticonAnimationPlayer.h"
 #include "table/emotes/GameMessageLayer.h"
+#include "table/items/AimLayer.h"
+#include "table/items/GameTipsLayer.h"
+#include "table/items/ItemsLayer.h"
+#include "table/items/SuperAnimationPlayer.h"
+#include "table/rewards/AntennaLayer.h"
+#include "table/rewards/RewardLayer.h"
 #include "table/scene/ChairMapping.h"
 #include "table/scene/TableValues.h"
 #include "table/scratch/ScratchBtnLayer.h"
@@ -62,6 +66,11 @@ constexpr int kAntennaZ = INT_MIN + 19;
 constexpr int kSitsZ = INT_MIN + 28;
 constexpr int kRewardZ = 11;
 constexpr int kEmotesZ = 10;
+// Thrown items, the table's item effects and the tip button
+constexpr int kItemPlayerZ = 10;
+constexpr int kAimZ = 10;
+constexpr int kItemsZ = INT_MIN + 18;
+constexpr int kTipsZ = INT_MIN + 29;
 constexpr int kDealerHintZ = INT_MAX;
 
 // The blind and entry-fee labels along the top right corner, from the visible size's top right.
@@ -190,8 +199,9 @@ void GameLayer::buildLayers() {
     emoticonPlayer_ = addChild(emoticons, kEmotesZ);
     Ref<GameMessageLayer> messages = GameMessageLayer::create();
     messageLayer_ = addChild(messages, kEmotesZ);
-    // PENDING(SuperAnimationPlayer): add the item player at z 10
-    // PENDING(AimLayer): add the item target chooser at z 10, hidden
+    addChild(SuperAnimationPlayer::create(), kItemPlayerZ);
+    AimLayer* aim = addChild(AimLayer::create(), kAimZ);
+    aim->showAimLayer(false);
 }
 
 void GameLayer::buildPlayers() {
@@ -206,11 +216,11 @@ void GameLayer::buildPlayers() {
     pokersLayer_ = addChild(pokers, kPokersZ);
     Ref<ChipsLayer> chips = ChipsLayer::create();
     chipsLayer_ = addChild(chips, kChipsZ);
-    // PENDING(ItemsLayer): add the table items at z INT_MIN + 18
     addChild(AntennaLayer::create(), kAntennaZ);
+    itemsLayer_ = addChild(ItemsLayer::create(), kItemsZ);
     Ref<SitsLayer> sits = SitsLayer::create();
     sitsLayer_ = addChild(sits, kSitsZ);
-    // PENDING(GameTipsLayer): on ring tables, add the tip button at z INT_MIN + 29
+    if (onRingTable()) addChild(GameTipsLayer::create(), kTipsZ);
 }
 
 void GameLayer::buildLabels() {
@@ -359,7 +369,7 @@ void GameLayer::initGame() {
     currentPlayingText_.clear();
     finish1ArrayStr_.clear();
     if (spotLightLayer_) spotLightLayer_->spotLightOffNoAnima();
-    // PENDING(ItemsLayer): initItemLayer()
+    if (itemsLayer_) itemsLayer_->initItemLayer();
     busydone();
     tipStatus_ = TipsFlags::TipDealer;
 }

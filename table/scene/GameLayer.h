@@ -20,6 +20,7 @@ class ChairsLayer;
 class ChipsLayer;
 class EmoticonAnimationPlayer;
 class GameMessageLayer;
+class ItemsLayer;
 class PlayersLayer;
 class PokersLayer;
 class SitsLayer;
@@ -150,6 +151,7 @@ public:
     Label* getBlindsTitle() const { return blindsTitle_; }
     AutoSizeLabel* getBlindsValue() const { return blindsValue_; }
     CardAnalysisLayer* getCaLayer() const { return caLayer_.get(); }
+    ItemsLayer* getItemsLayer() const { return itemsLayer_; }
 
 private:
     using Handler = Ending (GameLayer::*)(const KeyValueParam&);
@@ -239,6 +241,8 @@ private:
     Ending cardAnalysisSwitch(const KeyValueParam& message);
     Ending cardAnalysisAsk(const KeyValueParam& message);
     Ending cardAnalysisStrength(const KeyValueParam& message);
+    /// Where a server seat is drawn: its display position, moved to its chair at sit-and-go tables.
+    int chairOf(int seat) const;
     /// Plays an emoticon over the seat of token 2, named by token 4 less the first `prefix` characters.
     Ending playMood(const KeyValueParam& message, std::size_t prefix);
 
@@ -275,6 +279,7 @@ private:
     Weak<CardAnalysisLayer> caLayer_;
     Weak<EmoticonAnimationPlayer> emoticonPlayer_;
     Weak<GameMessageLayer> messageLayer_;
+    Weak<ItemsLayer> itemsLayer_;
     Ref<Sprite> dealerButton_;
     Ref<Label> blindsTitle_;
     Ref<AutoSizeLabel> blindsValue_;

@@ -12,6 +12,12 @@
 #include "core/toolbox/text/TextTools.h"
 #include "core/widgets/AutoSizeLabel.h"
 #include "table/analysis/CardAnalysisLayer.h"
+#include "table/emotes/EmoticonAnimationPlayer.h"
+#include "table/emotes/GameMessageLayer.h"
+#include "table/items/AimLayer.h"
+#include "table/items/ItemsLayer.h"
+#include "table/items/SuperAnimationPlayer.h"
+#include "table/profile/PlayerProfileLayer.h"
 #include "table/scene/GameLayer.h"
 #include "table/scene/GameScene.h"
 #include "table/scene/TableValues.h"
@@ -40,7 +46,6 @@ constexpr std::size_t kChatTokens = 3;
 constexpr std::size_t kMoodTokens = 5;
 constexpr std::size_t kSeatToken = 2;
 constexpr std::size_t kNameToken = 4;
-constexpr int kNoTarget = -1;
 constexpr int kCaClosed = -1;
 constexpr int kCaOpen = 1;
 constexpr int kCaAsk = -1;
@@ -79,14 +84,17 @@ Ref<NineSlice> sitAndGoNotice() {
 
 }  // namespace
 
+int GameLayer::chairOf(int seat) const {
+    return sngTransform(displayOf(seat));
+}
+
 // Experience and level-ups
 
 Ending GameLayer::seatExp(const KeyValueParam& message) {
     const std::array<int, kSeatCount> gained = tablevalues::seatFigures(message.value);
+    if (!itemsLayer_) return Ending::GoOn;
     for (int seat = 0; seat < kSeatCount; ++seat) {
-        if (gained[seat] > 0) {
-            // PENDING(ItemsLayer): getExp(sngTransform(displayOf(seat)), gained[seat])
-        }
+        if (gained[seat] > 0) itemsLayer_->getExp(chairOf(seat), gained[seat]);
     }
     return Ending::GoOn;
 }
@@ -95,7 +103,7 @@ Ending GameLayer::seatLevelUp(const KeyValueParam& message) {
     const std::array<int, kSeatCount> levelled = tablevalues::seatFigures(message.value);
     for (int seat = 0; seat < kSeatCount; ++seat) {
         if (levelled[seat] == 0) continue;
-        // PENDING(ItemsLayer): getLvUp(sngTransform(displayOf(seat)))
+        if (itemsLayer_) itemsLayer_->getLvUp(chairOf(seat));
         playSound("levelUp.mp3");
     }
     return Ending::GoOn;
@@ -108,9 +116,7 @@ Ending GameLayer::chat(const KeyValueParam& message) {
     if (tokens.size() < kChatTokens) return Ending::GoOn;
     const std::optional<int> seat = tablevalues::seatToken(tokens, kSeatToken);
     const std::string phrase = tablevalues::chatPhrase(tokens);
-    if (seat && !phrase.empty()) {
-        // PENDING(GameMessageLayer): showMessage(gameText(phrase), sngTransform(displayOf(*seat)))
-    }
+    if (seat && !phrase.empty() && messageLayer_) messageLayer_->showMessage(gameText(phrase), chairOf(*seat));
     return Ending::GoOn;
 }
 
@@ -127,20 +133,19 @@ Ending GameLayer::playMood(const KeyValueParam& message, std::size_t prefix) {
     if (tokens.size() < kMoodTokens) return Ending::GoOn;
     const std::optional<int> seat = tablevalues::seatToken(tokens, kSeatToken);
     const std::string name = tablevalues::moodName(tokens[kNameToken], prefix);
-    if (seat && isSafePathName(name)) {
-        // PENDING(EmoticonAnimationPlayer): playFace(name, sngTransform(displayOf(*seat)), message.key)
-    }
+    if (seat && isSafePathName(name) && emoticonPlayer_) emoticonPlayer_->playFace(name, chairOf(*seat), message.key);
     return Ending::GoOn;
 }
 
 Ending GameLayer::motionPlay(const KeyValueParam& message) {
     const tablevalues::ItemFlight flight = tablevalues::itemFlight(message.value);
-    const bool hasTarget = flight.to != kNoTarget;
+    const bool hasTarget = flight.to != AimNode::kTableTop;
     if (!isSeat(flight.from) || (hasTarget && !isSeat(flight.to)) || !isSafePathName(flight.item)) {
         return Ending::GoOn;
     }
-    // PENDING(SuperAnimationPlayer): addSuperMotion(flight.item, sngTransform(displayOf(flight.from)),
-    // hasTarget ? sngTransform(displayOf(flight.to)) : -1)
+    if (SuperAnimationPlayer* items = SuperAnimationPlayer::superAnimationPlayer()) {
+        items->addSuperMotion(flight.item, chairOf(flight.from), hasTarget ? chairOf(flight.to) : AimNode::kTableTop);
+    }
     return Ending::GoOn;
 }
 

@@ -21,6 +21,8 @@
 #include "table/controls/ControlNotifications.h"
 #include "table/controls/UILayer.h"
 #include "table/decor/SpotLightLayer.h"
+#include "table/items/AimLayer.h"
+#include "table/items/ItemsLayer.h"
 #include "table/scene/GameLayer.h"
 #include "table/scene/TableValues.h"
 #include "table/seats/Player.h"
@@ -30,7 +32,6 @@
 #include "table/showdown/PreShowDownLayer.h"
 #include "table/sitting/BringMoneyLayer.h"
 #include "table/sitting/SitsLayer.h"
-
 // The handlers of the table's messages of seating and the course of a hand. Each ends in one of the pump's ways: it
 // goes on, it holds the queue until a layer's work ends, or it waits for a delay. A message whose seat or pot the table
 // has not got is passed over with the ending it would have had.
@@ -287,7 +288,7 @@ Ending GameLayer::playerTurn(const KeyValueParam& message) {
     }
     post(ShopBuyClose);
     post(CloseEmoticonsLayer);
-    // PENDING(AimLayer): showAimLayer(false)
+    if (AimLayer* aim = AimLayer::aimLayer()) aim->showAimLayer(false);
     if (removedLoadingView_) scheduleOnce(kYourTurnDelay, [this](float) { playEffectYourTurn(); });
     const auto amount = [&tokens](std::size_t index) { return index < tokens.size() ? tokenMoney(tokens[index]) : 0; };
     const Money toCall = amount(4);
@@ -338,7 +339,7 @@ Ending GameLayer::betPlaced(const KeyValueParam& message, std::string_view voice
     Player* widget = playersLayer_->getOnePlayer(*seat);
     if (amount - chipsLayer_->readPlusMoneyArray(display) == record->getTableChips()) {
         widget->setSTA(static_cast<int>(PlayerStatus::AllIn));
-        // PENDING(ItemsLayer): allinMotionProcess(display)
+        if (itemsLayer_) itemsLayer_->allinMotionProcess(display);
         if (record->getIsMe()) {
             post(UpdateGameTips, GameTipsParam::create(GameTipsType::Hide));
             setTipStatus(TipsFlags::None);

@@ -37,7 +37,19 @@ constexpr float kGiftY = -14.5f;
 constexpr float kGiftSide = 28;
 constexpr Color kPressedTint{150, 150, 150};
 constexpr Opacity kPressedOpacity = 150;
-enum Z : int { kFrameZ = 1, kPhotoZ = 3, kNameZ = 4, kChipsZ = 6, kTimerZ = 10, kEffectsZ = 11, kMenuZ = 12 };
+/// The identity code of a player without decoration.
+constexpr std::string_view kNoIdentity = "0";
+
+enum Z : int {
+    kFrameZ = 1,
+    kPhotoZ = 3,
+    kNameZ = 4,
+    kChipsZ = 6,
+    kTimerZ = 10,
+    kIdentityZ = 10,
+    kEffectsZ = 11,
+    kMenuZ = 12
+};
 constexpr int kOuterPriority = -128;
 constexpr int kInnerPriority = -131;
 
@@ -161,7 +173,7 @@ void Player::buildFrame() {
     if (SeatLinks* links = SeatLinks::current()) {
         timer_ = addChild(links->createTurnTimer(), Point{}, kTimerZ);
     }
-    // PENDING(IdentityAnimation): the identity decoration, z-order 10
+    identity_ = addChild(IdentityAnimation::create(), Point{}, kIdentityZ);
     effects_ = addChild(Layer::create(), Point{}, kEffectsZ);
     effects_->setContentSize({});
     effects_->setCascadeOpacity(true);
@@ -342,14 +354,14 @@ void Player::setOwnTimer(bool own) {
 }
 
 void Player::startProgressLength(float total, float left) {
-    // PENDING(IdentityAnimation): hide the identity decoration while the timer runs
+    identity_->setVisible(false);
     if (SeatLinks* links = SeatLinks::current(); links && timer_)
         links->startTurnTimer(*timer_, total, left, ownTimer_);
 }
 
 void Player::stopProgress() {
     if (SeatLinks* links = SeatLinks::current(); links && timer_) links->stopTurnTimer(*timer_);
-    // PENDING(IdentityAnimation): show the identity decoration again
+    identity_->setVisible(true);
 }
 
 void Player::initCount() {
@@ -408,7 +420,7 @@ void Player::foldSeatCards() {
 
 void Player::hideDecorations() {
     winBgOff();
-    // PENDING(IdentityAnimation): set the identity decoration to "0", none
+    identity_->setIdentity(kNoIdentity);
 }
 
 void Player::setPlayerVisible(bool shown) {
@@ -549,7 +561,7 @@ void Player::refreshAccessoryImage() {
 }
 
 void Player::refreshIdentity() {
-    // PENDING(IdentityAnimation): show the record's identity decoration
+    identity_->setIdentity(record_ ? std::string_view{record_->getIdentity()} : kNoIdentity);
 }
 
 void Player::getPlayerImageDone() {

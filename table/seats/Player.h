@@ -3,11 +3,13 @@
 #include <string>
 
 #include "core/Prelude.h"
+#include "table/items/IdentityAnimation.h"
 
 namespace morvo {
 
 class AutoSizeLabel;
 class BvNumberLabel;
+
 class PlayerData;
 
 /// The codes of a seat's name label: the nickname, the last action, the hand shown, or a blind.
@@ -140,6 +142,7 @@ private:
     Ref<BvNumberLabel> chips_;
     Ref<Node> timer_;
     Ref<Layer> effects_;
+    Ref<IdentityAnimation> identity_;
     Ref<SpriteBatchNode> effectSheet_;
     Ref<Menu> menu_;
     Ref<MenuButton> gift_;

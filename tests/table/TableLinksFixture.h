@@ -45,6 +45,7 @@ struct FakeLinks : morvo::TableLinks {
     void nextCmd() override { calls.push_back("nextCmd"); }
     void busydone() override { calls.push_back("busydone"); }
     void setTipStatus(int status) override { calls.push_back(fmt::format("tipStatus {}", status)); }
+    int sngTransformBack(int value) const override { return value; }
 
     bool isPlayerShown(int seat) const override { return seat >= 0 && seat < 9 && shown[seat]; }
     engine::Point getPlayerPosByNum(int display) const override { return {static_cast<float>(40 * display), 30}; }

@@ -3,6 +3,7 @@
 #include "core/widgets/AutoSizeLabel.h"
 #include "table/analysis/CardAnalysisLayer.h"
 #include "table/analysis/CardAnalysisMessageLayer.h"
+#include "table/profile/PlayerProfileLayer.h"
 #include "table/scene/TableValues.h"
 #include "tests/support/HostileValues.h"
 #include "tests/table/scene/TableFixture.h"
