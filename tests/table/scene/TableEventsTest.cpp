@@ -3,8 +3,11 @@
 #include "core/widgets/AutoSizeLabel.h"
 #include "table/analysis/CardAnalysisLayer.h"
 #include "table/analysis/CardAnalysisMessageLayer.h"
+#include "table/emotes/GameMessageLayer.h"
 #include "table/profile/PlayerProfileLayer.h"
+#include "table/scene/ChairMapping.h"
 #include "table/scene/TableValues.h"
+#include "table/seats/SeatRing.h"
 #include "tests/support/HostileValues.h"
 #include "tests/table/scene/TableFixture.h"
 
@@ -187,6 +190,19 @@ TEST_F(TableEventsTest, TheOfferAnswersWithItsButtonsAndClosesOnceWithoutAnAnswe
     wait(0.3f);
     EXPECT_EQ(child<CardAnalysisMessageLayer>(), nullptr) << "a tap outside the bubble closes it";
     EXPECT_THAT(answers(), ElementsAre("control_card_analysis 1"));
+}
+
+TEST_F(TableEventsTest, AtSitAndGoTablesAPhraseAppearsAtTheSpeakersChair) {
+    openTable(GameData::kSitAndGo);
+    sitDown(0, 6);
+    const int chair = chairs::sngTransform(displayOf(6, 0), 0, true);
+    ASSERT_NE(chair, displayOf(6, 0)) << "the fixture needs a seat whose chair is elsewhere";
+    receive(SocketKey::TableChat, "0 x 6 y good luck");
+    receive(SocketKey::TableChat, "0 x 11 y out of the table");
+    receive(SocketKey::TableChat, "0 x 4 y");
+    const GameMessageLayer& bubbles = *controller().getGameMessageLayer();
+    ASSERT_EQ(bubbles.getChildren().size(), 1u) << "no bubble for a seat the table lacks or an empty phrase";
+    EXPECT_EQ(bubbles.getChildren()[0]->getTag(), chair);
 }
 
 TEST_F(TableEventsTest, HostileValuesOfEveryEventKeyNeverBreakThePump) {
