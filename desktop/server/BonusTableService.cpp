@@ -62,18 +62,9 @@ constexpr int kOpponentBonusPercent = 40;
 // An opponent sees the flop with a pair, an ace, or two cards of this rank or more.
 constexpr int kOpponentPlayRank = 9;
 
-// The basic emoticons are "mood0" to "mood9".
-constexpr std::string_view kMoodPrefix = "mood";
-constexpr int kBasicMoods = 10;
-
-std::string_view firstToken(std::string_view arguments) {
-    const std::vector<std::string_view> tokens = tokensOf(arguments);
-    return tokens.empty() ? std::string_view() : tokens.front();
-}
-
 /// A decision command: "1" bets, anything else passes.
 bool bets(std::string_view arguments) {
-    return firstToken(arguments) == "1";
+    return firstTokenOf(arguments) == "1";
 }
 
 Json::Value codesOf(std::span<const Card> cards) {
@@ -199,7 +190,7 @@ void BonusTableService::bringIn(std::string_view arguments) {
         return;
     }
     // The game names the coins it knows of; the table goes by its own count.
-    if (!numberOf(firstToken(arguments))) {
+    if (!numberOf(firstTokenOf(arguments))) {
         send(SocketKey::BonusBringInResult, std::string(kBringInUnreadable));
         return;
     }
@@ -324,7 +315,7 @@ void BonusTableService::openAnte() {
 
 void BonusTableService::ante(std::string_view arguments) {
     if (!signedIn() || phase_ != Phase::Ante) return;
-    const std::int64_t amount = numberOf(firstToken(arguments)).value_or(0);
+    const std::int64_t amount = numberOf(firstTokenOf(arguments)).value_or(0);
     const std::int64_t coinsBefore = coins();
     if (amount < kBonusLowestBet || amount > largestAnte(coinsBefore) || !stake(amount)) {
         // The question is asked again, with the limits of his coins.
@@ -366,7 +357,7 @@ void BonusTableService::openBonus() {
 
 void BonusTableService::bonus(std::string_view arguments) {
     if (!signedIn() || phase_ != Phase::Bonus) return;
-    placeBonus(numberOf(firstToken(arguments)).value_or(0));
+    placeBonus(numberOf(firstTokenOf(arguments)).value_or(0));
 }
 
 void BonusTableService::placeBonus(std::int64_t amount) {
@@ -587,28 +578,21 @@ void BonusTableService::mood(std::string_view arguments, SocketKey key) {
         logWarning("a VIP emoticon from a player who is no VIP is not shown");
         return;
     }
-    const std::string_view name = firstToken(arguments);
-    const std::optional<std::int64_t> number =
-        name.starts_with(kMoodPrefix) ? numberOf(name.substr(kMoodPrefix.size())) : std::nullopt;
-    if (!number || *number < 0 || *number >= kBasicMoods) return;
+    const std::string_view name = firstTokenOf(arguments);
+    if (!isBasicMood(name)) return;
     echoEmoticon(key, vip ? "vmood" : "mood", vip ? "vmood" : "mood", name);
 }
 
 void BonusTableService::campMood(std::string_view arguments) {
     if (!signedIn() || !seated()) return;
-    const std::span<const OwnEmoticon> owned = campEmoticons();
-    const std::string_view wid = firstToken(arguments);
-    const auto found = std::find_if(owned.begin(), owned.end(), [&](const OwnEmoticon& e) { return e.wid == wid; });
-    if (found != owned.end()) echoEmoticon(SocketKey::BonusCampMood, "use_item_socket", "amood", found->serial);
+    if (const OwnEmoticon* shown = campEmoticonOfItem(firstTokenOf(arguments)))
+        echoEmoticon(SocketKey::BonusCampMood, "use_item_socket", "amood", shown->serial);
 }
 
 void BonusTableService::storeMood(std::string_view arguments) {
     if (!signedIn() || !seated()) return;
-    const std::span<const OwnEmoticon> owned = storeEmoticons();
-    const std::string_view serial = firstToken(arguments);
-    const auto found =
-        std::find_if(owned.begin(), owned.end(), [&](const OwnEmoticon& e) { return e.serial == serial; });
-    if (found != owned.end()) echoEmoticon(SocketKey::BonusStoreMood, "store_mood", "hmood", found->serial);
+    if (const OwnEmoticon* shown = storeEmoticon(firstTokenOf(arguments)))
+        echoEmoticon(SocketKey::BonusStoreMood, "store_mood", "hmood", shown->serial);
 }
 
 // The cards of the hand.

@@ -35,6 +35,11 @@ std::vector<std::string_view> tokensOf(std::string_view arguments) {
     return tokens;
 }
 
+std::string_view firstTokenOf(std::string_view arguments) {
+    const std::vector<std::string_view> tokens = tokensOf(arguments);
+    return tokens.empty() ? std::string_view() : tokens.front();
+}
+
 std::optional<std::int64_t> numberOf(std::string_view token) {
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
@@ -43,13 +48,13 @@ std::optional<std::int64_t> numberOf(std::string_view token) {
 }
 
 void CommandTable::add(std::string_view word, Handler handler) {
-    handlers_[std::string(word)] = std::move(handler);
+    handlers_[std::string(word)].push_back(std::move(handler));
 }
 
 bool CommandTable::run(const Command& command) const {
     const auto found = handlers_.find(command.word);
     if (found == handlers_.end()) return false;
-    found->second(command.arguments);
+    for (const Handler& handler : found->second) handler(command.arguments);
     return true;
 }
 

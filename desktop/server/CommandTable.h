@@ -20,10 +20,13 @@ struct Command {
 
 /// The space-separated tokens of a command's arguments.
 std::vector<std::string_view> tokensOf(std::string_view arguments);
+/// The first of them; empty when there is none.
+std::string_view firstTokenOf(std::string_view arguments);
 /// A token that is a whole decimal number and nothing else.
 std::optional<std::int64_t> numberOf(std::string_view token);
 
-/// The commands that the services answer, by word; each service adds its own.
+/// The commands that the services answer, by word; each service adds its own. A word that two services share, as the
+/// emoticons of both tables do, reaches both in the order they added it, and each acts only where its player is.
 class CommandTable {
 public:
     using Handler = std::function<void(std::string_view arguments)>;
@@ -33,7 +36,7 @@ public:
     bool run(const Command& command) const;
 
 private:
-    std::map<std::string, Handler, std::less<>> handlers_;
+    std::map<std::string, std::vector<Handler>, std::less<>> handlers_;
 };
 
 }  // namespace desktop::server

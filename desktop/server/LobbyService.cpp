@@ -7,6 +7,7 @@
 
 #include "desktop/server/ContentServer.h"
 #include "desktop/server/OwnEmoticons.h"
+#include "desktop/server/TableRewards.h"
 #include "desktop/server/WireJson.h"
 
 namespace desktop::server {
@@ -163,18 +164,20 @@ Json::Value slotEvent(const Player&) {
 
 constexpr std::string_view kFromTheShop = "商城購買";
 
-Json::Value interactiveItem(std::string_view serial, int count, std::string_view description) {
-    Json::Value item(Json::objectValue);
-    item["serial"] = std::string(serial);
-    item["count"] = count;
-    item["description"] = std::string(description);
-    item["how_to_get"] = std::string(kFromTheShop);
-    item["can_use"] = 1;
-    return item;
-}
-
-Json::Value interactiveItems(const Player&) {
-    return array({interactiveItem("101", 5, "送一朵玫瑰給牌桌上的朋友"), interactiveItem("102", 3, "請大家喝一杯")});
+Json::Value interactiveItemList(const Player& player) {
+    Json::Value list(Json::arrayValue);
+    for (const InteractiveItem& item : interactiveItems()) {
+        const int left = itemsLeft(player, item);
+        Json::Value entry(Json::objectValue);
+        entry["serial"] = std::string(item.serial);
+        entry["count"] = left;
+        entry["description"] = std::string(item.description);
+        entry["how_to_get"] = std::string(kFromTheShop);
+        // One used up stays in the list, which the game would not empty otherwise, but cannot be thrown.
+        entry["can_use"] = left > 0 ? 1 : 0;
+        list.append(std::move(entry));
+    }
+    return list;
 }
 
 Json::Value emoticon(const OwnEmoticon& own) {
@@ -241,7 +244,7 @@ LobbyService::LobbyService(ServerState& state, CommandTable& commands) : state_(
     answer(commands, "getDealerInfo", SocketKey::DealerInfo, dealers);
     answer(commands, "getMyGameRoomItems", SocketKey::DealerRoomItems, roomItems);
     answer(commands, "slot9_info", SocketKey::SlotFreeEvent, slotEvent);
-    answer(commands, "act_moods_backpack", SocketKey::TableMotionList, interactiveItems);
+    answer(commands, "act_moods_backpack", SocketKey::TableMotionList, interactiveItemList);
     answer(commands, "store_mood_backpack", SocketKey::TableStoreMoodList, storeEmoticonList);
     answer(commands, "get_camp_mood_list", SocketKey::TableCampMoodList, campEmoticonList);
 }

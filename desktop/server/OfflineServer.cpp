@@ -2,12 +2,16 @@
 
 #include "desktop/server/BonusTableService.h"
 #include "desktop/server/CommandTable.h"
+#include "desktop/server/HandAnalysisService.h"
 #include "desktop/server/JackpotService.h"
 #include "desktop/server/LobbyService.h"
 #include "desktop/server/PokerTableService.h"
 #include "desktop/server/ServerLog.h"
 #include "desktop/server/ServerState.h"
 #include "desktop/server/SessionService.h"
+#include "desktop/server/TableProfileService.h"
+#include "desktop/server/TableRewardService.h"
+#include "desktop/server/TableTalkService.h"
 #include "desktop/server/WireJson.h"
 
 namespace desktop::server {
@@ -26,7 +30,15 @@ struct OfflineServer::Parts {
           lobby(state, commands),
           table(state, commands),
           bonusTable(state, commands),
-          jackpot(state, commands) {}
+          rewards(state, commands, table),
+          analysis(state, commands, table),
+          talk(state, commands, table, bonusTable, rewards),
+          profiles(state, commands, table),
+          jackpot(state, commands) {
+        table.addListener(rewards);
+        table.addListener(analysis);
+        table.addListener(talk);
+    }
 
     ServerState state;
     CommandTable commands;
@@ -34,6 +46,10 @@ struct OfflineServer::Parts {
     LobbyService lobby;
     PokerTableService table;
     BonusTableService bonusTable;
+    TableRewardService rewards;
+    HandAnalysisService analysis;
+    TableTalkService talk;
+    TableProfileService profiles;
     JackpotService jackpot;
 
     /// A new login means that the game has left whatever table it was at.
@@ -96,6 +112,7 @@ void OfflineServer::advance(double seconds) {
     parts_->state.clock.advance(seconds);
     parts_->table.update();
     parts_->bonusTable.update();
+    parts_->rewards.update();
 }
 
 std::vector<Message> OfflineServer::takeMessages() {

@@ -1,6 +1,9 @@
 #include "desktop/server/OwnEmoticons.h"
 
+#include <algorithm>
 #include <array>
+
+#include "desktop/server/CommandTable.h"
 
 namespace desktop::server {
 namespace {
@@ -8,6 +11,15 @@ namespace {
 constexpr std::array kCampEmoticons{OwnEmoticon{"301", "1", "加油"}, OwnEmoticon{"302", "2", "讚"}};
 constexpr std::array kStoreEmoticons{OwnEmoticon{"201", "1", "得意"}, OwnEmoticon{"202", "2", "大哭"},
                                      OwnEmoticon{"203", "3", "生氣"}};
+
+constexpr std::string_view kMoodPrefix = "mood";
+
+const OwnEmoticon* findIn(std::span<const OwnEmoticon> emoticons, std::string_view OwnEmoticon::*field,
+                          std::string_view wanted) {
+    const auto found = std::find_if(emoticons.begin(), emoticons.end(),
+                                    [&](const OwnEmoticon& emoticon) { return emoticon.*field == wanted; });
+    return found == emoticons.end() ? nullptr : &*found;
+}
 
 }  // namespace
 
@@ -17,6 +29,24 @@ std::span<const OwnEmoticon> campEmoticons() {
 
 std::span<const OwnEmoticon> storeEmoticons() {
     return kStoreEmoticons;
+}
+
+bool isBasicMood(std::string_view name) {
+    const std::optional<std::int64_t> number =
+        name.starts_with(kMoodPrefix) ? numberOf(name.substr(kMoodPrefix.size())) : std::nullopt;
+    return number && *number >= 0 && *number < kBasicMoods;
+}
+
+std::string basicMoodName(int number) {
+    return std::string(kMoodPrefix).append(std::to_string(number));
+}
+
+const OwnEmoticon* campEmoticonOfItem(std::string_view wid) {
+    return findIn(kCampEmoticons, &OwnEmoticon::wid, wid);
+}
+
+const OwnEmoticon* storeEmoticon(std::string_view serial) {
+    return findIn(kStoreEmoticons, &OwnEmoticon::serial, serial);
 }
 
 }  // namespace desktop::server

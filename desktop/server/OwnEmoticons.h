@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace desktop::server {
@@ -17,5 +18,14 @@ struct OwnEmoticon {
 std::span<const OwnEmoticon> campEmoticons();
 /// The emoticons that every player has from the shop.
 std::span<const OwnEmoticon> storeEmoticons();
+
+/// Every player has the basic emoticons "mood0" to "mood9".
+inline constexpr int kBasicMoods = 10;
+bool isBasicMood(std::string_view name);
+std::string basicMoodName(int number);
+/// The special emoticon that the item `wid` shows; null for one that no player has.
+const OwnEmoticon* campEmoticonOfItem(std::string_view wid);
+/// The shop emoticon of that serial; null for one that no player has.
+const OwnEmoticon* storeEmoticon(std::string_view serial);
 
 }  // namespace desktop::server

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "desktop/server/PasswordHash.h"
 
@@ -27,6 +29,7 @@ struct Player {
     /// them back to his coins.
     std::int64_t tableChips = 0;
     int level = 1;
+    /// Experience gathered toward the next level.
     int experience = 0;
     std::int64_t wins = 0;
     std::int64_t losses = 0;
@@ -34,6 +37,12 @@ struct Player {
     std::int64_t bestWin = 0;
     /// The five card codes of the best hand shown so far, run together.
     std::string bestCard;
+    /// How many of each interactive item, by serial, he has thrown; he starts with a stock of each.
+    std::map<std::string, int, std::less<>> usedItems;
+    /// The accounts that he has asked to be friends with.
+    std::vector<std::string> friends;
+    /// The ids of the achievements that he has earned, each once.
+    std::vector<std::string> achievements;
 };
 
 }  // namespace desktop::server

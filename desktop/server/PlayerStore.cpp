@@ -51,6 +51,22 @@ std::optional<std::int64_t> wholeNumber(const Json::Value& value) {
     return number;
 }
 
+Json::Value textList(const std::vector<std::string>& texts) {
+    Json::Value list(Json::arrayValue);
+    for (const std::string& text : texts) list.append(text);
+    return list;
+}
+
+/// The texts of a list; a missing list, which a file of an older server has, is empty.
+std::vector<std::string> textsOf(const Json::Value& list) {
+    std::vector<std::string> texts;
+    if (!list.isArray()) return texts;
+    for (const Json::Value& text : list) {
+        if (text.isString()) texts.push_back(text.asString());
+    }
+    return texts;
+}
+
 Json::Value recordOf(const Player& player) {
     Json::Value record(Json::objectValue);
     record["id"] = player.id;
@@ -69,6 +85,10 @@ Json::Value recordOf(const Player& player) {
     record["rounds"] = textValue(player.rounds);
     record["best_win"] = textValue(player.bestWin);
     record["best_card"] = player.bestCard;
+    Json::Value& used = record["used_items"] = Json::Value(Json::objectValue);
+    for (const auto& [serial, count] : player.usedItems) used[serial] = count;
+    record["friends"] = textList(player.friends);
+    record["achievements"] = textList(player.achievements);
     return record;
 }
 
@@ -94,6 +114,14 @@ std::optional<Player> playerOf(const Json::Value& record) {
     player.rounds = wholeNumber(record["rounds"]).value_or(0);
     player.bestWin = wholeNumber(record["best_win"]).value_or(0);
     player.bestCard = record["best_card"].asString();
+    const Json::Value& used = record["used_items"];
+    if (used.isObject()) {
+        for (const std::string& serial : used.getMemberNames()) {
+            if (used[serial].isInt() && used[serial].asInt() > 0) player.usedItems[serial] = used[serial].asInt();
+        }
+    }
+    player.friends = textsOf(record["friends"]);
+    player.achievements = textsOf(record["achievements"]);
     return player;
 }
 
@@ -308,6 +336,40 @@ void PlayerStore::leaveTable(std::string_view id, std::int64_t chips) {
     player->coins = sumOf(player->coins, chips);
     player->tableChips = 0;
     save();
+}
+
+void PlayerStore::setProgress(std::string_view id, int level, int experience) {
+    Player* player = findMutable(id);
+    if (!player || level < 1 || experience < 0) return;
+    player->level = level;
+    player->experience = experience;
+    save();
+}
+
+void PlayerStore::useItem(std::string_view id, std::string_view serial) {
+    Player* player = findMutable(id);
+    if (!player) return;
+    int& used = player->usedItems[std::string(serial)];
+    if (used < std::numeric_limits<int>::max()) ++used;
+    save();
+}
+
+bool PlayerStore::addFriend(std::string_view id, std::string_view account) {
+    return addOnce(id, &Player::friends, account);
+}
+
+bool PlayerStore::earnAchievement(std::string_view id, std::string_view achievement) {
+    return addOnce(id, &Player::achievements, achievement);
+}
+
+bool PlayerStore::addOnce(std::string_view id, std::vector<std::string> Player::*list, std::string_view text) {
+    Player* player = findMutable(id);
+    if (!player) return false;
+    std::vector<std::string>& texts = player->*list;
+    if (std::find(texts.begin(), texts.end(), text) != texts.end()) return false;
+    texts.emplace_back(text);
+    save();
+    return true;
 }
 
 void PlayerStore::setLastPlayer(std::string_view id) {

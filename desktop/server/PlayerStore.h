@@ -55,6 +55,15 @@ public:
     /// The player leaves his seat with these chips, which become coins again; what he bet stays behind.
     void leaveTable(std::string_view id, std::int64_t chips);
 
+    /// His level and the experience within it.
+    void setProgress(std::string_view id, int level, int experience);
+    /// One more of the interactive item is thrown.
+    void useItem(std::string_view id, std::string_view serial);
+    /// False when he had already asked for that friend.
+    bool addFriend(std::string_view id, std::string_view account);
+    /// False when he had already earned it.
+    bool earnAchievement(std::string_view id, std::string_view achievement);
+
     /// The player who signed in last, so that a restarted server can take him up again.
     const Player* lastPlayer() const { return find(lastPlayerId_); }
     void setLastPlayer(std::string_view id);
@@ -67,6 +76,7 @@ private:
     void returnTableChips();
     void setAsideDamagedFile(std::string_view reason);
     void save() const;
+    bool addOnce(std::string_view id, std::vector<std::string> Player::*list, std::string_view text);
     Player* findMutable(std::string_view id);
 
     std::filesystem::path folder_;

@@ -63,6 +63,31 @@ PokerTableService::PokerTableService(ServerState& state, CommandTable& commands)
     commands.add("allin", [this](std::string_view a) { bet(BetKind::AllIn, a, SocketKey::TableRaiseReply); });
 }
 
+template <typename Tell>
+void PokerTableService::tell(Tell&& event) {
+    if (muted_) return;
+    const double delay = time_ - state_.clock.now();
+    for (TableEvents* listener : listeners_) event(*listener, delay);
+}
+
+const SeatOccupant* PokerTableService::occupant(int seat) const {
+    if (!table_ || seat < 0 || seat >= kTableSeats) return nullptr;
+    const std::optional<SeatOccupant>& occupant = table_->seats[static_cast<std::size_t>(seat)];
+    return occupant ? &*occupant : nullptr;
+}
+
+std::optional<int> PokerTableService::seatOf(std::string_view account) const {
+    for (int i = 0; i < kTableSeats; ++i) {
+        const SeatOccupant* seated = occupant(i);
+        if (seated && seated->userId == account) return i;
+    }
+    return std::nullopt;
+}
+
+std::int64_t PokerTableService::smallBlind() const {
+    return table_ ? table_->level->smallBlind : 0;
+}
+
 void PokerTableService::send(SocketKey key, std::string value, double after) {
     if (muted_) return;
     state_.outbox.send(key, std::move(value), time_ + after - state_.clock.now());
@@ -217,6 +242,7 @@ void PokerTableService::join(std::string_view arguments, bool quick) {
     send(SocketKey::TableEnter, fmt::format("{} {}", kTurnSeconds, level->vip ? kVipTable : kBasicTable));
     send(SocketKey::TableInit, "");
     sendSeatAndTable(seat, false);
+    tell([](TableEvents& events, double delay) { events.joinedTable(delay); });
     askForChips(seat);
 }
 
@@ -250,7 +276,12 @@ void PokerTableService::changeTable(std::string_view arguments) {
     send(SocketKey::TableMySeat, "-1");
     send(SocketKey::TableRoomTypeName, roomTypeName(*level));
     sendSeatAndTable(seat, true);
-    if (carried == 0) askForChips(seat);
+    tell([](TableEvents& events, double delay) { events.joinedTable(delay); });
+    if (carried == 0) {
+        askForChips(seat);
+    } else {
+        tell([](TableEvents& events, double delay) { events.playing(delay); });
+    }
 }
 
 void PokerTableService::sendSnapshot() {
@@ -373,6 +404,7 @@ void PokerTableService::leaveTable() {
     if (!table_) return;
     time_ = state_.clock.now();
     if (const std::optional<int> seat = ownSeat()) cashOut(takeOwnPlayerAway(*seat));
+    for (TableEvents* listener : listeners_) listener->leftSeat();
     // The opponents' chips leave with them.
     table_.reset();
     broughtIn_ = 0;
@@ -386,6 +418,7 @@ void PokerTableService::standUp(int seat) {
     send(SocketKey::TableStandUp, std::to_string(seat));
     send(SocketKey::TableMySeat, "-1");
     seatsChanged();
+    for (TableEvents* listener : listeners_) listener->leftSeat();
 }
 
 // The player's own commands at the table.
@@ -413,6 +446,7 @@ void PokerTableService::sit(std::string_view arguments) {
     seatOwnPlayer(*amount, static_cast<int>(*seat));
     send(SocketKey::TableMySeat, std::to_string(*seat));
     seatsChanged();
+    tell([](TableEvents& events, double delay) { events.playing(delay); });
     // Seated, the game's bar says that a hand is about to begin; during one it is told to say wait for the next.
     if (handRunning()) send(SocketKey::TableWaitNextHand, "");
 }
@@ -437,6 +471,7 @@ void PokerTableService::bringIn(std::string_view arguments) {
     occupant->awaitingBringIn = false;
     bringInDeadline_.reset();
     seatsChanged();
+    tell([](TableEvents& events, double delay) { events.playing(delay); });
 }
 
 void PokerTableService::stand() {
@@ -562,6 +597,7 @@ void PokerTableService::deal() {
     send(SocketKey::TableHandStart, compactJson(playing));
     const std::optional<int> own = ownSeat();
     if (own && hand.seat(*own)) send(SocketKey::TableMyCards, cardCodes(hand.seat(*own)->hole));
+    tell([&](TableEvents& events, double delay) { events.cardsDealt(hand, own, delay); });
     schedule(Step::Turn, kDealSeconds);
 }
 
@@ -629,6 +665,8 @@ void PokerTableService::nextStreet() {
     case Street::River: send(SocketKey::TableRiverCard, cardCode(board[4])); break;
     default: schedule(Step::Payout, kStreetSeconds); return;
     }
+    const std::optional<int> own = ownSeat();
+    tell([&](TableEvents& events, double delay) { events.cardsDealt(hand, own, delay); });
     // With at most one player left who can bet, the board is dealt out to the showdown.
     schedule(hand.roundOver() ? Step::NextStreet : Step::Turn, hand.roundOver() ? kRunOutSeconds : kStreetSeconds);
 }
@@ -666,6 +704,8 @@ void PokerTableService::payout() {
     recordOwnHand(awards, showdown);
 
     const double payoutTime = showdown ? kPotSpacingSeconds * static_cast<double>(awards.size()) : kPotSpacingSeconds;
+    const std::optional<int> own = ownSeat();
+    tell([&](TableEvents& events, double delay) { events.handPaid(hand, awards, showdown, own, delay + payoutTime); });
     schedule(Step::HandOver, payoutTime);
 }
 

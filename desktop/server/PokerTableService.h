@@ -9,6 +9,7 @@
 #include "desktop/server/PokerTableValues.h"
 #include "desktop/server/RoomLevels.h"
 #include "desktop/server/ServerState.h"
+#include "desktop/server/TableEvents.h"
 
 namespace desktop::server {
 
@@ -31,6 +32,17 @@ public:
     std::optional<int> ownSeat() const;
     /// The chips that the player has behind at the table; they go back to his coins when he leaves it.
     std::int64_t ownChips() const;
+    /// Who sits at a seat of the table; null for an empty seat, a seat that is none, or no table.
+    const SeatOccupant* occupant(int seat) const;
+    /// The seat of the player with that account at the table.
+    std::optional<int> seatOf(std::string_view account) const;
+    /// The table's small blind; 0 without a table.
+    std::int64_t smallBlind() const;
+    /// The running hand, when there is one.
+    const PokerHand* hand() const { return handRunning() ? &*table_->hand : nullptr; }
+
+    /// A service that adds to the table hears of its course from now on.
+    void addListener(TableEvents& events) { listeners_.push_back(&events); }
 
 private:
     enum class Step { None, StartHand, Deal, Turn, Act, NextStreet, Payout, HandOver };
@@ -95,7 +107,12 @@ private:
     void sendSeatRecords();
     void seatsChanged();
 
+    /// Tells the listeners of something at the moment being played; nothing while the player is taken away.
+    template <typename Tell>
+    void tell(Tell&& event);
+
     ServerState& state_;
+    std::vector<TableEvents*> listeners_;
     std::optional<Table> table_;
     /// Whose chips are at the table: they go back to him even when someone else has signed in since.
     std::string playerId_;

@@ -7,7 +7,11 @@
 namespace desktop::server {
 
 ServerState::ServerState(ServerSettings serverSettings)
-    : settings(std::move(serverSettings)), random(settings.seed), outbox(clock), store(settings.dataFolder) {}
+    : settings(std::move(serverSettings)),
+      random(settings.seed),
+      asideRandom(~settings.seed),
+      outbox(clock),
+      store(settings.dataFolder) {}
 
 void ServerState::refuse(std::string_view text) {
     Json::Value refusal(Json::objectValue);

@@ -29,6 +29,9 @@ struct ServerState {
     ServerSettings settings;
     GameClock clock;
     ServerRandom random;
+    /// The chance of what goes on around the games, the opponents' chat and the scratch card's prizes, apart from
+    /// `random`, so that they never change how a seeded hand is dealt and played.
+    ServerRandom asideRandom;
     Outbox outbox;
     PlayerStore store;
     std::optional<Session> session;

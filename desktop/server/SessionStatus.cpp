@@ -5,6 +5,7 @@
 
 #include "desktop/server/ContentServer.h"
 #include "desktop/server/RoomLevels.h"
+#include "desktop/server/TableRewards.h"
 #include "desktop/server/WireJson.h"
 
 namespace desktop::server {
@@ -50,7 +51,7 @@ void addProfile(Json::Value& status, const Player& player) {
     status["diamond"] = 0;
     status["win"] = textValue(player.wins);
     status["lost"] = textValue(player.losses);
-    status["expbar"] = player.experience;
+    status["expbar"] = experiencePercent(player);
     status["level"] = player.level;
     status["location"] = "未知";
     const std::int64_t played = player.wins + player.losses;
