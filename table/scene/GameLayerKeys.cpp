@@ -1,4 +1,5 @@
 #include <array>
+#include <limits>
 
 #include "core/bridge/DataProcess.h"
 #include "core/data/DataModal.h"
@@ -162,8 +163,10 @@ void GameLayer::showDialog(LobbyDialogType type) {
 }
 
 void GameLayer::showBlinds(Money blind) {
+    // A blind beyond half the largest amount shows its big blind as that amount rather than wrapping round.
+    const Money big = blind > std::numeric_limits<Money>::max() / 2 ? std::numeric_limits<Money>::max() : 2 * blind;
     blindsValue_->setString(
-        fmt::format("{} / {}", CodeUtility::getSimpleBlindString(blind), CodeUtility::getSimpleBlindString(2 * blind)));
+        fmt::format("{} / {}", CodeUtility::getSimpleBlindString(blind), CodeUtility::getSimpleBlindString(big)));
     blindsValue_->autoSizeToFit(blindsValue_->getMinFontSize());
     blindsTitle_->setFontSize(blindsValue_->getFontSize());
     blindsTitle_->setVisible(true);
