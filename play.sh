@@ -20,5 +20,10 @@ shots=$root/build/release/tour
 rm -rf "$shots"
 mkdir -p "$shots"
 echo "There is no display: playing the tour headless."
-(cd "$shots" && "$root/build/release/morvo-desktop" --script "$root/tests/journeys/tour.script" "$@" >tour.log)
+# The tour's taps follow one deal, so it plays the seed that its journey plays unless told another.
+seed=(--seed 1)
+for option in "$@"; do
+    if [[ $option == --seed* ]]; then seed=(); fi
+done
+(cd "$shots" && "$root/build/release/morvo-desktop" "${seed[@]}" --script "$root/tests/journeys/tour.script" "$@" >tour.log)
 echo "Its screenshots are in $shots"

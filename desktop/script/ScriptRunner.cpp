@@ -58,6 +58,7 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
         {"gone", 1, 1, &ScriptRunner::gone, "gone TEXT"},
         {"sent", 1, 1, &ScriptRunner::sent, "sent TEXT"},
         {"unsent", 1, 1, &ScriptRunner::unsent, "unsent TEXT"},
+        {"settled", 0, 0, &ScriptRunner::settled, "settled"},
         {"hear", 1, 1, &ScriptRunner::hear, "hear PATH"},
         {"restart", 0, 0, &ScriptRunner::restart, "restart"},
         {"dump", 0, 0, &ScriptRunner::dump, "dump"},
@@ -296,6 +297,12 @@ ScriptRunner::Failure ScriptRunner::unsent(const Arguments& arguments) {
         if (lines[i].starts_with(arguments[0])) return fmt::format("'{}' went out", lines[i]);
     }
     return {};
+}
+
+ScriptRunner::Failure ScriptRunner::settled(const Arguments&) {
+    if (runUntil([&] { return !host_->core() || host_->core()->queuedMessages() == 0; })) return {};
+    return fmt::format("the table still had {} messages queued after {} s", host_->core()->queuedMessages(),
+                       kPatienceSeconds);
 }
 
 ScriptRunner::Failure ScriptRunner::hear(const Arguments& arguments) {

@@ -88,6 +88,8 @@ private:
     Failure restart(const Arguments& arguments);
     /// Runs frames, 60 s at most, until a line after the cursor starts with `prefix`, and moves the cursor past it.
     bool awaitLine(const std::vector<std::string>& lines, std::size_t& cursor, std::string_view prefix);
+    /// Waits until the table has taken every queued message.
+    Failure settled(const Arguments& arguments);
     Failure dump(const Arguments& arguments);
     Failure shot(const Arguments& arguments);
 

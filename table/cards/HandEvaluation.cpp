@@ -55,12 +55,16 @@ constexpr int lowRank(int rank) {
 
 /// What the visible cards hold, counted once.
 struct Tally {
-    /// The cards by slot, cut to those that count: the turn counts once it is known, the river once both are.
+    /// Every known card by slot; kNoCard elsewhere.
     std::array<CardValue, KnownCards::SlotCount> cards{};
+    /// Bit s is set when the card in slot s counts toward straights and flushes: the turn counts once it is known,
+    /// the river once both are.
+    std::uint8_t runSlots = 0;
+    /// The ranks and suits of the cards that count toward straights and flushes.
+    RankMask runRanks = 0;
     std::array<RankMask, kSuits + 1> suitRanks{};
     std::array<std::uint8_t, kSuits + 1> suitCounts{};
-    /// The ranks held at least once, and those held exactly two, three and four times.
-    RankMask ranks = 0;
+    /// The ranks of every known card held exactly two, three and four times.
     RankMask pairs = 0;
     RankMask triples = 0;
     RankMask quads = 0;
@@ -68,23 +72,26 @@ struct Tally {
 
 Tally tally(const KnownCards& known) {
     Tally t;
-    const int counted = !isCard(known.slots[Slot::Turn])    ? Slot::Turn
-                        : !isCard(known.slots[Slot::River]) ? Slot::River
-                                                            : Slot::OwnLeft;
+    const int runEnd = !isCard(known.slots[Slot::Turn])    ? Slot::Turn
+                       : !isCard(known.slots[Slot::River]) ? Slot::River
+                                                           : Slot::OwnLeft;
     // Each card moves its rank one set up: from held once to twice, thrice and four times.
+    RankMask once = 0;
     RankMask twice = 0;
     RankMask thrice = 0;
     RankMask fourTimes = 0;
     for (int slot = 0; slot < KnownCards::SlotCount; ++slot) {
         const CardValue card = known.slots[slot];
-        const bool onCountedBoard = slot < counted || slot >= Slot::OwnLeft;
-        if (!isCard(card) || !onCountedBoard) continue;
+        if (!isCard(card)) continue;
         t.cards[slot] = card;
         const RankMask rank = bit(rankOf(card));
         fourTimes |= thrice & rank;
         thrice |= twice & rank;
-        twice |= t.ranks & rank;
-        t.ranks |= rank;
+        twice |= once & rank;
+        once |= rank;
+        if (slot >= runEnd && slot < Slot::OwnLeft) continue;
+        t.runSlots |= 1U << slot;
+        t.runRanks |= rank;
         t.suitRanks[suitOf(card)] |= rank;
         ++t.suitCounts[suitOf(card)];
     }
@@ -92,6 +99,12 @@ Tally tally(const KnownCards& known) {
     t.triples = thrice & ~fourTimes;
     t.quads = fourTimes;
     return t;
+}
+
+/// Straights and flushes are made of the cards that count toward them; the other categories of every known card.
+constexpr bool madeOfRuns(HandCategory category) {
+    return category == HandCategory::Straight || category == HandCategory::Flush ||
+           category == HandCategory::StraightFlush || category == HandCategory::RoyalFlush;
 }
 
 /// The ranks of a straight that tops at the given rank, the high ace as the ace.
@@ -103,12 +116,17 @@ RankMask straightRanks(int top) {
 /// Builds the record of the winning category from the cards by slot.
 class Record {
 public:
-    Record(const Tally& t, HandCategory category) : t_(t) { hand_.category = category; }
+    Record(const Tally& t, HandCategory category) : cards_(t.cards) {
+        hand_.category = category;
+        if (!madeOfRuns(category)) return;
+        for (int slot = 0; slot < KnownCards::SlotCount; ++slot)
+            if ((t.runSlots >> slot & 1U) == 0) cards_[slot] = kNoCard;
+    }
 
     /// Every counted card of the given ranks, by slot, or only those of one suit.
     void addRanks(RankMask ranks, int suit = 0) {
         for (int slot = 0; slot < KnownCards::SlotCount; ++slot) {
-            const CardValue card = t_.cards[slot];
+            const CardValue card = cards_[slot];
             if (card != kNoCard && (ranks & bit(rankOf(card))) != 0 && (suit == 0 || suitOf(card) == suit)) add(slot);
         }
     }
@@ -116,7 +134,7 @@ public:
     /// The first card by slot of the given rank.
     void addFirstOfRank(int rank) {
         for (int slot = 0; slot < KnownCards::SlotCount; ++slot) {
-            if (t_.cards[slot] != kNoCard && rankOf(t_.cards[slot]) == rank) {
+            if (cards_[slot] != kNoCard && rankOf(cards_[slot]) == rank) {
                 add(slot);
                 return;
             }
@@ -126,7 +144,7 @@ public:
     /// Up to the given number of cards of a rank, in hand order.
     void addInHandOrder(int rank, int most) {
         for (Slot slot : kHandOrder) {
-            if (most > 0 && t_.cards[slot] != kNoCard && rankOf(t_.cards[slot]) == rank) {
+            if (most > 0 && cards_[slot] != kNoCard && rankOf(cards_[slot]) == rank) {
                 add(slot);
                 --most;
             }
@@ -139,11 +157,12 @@ private:
     /// Each card of the hand lights the one slot that shows it.
     void add(int slot) {
         if (hand_.cardCount == OwnHand::kMostCards) return;
-        hand_.cards[hand_.cardCount++] = t_.cards[slot];
+        hand_.cards[hand_.cardCount++] = cards_[slot];
         hand_.litSlots |= 1U << slot;
     }
 
-    const Tally& t_;
+    /// The cards this category may be made of, by slot.
+    std::array<CardValue, KnownCards::SlotCount> cards_;
     OwnHand hand_;
 };
 
@@ -158,7 +177,7 @@ HandCategory categoryOf(const Tally& t, bool flopKnown) {
     if (t.triples != 0) raise(HandCategory::ThreeKind);
     if (!flopKnown) return best;
 
-    if (straightTop(t.ranks) != 0) raise(HandCategory::Straight);
+    if (straightTop(t.runRanks) != 0) raise(HandCategory::Straight);
     for (int suit = 1; suit <= kSuits; ++suit) {
         if (t.suitCounts[suit] < kStraightLength) continue;
         raise(HandCategory::Flush);
@@ -204,7 +223,7 @@ OwnHand recordOf(const Tally& t, HandCategory category) {
     }
     case HandCategory::ThreeKind: record.addRanks(bit(topRank(t.triples))); break;
     case HandCategory::Straight: {
-        const int top = straightTop(t.ranks);
+        const int top = straightTop(t.runRanks);
         for (int rank = top - kStraightLength + 1; rank <= top; ++rank) record.addFirstOfRank(lowRank(rank));
         break;
     }

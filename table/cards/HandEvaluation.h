@@ -49,7 +49,8 @@ struct OwnHand {
 
 /// Classifies the own hole cards with the board. Without both hole cards there is no own hand: a high card with
 /// nothing lit. Pairs, two pairs and three of a kind count from the hole cards on; the other categories wait for the
-/// flop. Allocates nothing.
+/// flop. Ranks count from every known card; straights and flushes only from the cards dealt in order, so a river
+/// that came without the turn joins no run. Allocates nothing.
 OwnHand evaluateOwnHand(const KnownCards& known);
 
 /// The same from card codes; a code that names no card is left out, with a warning.

@@ -278,8 +278,8 @@ void PokersLayer::playingPlayer(std::string_view seats) {
         }
     }
     dellingCard();
-    if (playing_[0] && links->hasControlBar() && links->getMenuC() != SeatLinks::kBarChooseSeat)
-        links->menuSetting(SeatLinks::kBarHandStarting);
+    if (playing_[0] && links->hasControlBar() && links->getMenuC() != MenuTags::ChooseSeat)
+        links->menuSetting(MenuTags::HandStarting);
 }
 
 void PokersLayer::dellingCard() {
@@ -321,7 +321,7 @@ void PokersLayer::setMyCard(std::string_view cards) {
         links->busydone();
         return;
     }
-    if (links->hasControlBar()) links->menuSetting(SeatLinks::kBarPreAction);
+    if (links->hasControlBar()) links->menuSetting(MenuTags::PreAction);
     ownLeft_->turnCard(codeAt(cards, 0));
     ownRight_->turnCard(codeAt(cards, 1));
     scheduleOnce(kAfterFlipSeconds, [this] { recMyCard(); });
@@ -503,9 +503,8 @@ void PokersLayer::checkInsert() {
     const PlayersLayer* seats = PlayersLayer::playersLayer();
     const bool folded = seats && seats->getIsMeFold();
     if (!ownSeatKnown() || folded || !links->hasControlBar()) return;
-    const int bar = links->getMenuC();
-    if (bar == SeatLinks::kBarHandStarting || bar == SeatLinks::kBarWaitNextHand || bar == SeatLinks::kBarChooseSeat)
-        return;
+    const MenuTags bar = links->getMenuC();
+    if (bar == MenuTags::HandStarting || bar == MenuTags::WaitNextHand || bar == MenuTags::ChooseSeat) return;
     ownHand_ = evaluateOwnHand(known_);
     lightNowCard();
 }

@@ -20,9 +20,11 @@
 namespace morvo {
 namespace {
 
-/// Bet spots of the 432 x 288 frame by display position; the margins are shared out by half.
-constexpr Point kBetSpots[kSeatCount] = {{179, 117}, {95, 117},     {69.5f, 142.5f}, {69.5f, 173.5f}, {95, 200},
-                                         {299, 200}, {324, 173.5f}, {324, 142.5f},   {299, 117}};
+/// Bet spots of the 432 x 288 frame by display position; the margins are shared out by half. The spots in the rows
+/// of the top and bottom seats stand far enough from them that on the widest screens their chips clear the seats'
+/// frames, with the names and chip counts along their edges.
+constexpr Point kBetSpots[kSeatCount] = {{179, 121}, {95, 121},     {69.5f, 142.5f}, {69.5f, 173.5f}, {95, 196},
+                                         {299, 196}, {324, 173.5f}, {324, 142.5f},   {299, 121}};
 constexpr float kPotY = 206.5f;
 constexpr float kDealerSeatY = 248;
 /// Stacks stand left of the point they go to, so that the amount's box is centred on it.
@@ -62,14 +64,14 @@ void playIfLoaded(const TableLinks& links, const char* effect) {
 }
 
 void barToCustomText(TableLinks& links) {
-    if (links.hasControlBar() && links.getMenuC() != bar::kChooseSeat) links.menuSetting(bar::kCustomText);
+    if (links.hasControlBar() && links.getMenuC() != MenuTags::ChooseSeat) links.menuSetting(MenuTags::CustomText);
 }
 
 /// The own player has won: the tip button offers to share, or hides after a split pot.
 void markOwnWin(TableLinks& links, bool split) {
     const GameTipsType type = split ? GameTipsType::HideAfterSplit : GameTipsType::ShareWin;
     post(UpdateGameTips, GameTipsParam::create(type));
-    links.setTipStatus(static_cast<int>(type));
+    links.setTipStatus(type);
     if (!split) GameGlobal::dataModal->lobbyInfo->setIsNeedToShowRating(true);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "table/chips/GameTipsParam.h"
 
 namespace morvo {
 
@@ -10,9 +11,6 @@ namespace morvo {
 /// need the controller do nothing. The tests implement it with a recording stand-in.
 class ControlLinks {
 public:
-    /// The tip button's hidden state.
-    static constexpr int kTipsHidden = 0;
-
     /// Null while no table controller exists.
     static ControlLinks* current() { return service<ControlLinks*>(); }
 
@@ -26,7 +24,7 @@ public:
     virtual void replaceProcess() = 0;
     /// The own player pressed stand.
     virtual void setWasClickStand(bool clicked) = 0;
-    virtual void setTipStatus(int status) = 0;
+    virtual void setTipStatus(GameTipsType status) = 0;
     /// Hides every sit button.
     virtual void sitsAllNoVisible() = 0;
 
@@ -38,7 +36,7 @@ public:
     /// The bet already in front of a display position in this betting round.
     virtual Money readPlusMoneyArray(int display) const = 0;
     /// Posts the tip button's new state.
-    virtual void showGameTips(int type) = 0;
+    virtual void showGameTips(GameTipsType type) = 0;
 
 protected:
     ControlLinks() { service<ControlLinks*>() = this; }

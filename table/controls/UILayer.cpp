@@ -42,9 +42,10 @@ constexpr float kBarLeftMargin = 67.5f + 1.5f;
 constexpr float kButtonGap = 1.5f;
 constexpr float kStripExtraWidth = 361.75f;
 
-// The amount to call, over the lower right of the call button.
-constexpr float kCallMoneyDrop = 9;
+// The amount to call, over the lower right of the call button, its box resting on the screen's lower edge so that
+// no stroke of the text is cut off.
 constexpr float kCallMoneyBoxHeight = 15;
+constexpr float kCallMoneyDrop = kBarY - kCallMoneyBoxHeight / 2;
 constexpr float kCallMoneyNarrower = 1.25f;
 constexpr float kCallMoneySize = 10;
 constexpr Color kCallMoneyColour{255, 255, 0};
@@ -462,7 +463,11 @@ void UILayer::raiseSelectTouched(MenuItem& item) {
         return;
     }
     switch (toggle->getSelectedIndex()) {
-    case kToggleDown: raiseLayer_->openRaiseLayer(); break;
+    case kToggleDown:
+        // The panel stands over the tutorial's bubbles, which have told what they had to.
+        displaySimpleTutorial(false);
+        raiseLayer_->openRaiseLayer();
+        break;
     case kToggleGrey:
         toggle->setSelectedIndex(kToggleUp);
         raiseLayer_->closeRaiseLayer();
@@ -591,8 +596,8 @@ void UILayer::notifyStandProcess() {
     DataProcess::sendString("stand");
     table->setWasClickStand(true);
     post(CloseStand);
-    table->showGameTips(ControlLinks::kTipsHidden);
-    table->setTipStatus(ControlLinks::kTipsHidden);
+    table->showGameTips(GameTipsType::Hide);
+    table->setTipStatus(GameTipsType::Hide);
     post(CloseOption);
 }
 
@@ -600,8 +605,8 @@ void UILayer::notifySNGLeaveProcess() {
     ControlLinks* table = ControlLinks::current();
     if (!table) return;
     DataProcess::sendString("stand");
-    table->showGameTips(ControlLinks::kTipsHidden);
-    table->setTipStatus(ControlLinks::kTipsHidden);
+    table->showGameTips(GameTipsType::Hide);
+    table->setTipStatus(GameTipsType::Hide);
 }
 
 void UILayer::notifyReplaceProcess() {

@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "core/Prelude.h"
+#include "table/chips/GameTipsParam.h"
+#include "table/controls/MenuTags.h"
 
 namespace morvo {
 
@@ -30,7 +32,7 @@ public:
     /// Ends the animation that holds the pump, and lets it go on.
     virtual void busydone() = 0;
     /// The tip button's state: 0 hidden, 1 tip the dealer, 2 share the win, 3 hidden.
-    virtual void setTipStatus(int status) = 0;
+    virtual void setTipStatus(GameTipsType status) = 0;
     /// The display position whose chair shows a value that the chair mapping gave; the identity on ring tables.
     virtual int sngTransformBack(int value) const = 0;
 
@@ -69,9 +71,8 @@ public:
     // The control bar.
 
     virtual bool hasControlBar() const = 0;
-    /// The bar's state, a `UILayer::MenuTags` value.
-    virtual int getMenuC() const = 0;
-    virtual void menuSetting(int menuTag) = 0;
+    virtual MenuTags getMenuC() const = 0;
+    virtual void menuSetting(MenuTags menuTag) = 0;
     /// The result text of a hand: the winner's nickname (may be empty) and the hand category, -1 for none.
     virtual void setScore(std::string_view nickname, int category) = 0;
 
@@ -81,12 +82,5 @@ protected:
         if (current() == this) service<TableLinks*>() = nullptr;
     }
 };
-
-/// The states of the control bar that these layers read and set.
-namespace bar {
-inline constexpr int kHandStarting = 78805;
-inline constexpr int kChooseSeat = 788007;
-inline constexpr int kCustomText = 788008;
-}  // namespace bar
 
 }  // namespace morvo

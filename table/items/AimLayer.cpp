@@ -95,7 +95,9 @@ bool AimLayer::init() {
         marker->setTag(position + kMarkerTag);
         addChild(marker);
     }
-    observe(OpenAimLayer, [this](Text* serial) { notifyOpenAimLayer(serial ? serial->value : std::string_view{}); });
+    observe(OpenAimLayer, [this](Text* serial) {
+        if (serial) notifyOpenAimLayer(serial->value);
+    });
     observe(SendMotion, [this](Text* target) {
         if (target) notifySendMotion(target->value);
     });

@@ -8,6 +8,7 @@
 #include "core/data/lobby/LobbyDialogType.h"
 #include "core/data/table/KeyValueParam.h"
 #include "core/data/table/RewardLayerParam.h"
+#include "table/chips/GameTipsParam.h"
 #include "table/scene/TableWiring.h"
 
 namespace morvo {
@@ -43,7 +44,7 @@ inline constexpr Notification<> CloseEmoticonsLayer{"NotifyCloseEmoticonsLayer"}
 class GameLayer : public Creatable<GameLayer, Layer>, public TargetNotifier {
 public:
     /// Which tip button the table shows.
-    enum class TipsFlags : int { None = 0, TipDealer = 1, ShareWin = 2, HideAfterSplit = 3 };
+    using TipsFlags = GameTipsType;
 
     /// How a message's handler leaves the queue.
     enum class Ending {
@@ -257,7 +258,7 @@ private:
     std::string finish1ArrayStr_;
     bool removedLoadingView_ = false;
     int caStatus_ = 0;
-    TipsFlags tipStatus_ = TipsFlags::None;
+    TipsFlags tipStatus_ = TipsFlags::Hide;
     int mySeat_ = -1;
     int lastSeat_ = -1;
     int dealerSeat_ = -1;

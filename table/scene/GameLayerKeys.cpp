@@ -345,7 +345,7 @@ Ending GameLayer::betPlaced(const KeyValueParam& message, std::string_view voice
         if (itemsLayer_) itemsLayer_->allinMotionProcess(display);
         if (record->getIsMe()) {
             post(UpdateGameTips, GameTipsParam::create(GameTipsType::Hide));
-            setTipStatus(TipsFlags::None);
+            setTipStatus(TipsFlags::Hide);
         }
     } else {
         voice(voiceFile);

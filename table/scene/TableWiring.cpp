@@ -58,12 +58,12 @@ void TableWiring::notifyPlayersTurnDone() {
     table_.notifyPlayersTurnDone();
 }
 
-int TableWiring::getTipStatus() const {
-    return static_cast<int>(table_.getTipStatus());
+GameTipsType TableWiring::getTipStatus() const {
+    return table_.getTipStatus();
 }
 
-void TableWiring::setTipStatus(int status) {
-    table_.setTipStatus(static_cast<GameLayer::TipsFlags>(status));
+void TableWiring::setTipStatus(GameTipsType status) {
+    table_.setTipStatus(status);
 }
 
 void TableWiring::setHadShowNeedPay(bool shown) {
@@ -295,13 +295,13 @@ bool TableWiring::hasControlBar() const {
     return UILayer::uiLayer() != nullptr;
 }
 
-int TableWiring::getMenuC() const {
+MenuTags TableWiring::getMenuC() const {
     const UILayer* bar = UILayer::uiLayer();
-    return static_cast<int>(bar ? bar->getMenuC() : MenuTags::WaitNextHand);
+    return bar ? bar->getMenuC() : MenuTags::WaitNextHand;
 }
 
-void TableWiring::menuSetting(int state) {
-    if (UILayer* bar = UILayer::uiLayer()) bar->menuSetting(static_cast<MenuTags>(state));
+void TableWiring::menuSetting(MenuTags state) {
+    if (UILayer* bar = UILayer::uiLayer()) bar->menuSetting(state);
 }
 
 void TableWiring::setScore(std::string_view nickname, int category) {
@@ -315,8 +315,8 @@ void TableWiring::allowEmoticons() {
     bar->setFaceButtonState(UILayer::kToggleUp);
 }
 
-void TableWiring::showGameTips(int type) {
-    post(UpdateGameTips, GameTipsParam::create(static_cast<GameTipsType>(type)));
+void TableWiring::showGameTips(GameTipsType type) {
+    post(UpdateGameTips, GameTipsParam::create(type));
 }
 
 }  // namespace morvo

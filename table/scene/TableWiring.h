@@ -30,8 +30,8 @@ public:
     void prebusydoneDelay(float seconds) override;
     void setIsTurnBusy(bool busy) override;
     void notifyPlayersTurnDone() override;
-    int getTipStatus() const override;
-    void setTipStatus(int status) override;
+    GameTipsType getTipStatus() const override;
+    void setTipStatus(GameTipsType status) override;
     void setHadShowNeedPay(bool shown) override;
     bool getIsSentSeeTable() const override;
     void setIsSentSeeTable(bool sent) override;
@@ -91,11 +91,11 @@ public:
     void sitsAllNoVisible() override;
     void checkStand(bool seated) override;
     bool hasControlBar() const override;
-    int getMenuC() const override;
-    void menuSetting(int state) override;
+    MenuTags getMenuC() const override;
+    void menuSetting(MenuTags state) override;
     void setScore(std::string_view nickname, int category) override;
     void allowEmoticons() override;
-    void showGameTips(int type) override;
+    void showGameTips(GameTipsType type) override;
 
 private:
     GameLayer& table_;

@@ -225,9 +225,9 @@ void Player::refreshAllInfo(PlayerData* record) {
         account_ = record->getAccount();
         showNickname();
         SeatLinks* links = SeatLinks::current();
-        if (record->getIsMe() && record->getTableChips() > 0 && links->getTipStatus() == 0) {
-            links->showGameTips(SeatLinks::kTipDealer);
-            links->setTipStatus(SeatLinks::kTipDealer);
+        if (record->getIsMe() && record->getTableChips() > 0 && links->getTipStatus() == GameTipsType::Hide) {
+            links->showGameTips(GameTipsType::TipDealer);
+            links->setTipStatus(GameTipsType::TipDealer);
         }
         refreshImage();
         refreshAccessoryImage();
@@ -285,9 +285,9 @@ void Player::countMyChip() {
     if (!holdsOwnAccount()) return;
     post(MoneyChange, fmt::format("{}", chips));
     SeatLinks* links = SeatLinks::current();
-    if (links && chips > 0 && links->getTipStatus() == 0) {
-        links->showGameTips(SeatLinks::kTipDealer);
-        links->setTipStatus(SeatLinks::kTipDealer);
+    if (links && chips > 0 && links->getTipStatus() == GameTipsType::Hide) {
+        links->showGameTips(GameTipsType::TipDealer);
+        links->setTipStatus(GameTipsType::TipDealer);
     }
 }
 

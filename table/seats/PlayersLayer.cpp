@@ -134,8 +134,8 @@ void PlayersLayer::initplayers() {
 
 void PlayersLayer::offerTips() {
     SeatLinks* links = SeatLinks::current();
-    links->showGameTips(SeatLinks::kTipDealer);
-    links->setTipStatus(SeatLinks::kTipDealer);
+    links->showGameTips(GameTipsType::TipDealer);
+    links->setTipStatus(GameTipsType::TipDealer);
 }
 
 void PlayersLayer::setPlayerDatas() {
@@ -237,7 +237,7 @@ void PlayersLayer::throwChipPlayer(int display, Money amount) {
     const Money chips = record->getTableChips() - amount + links->readPlusMoneyArray(display);
     record->setTableChips(chips);
     Player& player = *getOnePlayer(seat);
-    if (player.holdsOwnAccount() && chips == 0 && links->hasControlBar()) links->menuSetting(SeatLinks::kBarIdle);
+    if (player.holdsOwnAccount() && chips == 0 && links->hasControlBar()) links->menuSetting(MenuTags::Idle);
     player.countMyChip();
 }
 

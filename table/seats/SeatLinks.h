@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "core/Prelude.h"
+#include "table/chips/GameTipsParam.h"
+#include "table/controls/MenuTags.h"
 
 namespace morvo {
 
@@ -15,15 +17,6 @@ namespace morvo {
 /// Seats are server seats 0 to 8, displays are display positions 0 to 8 (the own seat at 0).
 class SeatLinks {
 public:
-    /// States of the control bar that the seats and cards read and set (the bar's own values).
-    static constexpr int kBarPreAction = 78802;
-    static constexpr int kBarIdle = 78804;
-    static constexpr int kBarHandStarting = 78805;
-    static constexpr int kBarWaitNextHand = 78806;
-    static constexpr int kBarChooseSeat = 788007;
-    /// The tip button's "tip the dealer".
-    static constexpr int kTipDealer = 1;
-
     /// Null while no table is up.
     static SeatLinks* current() { return service<SeatLinks*>(); }
 
@@ -45,8 +38,8 @@ public:
     /// The seats have turned: the controller moves the dealer button, clears the turn-busy flag and goes on.
     virtual void notifyPlayersTurnDone() = 0;
     /// 0 while no tip button has been offered at this table.
-    virtual int getTipStatus() const = 0;
-    virtual void setTipStatus(int status) = 0;
+    virtual GameTipsType getTipStatus() const = 0;
+    virtual void setTipStatus(GameTipsType status) = 0;
     virtual void setHadShowNeedPay(bool shown) = 0;
     virtual bool getIsSentSeeTable() const = 0;
     virtual void setIsSentSeeTable(bool sent) = 0;
@@ -80,12 +73,12 @@ public:
     virtual void sitProcess() = 0;
     virtual void checkStand(bool seated) = 0;
     virtual bool hasControlBar() const = 0;
-    virtual int getMenuC() const = 0;
-    virtual void menuSetting(int state) = 0;
+    virtual MenuTags getMenuC() const = 0;
+    virtual void menuSetting(MenuTags state) = 0;
     /// Emoticons may be sent again, and the emoticon button is back in its first state.
     virtual void allowEmoticons() = 0;
     /// Posts the tip button's new state.
-    virtual void showGameTips(int type) = 0;
+    virtual void showGameTips(GameTipsType type) = 0;
 
     // The turn timers, one in each seat widget
 

@@ -118,7 +118,7 @@ void SitsLayer::sitsAllVisible(bool visible) {
 void SitsLayer::sitProcess() {
     sitsAllVisible(false);
     if (TableLinks* links = TableLinks::current(); links && links->hasControlBar()) {
-        links->menuSetting(bar::kHandStarting);
+        links->menuSetting(MenuTags::HandStarting);
     }
 }
 
@@ -129,7 +129,7 @@ void SitsLayer::checkStand(bool seated) {
     const bool barShown = links->hasControlBar();
     if (seated) {
         sitsAllVisible(false);
-        if (barShown && links->getMenuC() == bar::kChooseSeat) links->menuSetting(bar::kHandStarting);
+        if (barShown && links->getMenuC() == MenuTags::ChooseSeat) links->menuSetting(MenuTags::HandStarting);
         return;
     }
     setVisible(true);
@@ -140,7 +140,7 @@ void SitsLayer::checkStand(bool seated) {
         const int seat = seatAt(display, isSeat(own) ? own : 0);
         buttons_[display]->sitBtnAni(!links->isPlayerShown(seat));
     }
-    if (barShown && links->getMenuC() != bar::kChooseSeat) links->menuSetting(bar::kChooseSeat);
+    if (barShown && links->getMenuC() != MenuTags::ChooseSeat) links->menuSetting(MenuTags::ChooseSeat);
 }
 
 void SitsLayer::receiveSitDown(int display) {

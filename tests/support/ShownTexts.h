@@ -24,4 +24,14 @@ inline std::vector<std::string> shownTexts(const engine::Node& node) {
     return texts;
 }
 
+/// The shown label under the node that reads the text; null when there is none.
+inline const engine::Label* shownLabel(const engine::Node& node, std::string_view text) {
+    if (!node.isVisible()) return nullptr;
+    if (const auto* label = dynamic_cast<const engine::Label*>(&node); label && label->getString() == text)
+        return label;
+    for (const engine::Ref<engine::Node>& child : node.getChildren())
+        if (const engine::Label* found = shownLabel(*child, text)) return found;
+    return nullptr;
+}
+
 }  // namespace support

@@ -16,8 +16,7 @@
 #include "core/toolbox/Screen.h"
 #include "table/chips/ChipSet.h"
 #include "table/decor/TableLinks.h"
-#include "tests/support/EngineTest.h"
-#include "tests/support/RecordingHost.h"
+#include "tests/support/PackageTest.h"
 
 namespace table_test {
 
@@ -44,7 +43,9 @@ struct FakeLinks : morvo::TableLinks {
     bool getIsReplaceRoomFlag() const override { return replacingRoom; }
     void nextCmd() override { calls.push_back("nextCmd"); }
     void busydone() override { calls.push_back("busydone"); }
-    void setTipStatus(int status) override { calls.push_back(fmt::format("tipStatus {}", status)); }
+    void setTipStatus(morvo::GameTipsType status) override {
+        calls.push_back(fmt::format("tipStatus {}", static_cast<int>(status)));
+    }
     int sngTransformBack(int value) const override { return value; }
 
     bool isPlayerShown(int seat) const override { return seat >= 0 && seat < 9 && shown[seat]; }
@@ -69,10 +70,10 @@ struct FakeLinks : morvo::TableLinks {
     bool ownCardsKnown() const override { return ownCards; }
 
     bool hasControlBar() const override { return controlBar; }
-    int getMenuC() const override { return menu; }
-    void menuSetting(int menuTag) override {
+    morvo::MenuTags getMenuC() const override { return menu; }
+    void menuSetting(morvo::MenuTags menuTag) override {
         menu = menuTag;
-        calls.push_back(fmt::format("menu {}", menuTag));
+        calls.push_back(fmt::format("menu {}", static_cast<int>(menuTag)));
     }
     void setScore(std::string_view nickname, int category) override {
         calls.push_back(fmt::format("score '{}' {}", nickname, category));
@@ -95,29 +96,20 @@ struct FakeLinks : morvo::TableLinks {
     std::string board[5] = {"-1", "-1", "-1", "-1", "-1"};
     bool ownCards = false;
     bool controlBar = true;
-    int menu = 0;
+    morvo::MenuTags menu{};
     std::vector<std::string> calls;
 };
 
 /// A started engine on the built package, with the data model, a recording host, a table with the own player at seat
 /// 0, the table's sheets loaded and a scene with a back-key list: the layers of the table can stand on it without the
 /// table controller.
-class TableLayerTest : public support::EngineTest {
+class TableLayerTest : public support::PackageTest {
 protected:
-    engine::StartOptions startOptions() override {
-        engine::StartOptions options = EngineTest::startOptions();
-        options.packageFolder = support::packageFolder();
-        return options;
-    }
-
     void SetUp() override {
-        EngineTest::SetUp();
-        engine::files().setResolutionOrder({"SD"});
-        for (const char* sheet :
-             {"common/common.plist", "game/gameLayer.plist", "game/cards.plist", "game/game_words.plist"}) {
+        PackageTest::SetUp();
+        for (const char* sheet : {"game/gameLayer.plist", "game/cards.plist", "game/game_words.plist"}) {
             engine::SpriteSheet::keepLoaded(sheet);
         }
-        morvo::GameGlobal::initDataModal();
         morvo::MusicUtility::bCanPlayAllMusic = true;
         morvo::MusicUtility::bReconnectNotPlayAnything = false;
         links = std::make_unique<FakeLinks>();
@@ -128,16 +120,10 @@ protected:
     }
 
     void TearDown() override {
-        // Every picture and sound that the layers asked for is in the package.
-        EXPECT_THAT(platform.missing, testing::IsEmpty());
-        listener.stopObservingAll();
-        engine::director().replaceScene(engine::Scene::create());
-        wait(support::kFrame);
         stack = nullptr;
         links.reset();
         table.reset();
-        morvo::GameGlobal::destoryDataModal();
-        EngineTest::TearDown();
+        PackageTest::TearDown();
     }
 
     static morvo::GameData& data() { return *morvo::GameGlobal::dataModal->gameData; }
@@ -176,11 +162,9 @@ protected:
         return names;
     }
 
-    support::RecordingHost host;
     std::unique_ptr<FakeLinks> links;
     std::unique_ptr<FakeTable> table;
     engine::Ref<morvo::PageStackScene> stack;
-    engine::Observer listener;
     std::vector<std::string> heard;
 };
 

@@ -178,6 +178,12 @@ TEST_F(ScriptRun, UnsentLooksOnlyAtLinesAfterTheLastSentMatch) {
     EXPECT_EQ(play("tap Buy\nunsent relogin\n").status, 1);
 }
 
+TEST_F(ScriptRun, SettledWaitsForTheQueueToEmpty) {
+    EXPECT_EQ(play("settled\n").status, 0);
+    // The probe never takes what it is handed, so its queue stays full.
+    EXPECT_EQ(play("recv 80 []\nsettled\n").status, 1);
+}
+
 TEST_F(ScriptRun, SeeAndGoneWaitOnTheVirtualClock) {
     const Outcome run = play("see Later\ndump\ntap Alert\nsee The table is closed\ntap OK\ngone Notice\ndump\n");
     ASSERT_EQ(run.status, 0) << testing::PrintToString(run.lines);

@@ -11,6 +11,7 @@ class CardRankTest : public table_test::TableTest {
 protected:
     void SetUp() override {
         TableTest::SetUp();
+        SpriteSheet::keepLoaded("game/gameLayer.plist");
         ranks = UICardRankLayer::create();
         scene().addChild(ranks);
     }

@@ -71,6 +71,12 @@ const Row kRows[] = {
     {"two triples, the lower one first in hand", "1525", "351K2K3K47", HandCategory::FullHouse, "1K2K3K1525"},
     {"two triples: aces full of kings", "1121", "311K2K3K47", HandCategory::FullHouse, "1121311K2K"},
     {"four of a kind beats the full house beside it", "1828", "38481K2K3K", HandCategory::FourKind, "18283848"},
+    // A river that came without the turn counts toward ranks, but no straight or flush runs through it.
+    {"a river without flop or turn makes the triple", "1121", "-1-1-1-131", HandCategory::ThreeKind, "112131"},
+    {"a river without the turn fills the house", "1121", "3K2K47-131", HandCategory::FullHouse, "1121313K2K"},
+    {"a river without the turn ends no straight", "1T2J", "3Q4K25-121", HandCategory::HighCard, ""},
+    {"a river without the turn ends no flush", "1112", "13192K-11Q", HandCategory::HighCard, ""},
+    {"a straight without the unseen river", "1T2J", "3Q4K21-13T", HandCategory::Straight, "1T2J3Q4K21"},
 };
 
 TEST(HandEvaluation, CategoriesAndLitCards) {
@@ -83,10 +89,7 @@ TEST(HandEvaluation, CategoriesAndLitCards) {
     }
 }
 
-TEST(HandEvaluation, CardsWaitForTheFlopAndTheTurn) {
-    // A river with no turn is not a card the player has seen.
-    EXPECT_EQ(evaluateOwnHand("1121", "-1-1-1-131").category, HandCategory::OnePair);
-    EXPECT_EQ(evaluateOwnHand("1121", "3K2K47-131").category, HandCategory::TwoPair);
+TEST(HandEvaluation, FourSuitedCardsMakeNoFlush) {
     // Four suited cards wait for a fifth.
     EXPECT_EQ(evaluateOwnHand("1112", "13192K").category, HandCategory::HighCard);
     EXPECT_EQ(evaluateOwnHand("1112", "13192K1Q").category, HandCategory::Flush);

@@ -63,7 +63,7 @@ TEST_F(PokersLayerTest, CardsGoOutClockwiseFromTheSmallBlindAndThePumpWaitsForTh
     cards->initPokers();
     cards->setDealerIndex(7);
     cards->playingPlayer("[2,5,0,12]");
-    EXPECT_EQ(links->bar, SeatLinks::kBarHandStarting);
+    EXPECT_EQ(links->bar, MenuTags::HandStarting);
     EXPECT_THAT(dealOrder(), ElementsAre("7L", "ownL", "3L", "7R", "ownR", "3R"));
     EXPECT_THAT(links->takeCalls(), ElementsAre("prebusydoneDelay 0.3"));
 }

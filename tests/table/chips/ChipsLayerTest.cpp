@@ -1,5 +1,6 @@
 #include "table/chips/ChipsLayer.h"
 #include "table/chips/GameTipsParam.h"
+#include "table/seats/PlayersLayer.h"
 #include "tests/support/HostileValues.h"
 #include "tests/table/TableLinksFixture.h"
 
@@ -122,7 +123,7 @@ TEST_F(ChipsLayerTest, ASplitPotFliesToEachWinnerAndLeavesTheTotalOnce) {
     EXPECT_THAT(links->callsOf("score"), ElementsAre("score '' 9", "score '' 9"));
     EXPECT_THAT(links->callsOf("status"), ElementsAre("status 2 5", "status 5 5"));
     EXPECT_THAT(links->callsOf("win"), ElementsAre("win 2", "win 5"));
-    EXPECT_EQ(links->menu, bar::kCustomText);
+    EXPECT_EQ(links->menu, MenuTags::CustomText);
     wait(1.8f + support::kFrame);
     // The gathered total, due after the payout began, does not come back over what is left.
     EXPECT_EQ(chips->getPotStack()->getChips(), 120);
@@ -272,6 +273,36 @@ TEST_F(ChipsLayerTest, StacksAndBetsTurnWithTheSeats) {
     EXPECT_EQ(chips->readChipSetByPos(8)->getPosition(), ChipsLayer::getChipPosition(ChipsLayer::Place::BetSpot, 8));
     EXPECT_EQ(chips->readPlusMoneyArray(8), 200);
     EXPECT_EQ(chips->getPotStack()->getChipPosition(), ChipSet::kPot);
+}
+
+/// The node's box in world coordinates.
+Rect worldBox(const Node& node) {
+    const Rect box = node.getBoundingBox();
+    const Point lowerLeft = node.getParent()->convertToWorldSpace(box.origin);
+    const Point upperRight = node.getParent()->convertToWorldSpace(box.origin + Point{box.size.width, box.size.height});
+    return {lowerLeft, Size{upperRight.x - lowerLeft.x, upperRight.y - lowerLeft.y}};
+}
+
+/// The chip picture of a stack: the first sprite under it.
+const Sprite* chipPicture(const Node& node) {
+    for (const Ref<Node>& child : node.getChildren()) {
+        if (const auto* sprite = dynamic_cast<const Sprite*>(child.get())) return sprite;
+        if (const Sprite* found = chipPicture(*child)) return found;
+    }
+    return nullptr;
+}
+
+TEST_F(ChipsLayerTest, BetChipsClearTheirSeats) {
+    // A seat widget's frame, with the chip count along its lower edge, is 58 x 84 points round the seat's place.
+    constexpr Size kSeatFrame{58, 84};
+    for (int display = 0; display < 9; ++display) {
+        SCOPED_TRACE(display);
+        chips->throwChip(display, 500);
+        wait(0.5f + support::kFrame);
+        const Sprite* chip = chipPicture(*chips->readChipSetByPos(display));
+        ASSERT_NE(chip, nullptr);
+        EXPECT_FALSE(worldBox(*chip).intersects(Rect::around(PlayersLayer::getPlayerPosByNum(display), kSeatFrame)));
+    }
 }
 
 }  // namespace

@@ -11,8 +11,7 @@
 #include "table/controls/ControlItems.h"
 #include "table/controls/ControlLinks.h"
 #include "table/controls/UILayer.h"
-#include "tests/support/EngineTest.h"
-#include "tests/support/RecordingHost.h"
+#include "tests/support/PackageTest.h"
 #include "tests/support/ShownTexts.h"
 
 namespace controls_test {
@@ -29,12 +28,16 @@ struct StandInTable : morvo::ControlLinks {
     void leaveProcess() override { asked.emplace_back("leaveProcess"); }
     void replaceProcess() override { asked.emplace_back("replaceProcess"); }
     void setWasClickStand(bool clicked) override { asked.push_back(clicked ? "wasClickStand" : "notClickStand"); }
-    void setTipStatus(int status) override { asked.push_back("tipStatus " + std::to_string(status)); }
+    void setTipStatus(morvo::GameTipsType status) override {
+        asked.push_back("tipStatus " + std::to_string(static_cast<int>(status)));
+    }
     void sitsAllNoVisible() override { asked.emplace_back("sitsAllNoVisible"); }
     bool hasChipsLayer() const override { return chipsShown; }
     bool checkWasSpent() const override { return spent; }
     morvo::Money readPlusMoneyArray(int display) const override { return display == 0 ? ownBet : 0; }
-    void showGameTips(int type) override { asked.push_back("gameTips " + std::to_string(type)); }
+    void showGameTips(morvo::GameTipsType type) override {
+        asked.push_back("gameTips " + std::to_string(static_cast<int>(type)));
+    }
 };
 
 /// Button 0, 1 or 2 of the bar, left to right, on the screen.
@@ -45,34 +48,19 @@ inline engine::Point barButton(int index) {
 
 /// A started engine on the built package, with the data model, a recording host and a control bar on stage; the
 /// table controller stands in when a test makes one.
-class ControlsTest : public support::EngineTest {
+class ControlsTest : public support::PackageTest {
 protected:
-    engine::StartOptions startOptions() override {
-        engine::StartOptions options = EngineTest::startOptions();
-        options.packageFolder = support::packageFolder();
-        return options;
-    }
-
     void SetUp() override {
-        EngineTest::SetUp();
+        PackageTest::SetUp();
         morvo::CodeUtility::setScreenBonus(morvo::kBaseSize);
-        engine::files().setResolutionOrder({"SD"});
-        engine::SpriteSheet::keepLoaded("common/common.plist");
         engine::SpriteSheet::keepLoaded("game/gameLayer.plist");
         engine::SpriteSheet::keepLoaded("game/emoticons.plist");
-        morvo::GameGlobal::initDataModal();
     }
 
     void TearDown() override {
-        // Every picture that the controls showed is in the package.
-        EXPECT_THAT(platform.missing, testing::IsEmpty());
-        listener.stopObservingAll();
         bar = nullptr;
-        engine::director().replaceScene(engine::Scene::create());
-        wait(support::kFrame);
-        morvo::GameGlobal::destoryDataModal();
+        PackageTest::TearDown();
         morvo::CodeUtility::nScreen_Bonus_Width = morvo::CodeUtility::nScreen_Bonus_Height = 0;
-        EngineTest::TearDown();
     }
 
     /// The bar, on stage.
@@ -112,9 +100,7 @@ protected:
     /// The texts of the labels under the node that are shown.
     static std::vector<std::string> shownTexts(const engine::Node& node) { return support::shownTexts(node); }
 
-    support::RecordingHost host;
     engine::Ref<morvo::UILayer> bar;
-    engine::Observer listener;
     std::vector<std::string> heard;
 };
 

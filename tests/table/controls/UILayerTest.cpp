@@ -13,8 +13,10 @@
 #include "tests/table/controls/ControlsFixture.h"
 
 using namespace morvo;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -81,6 +83,10 @@ TEST_F(UILayerTest, TurnFiguresPickTheButtonsAndTheAmountToCallWhileTheStackChan
     bar->setRaiseInfo(5'000, 800, 200, 200);
     EXPECT_EQ(bar->getMenuC(), MenuTags::TurnCall);
     EXPECT_THAT(shownTexts(*bar), ElementsAre("棄牌", "跟注", "加注", "200"));
+    // The amount stands wholly on the screen.
+    const engine::Label* amount = support::shownLabel(*bar, "200");
+    ASSERT_NE(amount, nullptr);
+    EXPECT_GE(amount->getParent()->convertToWorldSpace(amount->getBoundingBox().origin).y, 0);
 
     // The own stack drops under the minimum raise: call or all-in, the call at most the stack.
     post(MoneyChange, "150");
@@ -185,6 +191,10 @@ TEST_F(UILayerTest, TutorialPlaysOnlyOnTheTurnsOfANewPlayer) {
     bar->menuSetting(MenuTags::TurnCheck);
     wait(3.5f);
     EXPECT_EQ(shownTexts(*bar), turn);
+    // No bubble stays behind the raise panel.
+    tapAndSettle(barButton(2));
+    ASSERT_TRUE(bar->getRaiseLayer()->isVisible());
+    EXPECT_THAT(shownTexts(*bar), Not(Contains("好牌就加注!")));
     bar->menuSetting(MenuTags::PreAction);
     EXPECT_THAT(shownTexts(*bar), ElementsAre("棄牌", "過牌", "無條件跟注"));
     bar->menuSetting(MenuTags::WaitNextHand);

@@ -75,6 +75,8 @@ TEST_F(EmoticonPlaybackTest, ANewEmoticonOfASeatReplacesTheOldAndStopsItsSound) 
     // A file that the package lacks shows nothing, and the seat's emoticon still goes.
     player->playFace("9x", 2, SocketKey::TableMood);
     EXPECT_EQ(emoticonAt(2), nullptr);
+    EXPECT_THAT(platform.missing, testing::ElementsAre("SuperAnim/mood/mood_09x.sam"));
+    platform.missing.clear();
 }
 
 TEST_F(EmoticonPlaybackTest, TwoSeatsShareOneLoadOfAFileUntilBothEnd) {

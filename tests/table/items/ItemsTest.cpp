@@ -97,10 +97,10 @@ TEST_F(ItemsTest, TheChooserMarksTheOtherPlayersAndTheTableTopAndSendsTheThrowAt
     EXPECT_THAT(marked, ElementsAre(-1, 2, 5)) << "not the own seat";
     EXPECT_EQ(aim->markerAt(5)->getMarker()->getPosition(), PlayersLayer::getPlayerPosByNum(5));
 
-    aim->markerAt(AimNode::kTableTop)->aimMenuClick();
+    tap(PlayersLayer::getPlayerPosByNum(AimNode::kTableTop));
     EXPECT_FALSE(aim->isVisible());
     post(OpenAimLayer, Text::create(std::string(kRose)));
-    aim->markerAt(5)->aimMenuClick();
+    tap(PlayersLayer::getPlayerPosByNum(5));
     EXPECT_THAT(host.sentLines(), ElementsAre("act_moods 101 -1", "act_moods 101 5"));
 }
 

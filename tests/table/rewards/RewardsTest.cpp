@@ -36,6 +36,7 @@ protected:
 };
 
 TEST_F(RewardsTest, PictureDigitsAreCentredOnTheBasesOrigin) {
+    const SpriteSheet digits{"common/congratulation.plist"};
     Ref<Sprite> money = RewardLayer::createMoneySprite("1,000");
     // 1 at 19 - 128 / 2, then the comma 4 points into its slot, then three digits.
     EXPECT_THAT(childXs(*money), ElementsAre(-45, -13, -1, 27, 55));

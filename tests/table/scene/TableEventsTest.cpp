@@ -213,6 +213,8 @@ TEST_F(TableEventsTest, HostileValuesOfEveryEventKeyNeverBreakThePump) {
     }
     wait(1);
     EXPECT_EQ(data().getQueuedMessageCount(), 0u);
+    // Emoticons and items of made-up names have no files to play; that is all they may cause.
+    platform.missing.clear();
 }
 
 }  // namespace

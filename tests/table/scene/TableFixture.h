@@ -12,20 +12,18 @@
 #include "core/toolbox/text/CommandLine.h"
 #include "table/scene/GameLayer.h"
 #include "table/scene/GameScene.h"
-#include "tests/support/EngineTest.h"
-#include "tests/support/RecordingHost.h"
+#include "tests/support/PackageTest.h"
 
 namespace table_test {
 
 /// A started engine with the data model, a recording host and the own profile "me@home" with 100000 coins, in
 /// which a test opens the poker table.
-class TableTest : public support::EngineTest {
+class TableTest : public support::PackageTest {
 protected:
     static constexpr std::string_view kOwnAccount = "me@home";
 
     void SetUp() override {
-        EngineTest::SetUp();
-        morvo::GameGlobal::initDataModal();
+        PackageTest::SetUp();
         host.answer("getNetworkStatus_", true);
         Json::Value status;
         status["userid"] = std::string(kOwnAccount);
@@ -34,12 +32,8 @@ protected:
     }
 
     void TearDown() override {
-        listener.stopObservingAll();
         table = nullptr;
-        engine::director().replaceScene(engine::Scene::create());
-        wait(support::kFrame);
-        morvo::GameGlobal::destoryDataModal();
-        EngineTest::TearDown();
+        PackageTest::TearDown();
     }
 
     /// Opens a ring table of the game type, entered as the server enters one.
@@ -86,9 +80,7 @@ protected:
         listener.observe(notification, [this, notification](Payload*) { heard.emplace_back(notification.name); });
     }
 
-    support::RecordingHost host;
     engine::Ref<morvo::GameScene> table;
-    engine::Observer listener;
     std::vector<std::string> heard;
 };
 

@@ -68,7 +68,7 @@ TEST_F(PlayerTest, TheOwnSeatTellsTheGaugeAndTheMoneyOfItsChips) {
     listen(MoneyChange);
     showSeats();
     EXPECT_THAT(links->takeCalls(), testing::Contains("showGameTips 1"));
-    EXPECT_EQ(links->tipStatus, 1);
+    EXPECT_EQ(links->tipStatus, GameTipsType::TipDealer);
     player(2).setTableChips(750);
     EXPECT_THAT(heard, ElementsAre("NotifyMoneyChange 750"));
     wait(1);

@@ -190,7 +190,7 @@ TEST_F(PlayersLayerTest, BetsAndPayoutsChangeTheChipsOfTheRightSeat) {
     EXPECT_EQ(record(5).getTableChips(), 800);
     seats->throwChipPlayer(0, 1000);
     EXPECT_EQ(record(3).getTableChips(), 0);
-    EXPECT_EQ(links->bar, SeatLinks::kBarIdle);
+    EXPECT_EQ(links->bar, MenuTags::Idle);
 
     Ref<Node> stack = Node::create();
     seats->plusPlayerChips(stack, 2400, 2);

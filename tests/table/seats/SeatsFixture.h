@@ -13,7 +13,7 @@
 #include "table/seats/Player.h"
 #include "table/seats/PlayersLayer.h"
 #include "table/seats/SeatLinks.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/PackageTest.h"
 
 namespace seats_test {
 
@@ -28,8 +28,8 @@ struct FakeLinks : morvo::SeatLinks {
     void prebusydoneDelay(float seconds) override { calls.push_back(fmt::format("prebusydoneDelay {}", seconds)); }
     void setIsTurnBusy(bool busy) override { calls.push_back(fmt::format("setIsTurnBusy {}", busy)); }
     void notifyPlayersTurnDone() override { calls.emplace_back("notifyPlayersTurnDone"); }
-    int getTipStatus() const override { return tipStatus; }
-    void setTipStatus(int status) override { tipStatus = status; }
+    morvo::GameTipsType getTipStatus() const override { return tipStatus; }
+    void setTipStatus(morvo::GameTipsType status) override { tipStatus = status; }
     void setHadShowNeedPay(bool) override {}
     bool getIsSentSeeTable() const override { return sentSeeTable; }
     void setIsSentSeeTable(bool sent) override { sentSeeTable = sent; }
@@ -50,10 +50,12 @@ struct FakeLinks : morvo::SeatLinks {
     void sitProcess() override { calls.emplace_back("sitProcess"); }
     void checkStand(bool seated) override { calls.push_back(fmt::format("checkStand {}", seated)); }
     bool hasControlBar() const override { return true; }
-    int getMenuC() const override { return bar; }
-    void menuSetting(int state) override { bar = state; }
+    morvo::MenuTags getMenuC() const override { return bar; }
+    void menuSetting(morvo::MenuTags state) override { bar = state; }
     void allowEmoticons() override {}
-    void showGameTips(int type) override { calls.push_back(fmt::format("showGameTips {}", type)); }
+    void showGameTips(morvo::GameTipsType type) override {
+        calls.push_back(fmt::format("showGameTips {}", static_cast<int>(type)));
+    }
     engine::Ref<engine::Node> createTurnTimer() override { return engine::Node::create(); }
     void startTurnTimer(engine::Node&, float total, float left, bool own) override {
         calls.push_back(fmt::format("startTurnTimer {} {} {}", total, left, own));
@@ -65,8 +67,8 @@ struct FakeLinks : morvo::SeatLinks {
     std::vector<std::string> takeCalls() { return std::exchange(calls, {}); }
 
     int myPos = 0;
-    int bar = morvo::SeatLinks::kBarPreAction;
-    int tipStatus = 0;
+    morvo::MenuTags bar = morvo::MenuTags::PreAction;
+    morvo::GameTipsType tipStatus = morvo::GameTipsType::Hide;
     bool sentSeeTable = false;
     bool wasClickSit = false;
     std::string finish;
@@ -75,18 +77,12 @@ struct FakeLinks : morvo::SeatLinks {
 };
 
 /// A started engine with the data model, the own player "me", and the seats and cards of a table on the stage.
-class SeatsTest : public support::EngineTest {
+class SeatsTest : public support::PackageTest {
 protected:
-    engine::StartOptions startOptions() override {
-        engine::StartOptions options = EngineTest::startOptions();
-        options.packageFolder = support::packageFolder();
-        return options;
-    }
+    SeatsTest() : PackageTest("HD") {}
 
     void SetUp() override {
-        EngineTest::SetUp();
-        engine::files().setResolutionOrder({"HD"});
-        morvo::GameGlobal::initDataModal();
+        PackageTest::SetUp();
         morvo::GameGlobal::dataModal->profileData->processKeyValue(morvo::SocketKey::SessionStatus,
                                                                    R"({"fetch_ok":1,"userid":"me","tmoney":1000})");
         links = std::make_unique<FakeLinks>();
@@ -96,12 +92,8 @@ protected:
     }
 
     void TearDown() override {
-        listener.stopObservingAll();
-        engine::director().replaceScene(engine::Scene::create());
-        wait(support::kFrame);
         links.reset();
-        morvo::GameGlobal::destoryDataModal();
-        EngineTest::TearDown();
+        PackageTest::TearDown();
     }
 
     static morvo::GameData& data() { return *morvo::GameGlobal::dataModal->gameData; }
@@ -147,7 +139,6 @@ protected:
     std::unique_ptr<FakeLinks> links;
     morvo::PlayersLayer* seats = nullptr;
     morvo::PokersLayer* cards = nullptr;
-    engine::Observer listener;
     std::vector<std::string> heard;
 };
 

@@ -46,18 +46,18 @@ TEST_F(SitsLayerTest, ButtonsBobOnTheFreeChairsWhileTheOwnPlayerWatches) {
     table->myPos = 3;
     seatPlayer(3, "Ann");
     seatPlayer(5, "Bo");
-    links->menu = bar::kHandStarting;
+    links->menu = MenuTags::HandStarting;
     sits->checkStand(false);
     // Seats 3 and 5 are display positions 0 and 2.
     EXPECT_THAT(shownButtons(), ElementsAre(1, 3, 4, 5, 6, 7, 8));
     EXPECT_EQ(sits->getOneSeat(4)->getPosition(), ChairsLayer::getChairPos(4));
-    EXPECT_EQ(links->menu, bar::kChooseSeat);
+    EXPECT_EQ(links->menu, MenuTags::ChooseSeat);
     wait(0.25f);
     EXPECT_NEAR(sits->getOneSeat(1)->getItem()->getPosition().y, 4, 0.1);
 
     sits->checkStand(true);
     EXPECT_THAT(shownButtons(), IsEmpty());
-    EXPECT_EQ(links->menu, bar::kHandStarting);
+    EXPECT_EQ(links->menu, MenuTags::HandStarting);
 
     // Tournament tables have no sit buttons.
     setTable(2, 2'000, 200'000, 50'000);
