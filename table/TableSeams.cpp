@@ -1,4 +1,5 @@
 #include "core/app/Seams.h"
+#include "table/rewards/RewardLayer.h"
 #include "table/scene/GameScene.h"
 
 namespace morvo {
@@ -7,6 +8,8 @@ Ref<Scene> seams::createGameScene() {
     return GameScene::scene();
 }
 
-// PENDING(RewardLayer): define seams::createRewardLayer
+Ref<Layer> seams::createRewardLayer(Ref<RewardLayerParam> reward) {
+    return RewardLayer::createWithParam(reward.get());
+}
 
 }  // namespace morvo

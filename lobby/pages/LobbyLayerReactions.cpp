@@ -41,6 +41,7 @@ constexpr float kTagFontSize = 14;
 constexpr float kTickerFadeSeconds = 0.5f;
 constexpr float kEventSeconds = 5;
 constexpr int kEventZ = 5;
+constexpr int kRewardZ = 100;
 constexpr float kTopRowDrop = LobbySmallBanners::kBannerSize.height;
 constexpr float kTopRowDropSeconds = 0.3f;
 /// The pop-up queues look again this often while the home page is covered.
@@ -105,8 +106,8 @@ void LobbyLayer::observeNotifications() {
     });
     observe(ShowRewardLayerDelay, [this](RewardLayerParam* reward) {
         if (!reward || !(reward->delay > 0)) return;
-        runAction(act::sequence({act::delay(reward->delay), act::call([keep = Ref<RewardLayerParam>(reward)] {
-                                     // PENDING(RewardLayer): add RewardLayer::createWithParam of keep at z 100
+        runAction(act::sequence({act::delay(reward->delay), act::call([this, keep = Ref<RewardLayerParam>(reward)] {
+                                     if (Ref<Layer> popUp = seams::createRewardLayer(keep)) addChild(popUp, kRewardZ);
                                  })}));
     });
     observe(CheckLobbyDialog, [] {

@@ -19,6 +19,7 @@
 #include "core/widgets/Buttons.h"
 #include "lobby/LobbyDialogLayer.h"
 #include "lobby/pages/MessageNode.h"
+#include "table/analysis/UICardRankLayer.h"
 #include "table/chips/ChipsLayer.h"
 #include "table/controls/ControlItems.h"
 #include "table/controls/ControlLinks.h"
@@ -280,7 +281,7 @@ void UILayer::buildChildLayers() {
     optionLayer_->setPosition(button);
     for (const Ref<Node>& child : optionLayer_->getChildren()) child->setPosition(child->getPosition() - button);
     addChild(optionLayer_, kOptionZ);
-    // PENDING(UICardRankLayer): create the table of hand categories here, between the option menu and the raise panel
+    addChild(UICardRankLayer::create(), kOptionZ);
     raiseLayer_ = RaiseLayer::create();
     raiseLayer_->setVisible(false);
     addChild(raiseLayer_, kPanelsZ);

@@ -7,6 +7,7 @@
 #include "table/emotes/EmoticonsScrollLayer.h"
 #include "table/emotes/SuperMotionScrollLayer.h"
 #include "table/emotes/WordsScrollLayer.h"
+#include "table/items/AimLayer.h"
 
 namespace morvo {
 

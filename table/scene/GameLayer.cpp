@@ -25,6 +25,7 @@
 #include "core/widgets/AutoSizeLabel.h"
 #include "lobby/LobbyDialogLayer.h"
 #include "lobby/pages/MessageNode.h"
+#include "table/analysis/CardAnalysisLayer.h"
 #include "table/cards/PokersLayer.h"
 #include "table/chips/ChipsLayer.h"
 #include "table/controls/ControlNotifications.h"
@@ -37,8 +38,11 @@
 #include "table/items/GameTipsLayer.h"
 #include "table/items/ItemsLayer.h"
 #include "table/items/SuperAnimationPlayer.h"
+#include "table/rewards/AntennaLayer.h"
+#include "table/rewards/RewardLayer.h"
 #include "table/scene/ChairMapping.h"
 #include "table/scene/TableValues.h"
+#include "table/scratch/ScratchBtnLayer.h"
 #include "table/seats/PlayersLayer.h"
 #include "table/seats/SeatNotifications.h"
 #include "table/seats/SeatRing.h"
@@ -55,9 +59,12 @@ constexpr int kSpotLightZ = INT_MIN + 1;
 constexpr int kLabelsZ = INT_MIN + 2;
 constexpr int kDealerButtonZ = INT_MIN + 4;
 constexpr int kPlayersZ = INT_MIN + 6;
+constexpr int kSideFeaturesZ = INT_MIN + 7;
 constexpr int kPokersZ = INT_MIN + 8;
 constexpr int kChipsZ = INT_MIN + 9;
+constexpr int kAntennaZ = INT_MIN + 19;
 constexpr int kSitsZ = INT_MIN + 28;
+constexpr int kRewardZ = 11;
 constexpr int kEmotesZ = 10;
 // Thrown items, the table's item effects and the tip button
 constexpr int kItemPlayerZ = 10;
@@ -200,14 +207,17 @@ void GameLayer::buildLayers() {
 void GameLayer::buildPlayers() {
     Ref<PlayersLayer> players = PlayersLayer::create();
     playersLayer_ = addChild(players, kPlayersZ);
-    // PENDING(CardAnalysisLayer): add the hand-strength gauge at z INT_MIN + 7, hidden
-    // PENDING(ScratchBtnLayer): add the scratch card's button at z INT_MIN + 7
+    // The table's side features
+    Ref<CardAnalysisLayer> gauge = CardAnalysisLayer::create();
+    gauge->setVisible(false);
+    caLayer_ = addChild(gauge, kSideFeaturesZ);
+    addChild(ScratchBtnLayer::create(), kSideFeaturesZ);
     Ref<PokersLayer> pokers = PokersLayer::create();
     pokersLayer_ = addChild(pokers, kPokersZ);
     Ref<ChipsLayer> chips = ChipsLayer::create();
     chipsLayer_ = addChild(chips, kChipsZ);
+    addChild(AntennaLayer::create(), kAntennaZ);
     itemsLayer_ = addChild(ItemsLayer::create(), kItemsZ);
-    // PENDING(AntennaLayer): add the signal bars at z INT_MIN + 19
     Ref<SitsLayer> sits = SitsLayer::create();
     sitsLayer_ = addChild(sits, kSitsZ);
     if (onRingTable()) addChild(GameTipsLayer::create(), kTipsZ);
@@ -510,13 +520,12 @@ void GameLayer::playerFold(int seat) {
     if (playersLayer_) playersLayer_->playerFold(seat);
 }
 
-void GameLayer::setCAVisible(bool) {
-    if (!onRingTable()) return;
-    // PENDING(CardAnalysisLayer): show or hide the hand-strength gauge
+void GameLayer::setCAVisible(bool visible) {
+    if (onRingTable() && caLayer_) caLayer_->setVisible(visible);
 }
 
-void GameLayer::setCaLayerFold(bool) {
-    // PENDING(CardAnalysisLayer): setFold
+void GameLayer::setCaLayerFold(bool folded) {
+    if (caLayer_) caLayer_->setFold(folded);
 }
 
 void GameLayer::sitsLayerProcess() {
@@ -587,7 +596,7 @@ void GameLayer::notifyShowRewardLayerDelay(RewardLayerParam* reward) {
 
 void GameLayer::notifyShowRewardLayer(RewardLayerParam* reward) {
     if (!reward) return;
-    // PENDING(RewardLayer): add RewardLayer::createWithParam(reward) at z 11
+    if (Ref<RewardLayer> popUp = RewardLayer::createWithParam(reward)) addChild(popUp, kRewardZ);
 }
 
 void GameLayer::notifyGameSuccess() {

@@ -14,6 +14,7 @@
 namespace morvo {
 
 class AutoSizeLabel;
+class CardAnalysisLayer;
 class BringMoneyParam;
 class BuyInParam;
 class ChairsLayer;
@@ -150,6 +151,7 @@ public:
 
     Label* getBlindsTitle() const { return blindsTitle_; }
     AutoSizeLabel* getBlindsValue() const { return blindsValue_; }
+    CardAnalysisLayer* getCaLayer() const { return caLayer_.get(); }
     ItemsLayer* getItemsLayer() const { return itemsLayer_; }
 
 private:
@@ -224,6 +226,27 @@ private:
     Ending needMoney(const KeyValueParam& message);
     Ending preShowdown(const KeyValueParam& message);
 
+    // Table events and side features, one handler per key
+    Ending seatExp(const KeyValueParam& message);
+    Ending seatLevelUp(const KeyValueParam& message);
+    Ending chat(const KeyValueParam& message);
+    Ending prefixedMood(const KeyValueParam& message);
+    Ending mood(const KeyValueParam& message);
+    Ending motionPlay(const KeyValueParam& message);
+    Ending sitAndGoWaiting(const KeyValueParam& message);
+    Ending blindsRise(const KeyValueParam& message);
+    Ending sitFailed(const KeyValueParam& message);
+    Ending seatLost(const KeyValueParam& message);
+    Ending sitAndGoInfo(const KeyValueParam& message);
+    Ending cardAnalysisStatus(const KeyValueParam& message);
+    Ending cardAnalysisSwitch(const KeyValueParam& message);
+    Ending cardAnalysisAsk(const KeyValueParam& message);
+    Ending cardAnalysisStrength(const KeyValueParam& message);
+    /// Where a server seat is drawn: its display position, moved to its chair at sit-and-go tables.
+    int chairOf(int seat) const;
+    /// Plays an emoticon over the seat of token 2, named by token 4 less the first `prefix` characters.
+    Ending playMood(const KeyValueParam& message, std::size_t prefix);
+
     bool isBusy_ = true;
     bool isTurnBusy_ = false;
     bool isFirstInTable_ = true;
@@ -254,6 +277,7 @@ private:
     Weak<PokersLayer> pokersLayer_;
     Weak<ChipsLayer> chipsLayer_;
     Weak<SitsLayer> sitsLayer_;
+    Weak<CardAnalysisLayer> caLayer_;
     Weak<EmoticonAnimationPlayer> emoticonPlayer_;
     Weak<GameMessageLayer> messageLayer_;
     Weak<ItemsLayer> itemsLayer_;

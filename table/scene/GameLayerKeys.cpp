@@ -1,4 +1,5 @@
 #include <array>
+#include <limits>
 
 #include "core/bridge/DataProcess.h"
 #include "core/data/DataModal.h"
@@ -119,8 +120,29 @@ GameLayer::Handler GameLayer::handlerFor(SocketKey key) {
     case TableStandUp: return &GameLayer::standUp;
     case TableNeedMoney: return &GameLayer::needMoney;
     case TablePreShowdown: return &GameLayer::preShowdown;
+    // The table's events and side features
+    case TableSeatExp: return &GameLayer::seatExp;
+    case TableSeatLevelUp: return &GameLayer::seatLevelUp;
+    case TableChat: return &GameLayer::chat;
+    case TableMood:
+    case TableVipMood: return &GameLayer::prefixedMood;
+    case TableCampMood:
+    case TableStoreMood: return &GameLayer::mood;
+    case TableMotionPlay: return &GameLayer::motionPlay;
+    case TableSitAndGoWaiting: return &GameLayer::sitAndGoWaiting;
+    case TableBlindsRise: return &GameLayer::blindsRise;
+    case TableSitFailed1:
+    case TableSitFailed2:
+    case TableSitFailed3: return &GameLayer::sitFailed;
+    case Key143: return &GameLayer::seatLost;
+    case TableSitAndGoInfo: return &GameLayer::sitAndGoInfo;
+    case TableCardAnalysisStatus: return &GameLayer::cardAnalysisStatus;
+    case TableCardAnalysisSwitch: return &GameLayer::cardAnalysisSwitch;
+    case TableCardAnalysisAsk: return &GameLayer::cardAnalysisAsk;
+    case TableCardAnalysisStrength: return &GameLayer::cardAnalysisStrength;
     default:
-        // The table's events and side features, keys 117 and over, come with those features; their messages pass.
+        // The lists, counts, profiles and rewards that GameData keeps for itself are never queued; any that reaches
+        // the pump passes.
         return nullptr;
     }
 }
@@ -141,8 +163,10 @@ void GameLayer::showDialog(LobbyDialogType type) {
 }
 
 void GameLayer::showBlinds(Money blind) {
+    // A blind beyond half the largest amount shows its big blind as that amount rather than wrapping round.
+    const Money big = blind > std::numeric_limits<Money>::max() / 2 ? std::numeric_limits<Money>::max() : 2 * blind;
     blindsValue_->setString(
-        fmt::format("{} / {}", CodeUtility::getSimpleBlindString(blind), CodeUtility::getSimpleBlindString(2 * blind)));
+        fmt::format("{} / {}", CodeUtility::getSimpleBlindString(blind), CodeUtility::getSimpleBlindString(big)));
     blindsValue_->autoSizeToFit(blindsValue_->getMinFontSize());
     blindsTitle_->setFontSize(blindsValue_->getFontSize());
     blindsTitle_->setVisible(true);

@@ -19,13 +19,16 @@
 #include "core/toolbox/LoadingView.h"
 #include "core/toolbox/text/StringTables.h"
 #include "lobby/LobbyDialogLayer.h"
+#include "table/analysis/CardAnalysisMessageLayer.h"
 #include "table/controls/ControlNotifications.h"
 #include "table/controls/RaiseLayer.h"
 #include "table/controls/UILayer.h"
 #include "table/controls/UIOptionLayer.h"
 #include "table/decor/ChairsLayer.h"
 #include "table/profile/PlayerProfileLayer.h"
+#include "table/rewards/AchievementMessageLayer.h"
 #include "table/scene/GameLayer.h"
+#include "table/scratch/ScratchLayer.h"
 #include "table/seats/SeatNotifications.h"
 #include "table/showdown/PreShowDownLayer.h"
 #include "table/sitting/BringMoneyLayer.h"
@@ -36,7 +39,10 @@ namespace {
 // The layers of the table, bottom to top, and its pop-ups.
 constexpr int kGameLayerZ = INT_MIN;
 constexpr int kUILayerZ = INT_MIN + 1;
+constexpr int kAchievementsZ = INT_MIN + 4;
 constexpr int kPreShowDownZ = INT_MIN + 10;
+constexpr int kScratchZ = INT_MIN + 10;
+constexpr int kCardAnalysisOfferZ = INT_MIN + 20;
 constexpr int kProfileZ = INT_MIN + 2;
 constexpr int kLobbyDialogZ = 9;
 
@@ -85,12 +91,8 @@ void GameScene::observeRequests() {
     observe(ShowShop, [](Text*) {
         // PENDING(ShopLayer): the shop for the own player, or to buy for the player of that account
     });
-    observe(ShowScratchLayer, [] {
-        // PENDING(ScratchLayer): a new scratch card
-    });
-    observe(ShowCardAnalyseMessage, [] {
-        // PENDING(CardAnalysisMessageLayer): the offer of the hand-strength analysis
-    });
+    observe(ShowScratchLayer, [this] { addPopUp(ScratchLayer::create(), kScratchZ); });
+    observe(ShowCardAnalyseMessage, [this] { addPopUp(CardAnalysisMessageLayer::create(), kCardAnalysisOfferZ); });
     observe(ShowLobbyDialog, [this](LobbyDialogParam* param) {
         if (!param) return;
         post(CloseGameDialog);
@@ -139,9 +141,9 @@ void GameScene::loadSheets() {
 }
 
 void GameScene::buildLayers() {
+    addChild(AchievementMessageLayer::create(), visibleOrigin(), kAchievementsZ);
     Ref<PlayerProfileLayer> profile = PlayerProfileLayer::create();
     profileLayer_ = addChild(profile, kProfileZ);
-    // PENDING(AchievementMessageLayer): the achievement toasts at the visible origin, z INT_MIN + 4
     Ref<PreShowDownLayer> preShowDown = PreShowDownLayer::create();
     preShowDownLayer_ = addChild(preShowDown, visibleOrigin(), kPreShowDownZ);
     Ref<UILayer> bar = UILayer::create();

@@ -93,4 +93,41 @@ void keepSnapshotToTable(Json::Value& snapshot) {
     keepToSeats(snapshot, "spent");
 }
 
+std::array<int, kSeatCount> seatFigures(std::string_view value) {
+    std::array<int, kSeatCount> figures{};
+    const std::optional<Json::Value> array = gamedata::parseArray(value);
+    if (!array) return figures;
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        figures[seat] = CodeUtility::getIntValueByJsonValue(CodeUtility::jsonElement(*array, seat));
+    }
+    return figures;
+}
+
+std::string chatPhrase(const std::vector<std::string>& tokens) {
+    constexpr std::size_t kFirstWord = 4;
+    std::string phrase;
+    for (std::size_t i = kFirstWord; i < tokens.size(); ++i) {
+        if (i > kFirstWord) phrase += ' ';
+        phrase += tokens[i];
+    }
+    return phrase;
+}
+
+std::string moodName(std::string_view token, std::size_t prefix) {
+    return std::string(token.size() > prefix ? token.substr(prefix) : token);
+}
+
+ItemFlight itemFlight(std::string_view value) {
+    ItemFlight flight;
+    const std::optional<Json::Value> array = gamedata::parseArray(value);
+    if (!array) return flight;
+    const auto text = [&array](Json::ArrayIndex index) {
+        return CodeUtility::getStringValueByJsonValue(CodeUtility::jsonElement(*array, index));
+    };
+    flight.from = gamedata::tokenInt(text(0));
+    flight.item = text(1);
+    flight.to = gamedata::tokenInt(text(2));
+    return flight;
+}
+
 }  // namespace morvo::tablevalues
