@@ -32,6 +32,7 @@ private:
     double fullSeconds_ = 0;
     double seconds_ = 0;
     double startMillis_ = 0;
+    bool running_ = false;
 };
 
 /// The clock's time is up: the table removes it and the controller passes.

@@ -4,7 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "casino/bonus/BonusTypes.h"
+#include <json/value.h>
+
+#include "casino/bonus/BonusHands.h"
 #include "core/Prelude.h"
 #include "core/data/TargetNotifier.h"
 #include "core/data/table/KeyValueParam.h"
@@ -18,6 +20,12 @@ class BonusPlayersLayer;
 class BonusRaiseLayer;
 class BonusTableLayer;
 class ShopMessageParam;
+
+/// A card animation, or the start of a new hand, lets the pump go on.
+inline constexpr Notification<> BonusBusydone{"NotifyBonusBusydone"};
+
+/// The host asks the bonus table for the shop.
+inline constexpr Notification<> OpenShop{"OpenShop"};
 
 /// The controller of the bonus table: a hand of hold'em against the dealer, with an ante, a bonus side bet on the hole
 /// cards and a bet or a fold on each street. It builds the table's layers, keeps the hand's figures for them, sends the
@@ -35,6 +43,16 @@ public:
     ~BonusLayer() override;
     void onEnter() override;
     void onExit() override;
+
+    /// How a message's handler leaves the pass of the pump.
+    enum class Ending {
+        /// The busy flag is cleared and the pass goes on.
+        Release,
+        /// The pass goes on, the busy flag as the handler left it: set, it turns away only later messages.
+        GoOn,
+        /// The pass ends; what is queued waits for the busy flag to clear.
+        Stop,
+    };
 
     // The pump
 
@@ -92,25 +110,21 @@ public:
     /// The name of a hand with its ranks, such as "一對(A)", and "獲勝" after it when won; the dealer's voice for it
     /// when asked.
     static std::string convertHandToText(int handType, std::string_view five, bool win, bool voice);
+    /// A line in the hired dealer's voice.
+    static void playVoice(std::string_view file);
 
-    BonusGameState getGameState() const { return gameState_; }
-    void setGameState(BonusGameState state) { gameState_ = state; }
+    /// The figures of the running hand, as the views read them.
+    const BonusHand& getHand() const { return hand_; }
+    BonusGameState getGameState() const { return hand_.gameState; }
+    void setGameState(BonusGameState state) { hand_.gameState = state; }
     Money getLowestBet() const { return lowestBet_; }
     Money getHighestBet() const { return highestBet_; }
-    Money getAnteBet() const { return anteBet_; }
-    Money getBonusBet() const { return bonusBet_; }
     Money getBonusWin() const { return bonusWin_; }
     Money getAnteWin() const { return anteWin_; }
     bool getAnteOpen() const { return anteOpen_; }
     bool getPromptReady() const { return promptReady_; }
     int getCountdownSeconds() const { return countdownSeconds_; }
     bool getRaiseOpen() const { return raiseOpen_; }
-    bool getIsFold() const { return folded_; }
-    bool getNoTurnBet() const { return noTurnBet_; }
-    bool getNoRiverBet() const { return noRiverBet_; }
-    bool getAntePays() const { return antePays_; }
-    int getResultWin() const { return resultWin_; }
-    int getBonusOddsWon() const { return bonusOddsWon_; }
     int getBringInRetries() const { return bringInRetries_; }
     const std::vector<std::string>& getBoardCards() const { return boardCards_; }
     const std::vector<int>& getHandTypes() const { return handTypes_; }
@@ -123,18 +137,29 @@ public:
     BonusPlayersLayer* getPlayersLayer() const { return playersLayer_; }
 
 private:
-    /// How a message's row leaves the pass.
-    enum class Ending { Release, GoOn, Stop };
     using Handler = Ending (BonusLayer::*)(const KeyValueParam&);
     static Handler handlerFor(SocketKey key);
 
     void buildLayers();
+    void seatRecord(const Json::Value& entry, int index, bool isOwn);
+    /// Appends that many of a card list's codes to the board, from the first given; empty where a code is missing.
+    /// Deals for the state the message belongs to; holds the pump only when it deals.
+    Ending dealAndHold(BonusGameState dealing);
+    void appendBoard(std::string_view value, Json::ArrayIndex first, Json::ArrayIndex count);
+    void readResult(const Json::Value& result, const Json::Value& own);
     void observeButtons();
     void sendBringIn() const;
-    void voice(std::string_view file) const;
+    /// The coins of the own seat's record; the profile's before the seat list has come.
     Money ownCoins() const;
+    /// The own seat's coins label counts to its record's coins and the payout.
+    void showOwnCoins(Money payout);
+    /// Sends the choice of a street after the buttons and the clocks have gone.
+    void decide(std::string_view command);
+    void fold();
     void showdown();
-    void addWin(Money amount);
+    void clearCards();
+    /// Runs one of the hand's steps after a delay, unless the table goes first.
+    void later(float seconds, void (BonusLayer::*step)());
 
     // One row per key
     Ending players(const KeyValueParam& message);
@@ -162,26 +187,24 @@ private:
 
     Money lowestBet_ = kLowestBet;
     Money highestBet_ = kHighestBet;
-    Money anteBet_ = kLowestBet;
-    Money bonusBet_ = kLowestBet;
     Money bonusWin_ = 0;
     Money anteWin_ = 0;
     bool anteOpen_ = false;
     bool promptReady_ = true;
     std::int16_t countdownSeconds_ = 0;
     bool busy_ = false;
+    /// A pass of the pump is running.
+    bool pumping_ = false;
+    /// A result holds the pump from its arrival until the next hand begins, whatever animation ends meanwhile.
+    bool resultShown_ = false;
     bool raiseOpen_ = false;
-    bool folded_ = false;
-    bool noTurnBet_ = false;
-    bool noRiverBet_ = false;
-    bool antePays_ = false;
-    std::int16_t resultWin_ = 0;
-    std::int16_t bonusOddsWon_ = 0;
     std::int16_t bringInRetries_ = 0;
     std::vector<std::string> boardCards_;
     std::vector<int> handTypes_;
     std::vector<std::string> winningFives_;
-    BonusGameState gameState_ = BonusGameState::Ante;
+    BonusHand hand_{.anteBet = kLowestBet, .bonusBet = kLowestBet};
+    /// What the shown result pays, until the next hand begins: the settled coins come only with its ante.
+    Money pendingPayout_ = 0;
 
     Weak<BonusTableLayer> tableLayer_;
     Weak<BonusCardsLayer> cardsLayer_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "core/Prelude.h"
@@ -43,7 +44,8 @@ private:
     void observeRequests();
     void listenToConnection(TargetNotifier* target);
     void addPopUp(Ref<Node> popUp, int zOrder);
-    void returnToLogin(bool tellPlayer);
+    /// Leaves for the login once the app is in front again, checking every little while until then.
+    void returnToLogin(std::string_view timer, bool tellPlayer);
 
     Weak<BonusLayer> bonusLayer_;
     std::vector<SpriteSheet> sheets_;

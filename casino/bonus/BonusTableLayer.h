@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "casino/bonus/BonusTypes.h"
+#include "casino/bonus/BonusHands.h"
 #include "core/Prelude.h"
 
 namespace morvo {
@@ -40,7 +40,6 @@ public:
     static constexpr float kVoiceLockSeconds = 3;
 
     bool init();
-    ~BonusTableLayer() override;
 
     void setLowestBetText(Money amount);
     void setHighestBetText(Money amount);
@@ -84,8 +83,7 @@ private:
     void buildBetPanel();
     void buildButtons();
     void buildNoticeBar();
-    void voice(std::string_view file) const;
-    void setLabel(Label& label, std::string_view text) const;
+    void playPromptVoice();
 
     Ref<SpriteBatchNode> batch_;
     Weak<BonusClock> clock_;
