@@ -30,9 +30,11 @@ public:
     const std::string& getCardType() const { return code_; }
     bool isFaceUp() const { return faceUp_; }
     Sprite* getFace() const { return face_; }
-    bool showsWinMark() const { return ring_ != nullptr; }
+    bool showsWinMark() const { return ring_.get() != nullptr; }
 
 private:
+    void removeWinMark();
+
     std::string code_;
     Ref<Sprite> face_;
     Weak<Sprite> ring_;

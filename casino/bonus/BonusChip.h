@@ -1,10 +1,9 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "core/widgets/BvNumberLabel.h"
 
 namespace morvo {
-
-class BvNumberLabel;
 
 /// One chip of the bonus table with its amount written under it.
 class BonusChip : public Creatable<BonusChip, Sprite> {

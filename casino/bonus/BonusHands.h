@@ -34,6 +34,9 @@ enum class BonusHandCategory : int {
     LowPair = 6,
 };
 
+/// A card turn or the next hand lets the bonus table's pump go on.
+inline constexpr Notification<> BonusBusydone{"NotifyBonusBusydone"};
+
 /// What the bonus pays for each category, as a multiple of the bet.
 inline constexpr std::array<int, 7> kBonusOdds{30, 25, 20, 15, 10, 5, 3};
 
@@ -55,7 +58,7 @@ struct BonusHand {
 };
 
 /// The category of two hole-card codes (suit digit, then rank), in whichever order; none when the bonus pays nothing
-/// or a code is too short to read.
+/// or a code names no card.
 std::optional<BonusHandCategory> bonusCategoryOf(std::string_view first, std::string_view second);
 
 /// A rank character as it is shown: '1' is "A", 'T' is "10", any other character itself.

@@ -3,14 +3,12 @@
 #include <string>
 #include <string_view>
 
+#include "casino/bonus/BonusCountDownLayer.h"
 #include "core/Prelude.h"
+#include "core/data/table/PlayerData.h"
+#include "core/widgets/BvNumberLabel.h"
 
 namespace morvo {
-
-class AutoSizeLabel;
-class BonusCountDownLayer;
-class BvNumberLabel;
-class PlayerData;
 
 /// One seat of the bonus table: photo, nickname and coins, the countdown ring over the photo, the gift plate, and the
 /// entry marker, winner ring and bonus-win words. A tap on the photo opens the profile card of the seat's record.
@@ -53,7 +51,7 @@ public:
     AutoSizeLabel* getNicknameLabel() const { return nickname_; }
     BvNumberLabel* getCoinsLabel() const { return coins_; }
     BonusCountDownLayer* getCountDown() const { return ring_; }
-    MenuItem* getPhotoButton() const { return photoButton_; }
+    MenuButton* getPhotoButton() const { return photoButton_; }
 
 private:
     void buildLabels();
@@ -73,8 +71,8 @@ private:
     Ref<AutoSizeLabel> nickname_;
     Ref<BvNumberLabel> coins_;
     Ref<BonusCountDownLayer> ring_;
-    Ref<MenuItem> photoButton_;
-    Ref<MenuItem> accessoryButton_;
+    Ref<MenuButton> photoButton_;
+    Ref<MenuButton> accessoryButton_;
     Weak<Sprite> photo_;
     Weak<Sprite> winRing_;
     Weak<Sprite> banner_;
