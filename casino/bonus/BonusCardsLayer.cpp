@@ -1,6 +1,7 @@
 #include "casino/bonus/BonusCardsLayer.h"
 
 #include "casino/bonus/BonusCard.h"
+#include "casino/bonus/BonusLayer.h"
 #include "casino/bonus/BonusPlayer.h"
 #include "core/toolbox/MusicUtility.h"
 #include "core/toolbox/Screen.h"
@@ -68,15 +69,15 @@ bool isDealerCard(int card) {
 }
 
 /// The board code at that index of the controller's list; empty when it has not come.
-std::string boardCode(int /*index*/) {
-    // PENDING(BonusLayer): the controller's getCardTypeAtIndex(index), when there is a controller
-    return {};
+std::string boardCode(int index) {
+    const BonusLayer* controller = BonusLayer::bonusLayer();
+    return controller ? controller->getCardTypeAtIndex(index) : std::string();
 }
 
 /// The own seat, from the controller; null before the seat list has made it.
 const BonusPlayer* ownSeat() {
-    // PENDING(BonusLayer): the controller's getUserPlayer(), when there is a controller
-    return nullptr;
+    const BonusLayer* controller = BonusLayer::bonusLayer();
+    return controller ? controller->getUserPlayer() : nullptr;
 }
 
 }  // namespace
@@ -112,7 +113,7 @@ void BonusCardsLayer::initCards() {
 // Dealing
 
 void BonusCardsLayer::dealCard() {
-    // PENDING(BonusLayer): dealCard(the controller's getHand().gameState), when there is a controller
+    if (const BonusLayer* controller = BonusLayer::bonusLayer()) dealCard(controller->getGameState());
 }
 
 void BonusCardsLayer::dealCard(BonusGameState state) {

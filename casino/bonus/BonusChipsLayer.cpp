@@ -1,6 +1,7 @@
 #include "casino/bonus/BonusChipsLayer.h"
 
 #include "casino/bonus/BonusChip.h"
+#include "casino/bonus/BonusLayer.h"
 #include "core/toolbox/Device.h"
 #include "core/toolbox/MusicUtility.h"
 #include "core/toolbox/Screen.h"
@@ -81,7 +82,7 @@ bool BonusChipsLayer::init() {
 }
 
 void BonusChipsLayer::placeBet() {
-    // PENDING(BonusLayer): placeBet(the controller's getHand()), when there is a controller
+    if (const BonusLayer* controller = BonusLayer::bonusLayer()) placeBet(controller->getHand());
 }
 
 void BonusChipsLayer::placeBet(const BonusHand& hand) {

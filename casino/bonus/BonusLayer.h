@@ -21,9 +21,6 @@ class BonusRaiseLayer;
 class BonusTableLayer;
 class ShopMessageParam;
 
-/// A card animation, or the start of a new hand, lets the pump go on.
-inline constexpr Notification<> BonusBusydone{"NotifyBonusBusydone"};
-
 /// The host asks the bonus table for the shop.
 inline constexpr Notification<> OpenShop{"OpenShop"};
 
