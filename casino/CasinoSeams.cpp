@@ -1,10 +1,10 @@
+#include "casino/bonus/BonusScene.h"
 #include "core/app/Seams.h"
 
 namespace morvo {
 
 Ref<Scene> seams::createBonusScene() {
-    // PENDING(BonusScene): create it
-    return nullptr;
+    return BonusScene::scene();
 }
 
 Ref<Layer> seams::createVegasLobbyLayer() {

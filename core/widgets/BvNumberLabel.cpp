@@ -1,9 +1,14 @@
 #include "core/widgets/BvNumberLabel.h"
 
+#include <limits>
+
 #include "core/toolbox/text/MoneyText.h"
 
 namespace morvo {
 namespace {
+
+/// 2 to the 63rd: the first float beyond the range of an amount.
+constexpr float kMoneyCeiling = 9223372036854775808.0f;
 
 constexpr std::string_view kCountTimer = "number.count";
 /// A step this long ends any count.
@@ -34,9 +39,13 @@ void BvNumberLabel::scheduleUpdateLabel(float seconds) {
     elapsedTime_ += seconds;
     if (elapsedTime_ < countDuration_) {
         // Single precision on purpose: the figures in between only need to look like counting, and the last is exact.
+        // The difference is taken in floating point too, so that counting between far-apart amounts cannot wrap.
         const float share = elapsedTime_ / countDuration_;
-        shownNumber_ = static_cast<Money>(static_cast<float>(startNumber_) +
-                                          static_cast<float>(targetNumber_ - startNumber_) * share);
+        const float between = static_cast<float>(startNumber_) +
+                              (static_cast<float>(targetNumber_) - static_cast<float>(startNumber_)) * share;
+        shownNumber_ = between >= kMoneyCeiling    ? std::numeric_limits<Money>::max()
+                       : between <= -kMoneyCeiling ? std::numeric_limits<Money>::min()
+                                                   : static_cast<Money>(between);
     } else {
         unschedule(kCountTimer);
         shownNumber_ = targetNumber_;

@@ -19,6 +19,10 @@ constexpr float kBoxLabelShift = 6, kBoxGap = 3;
 constexpr Opacity kCheckBoxFaceOpacity = 150;
 constexpr Opacity kPressedTextOpacity = 180;
 
+constexpr Opacity kPanelLightOpacity = 200;
+constexpr float kSeparatorTurn = 90;
+constexpr int kPanelLightZ = 1, kSeparatorZ = 2;
+
 TextStyle barText() {
     return {.size = kBarTextSize, .font = CodeUtility::getDefaultFontname(true)};
 }
@@ -125,6 +129,22 @@ RelabelledItem createPnItemSprite(Size size, std::string_view text, float fontSi
 
 void RelabelledItem::setString(std::string_view text) const {
     for (const Ref<Label>& label : labels) label->setString(text);
+}
+
+Ref<NineSlice> createLitPanel(Size size, float lightWide, float lightHigh) {
+    Ref<NineSlice> body = NineSlice::create("bg_thick.png", size);
+    Ref<Sprite> light = Sprite::create("bg_light.png");
+    light->setScale(lightWide, lightHigh);
+    light->setOpacity(kPanelLightOpacity);
+    body->addChild(light, size.center(), kPanelLightZ);
+    return body;
+}
+
+void addPanelSeparator(Node& panel, float y, float length) {
+    Ref<Sprite> line = Sprite::create("btn_function_line.png");
+    line->setRotation(kSeparatorTurn);
+    line->setScaleY(length);
+    panel.addChild(line, panel.getContentSize().center() + Point{0, y}, kSeparatorZ);
 }
 
 }  // namespace morvo

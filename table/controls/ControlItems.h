@@ -37,6 +37,12 @@ struct RelabelledItem {
     void setString(std::string_view text) const;
 };
 
+/// A panel of the raise choosers: the thick frame with the light over it, the light stretched by the two factors.
+Ref<NineSlice> createLitPanel(Size size, float lightWide, float lightHigh);
+
+/// A line across a lit panel, that far above its middle and stretched by the factor.
+void addPanelSeparator(Node& panel, float y, float length);
+
 RelabelledItem createPnItemSprite(Size size, std::string_view text, float fontSize, MenuHandler handler);
 
 }  // namespace morvo

@@ -45,31 +45,12 @@ constexpr float kTrackBottom = -0.1f, kTrackTop = 1.1f;
 constexpr float kOkTextSize = 14;
 constexpr float kOkRightMargin = 1, kOkY = 13;
 
-constexpr Opacity kLightOpacity = 200;
-constexpr float kSeparatorTurn = 90;
 constexpr float kPopScale = 1.4f, kPopSeconds = 0.1f;
 
-constexpr int kLightZ = 1, kSeparatorZ = 2, kSliderZ = 3, kMenuZ = 4;
+constexpr int kSliderZ = 3, kMenuZ = 4;
 
 TextStyle panelText(float size, Color colour = kWhite) {
     return {.size = size, .font = CodeUtility::getDefaultFontname(true), .color = colour};
-}
-
-/// A panel with the light over it and its separators, centred on a point.
-Ref<NineSlice> panel(Size size, float lightWide, float lightHigh) {
-    Ref<NineSlice> body = NineSlice::create("bg_thick.png", size);
-    Ref<Sprite> light = Sprite::create("bg_light.png");
-    light->setScale(lightWide, lightHigh);
-    light->setOpacity(kLightOpacity);
-    body->addChild(light, size.center(), kLightZ);
-    return body;
-}
-
-void addSeparator(Node& body, float y, float length) {
-    Ref<Sprite> line = Sprite::create("btn_function_line.png");
-    line->setRotation(kSeparatorTurn);
-    line->setScaleY(length);
-    body.addChild(line, body.getContentSize().center() + Point{0, y}, kSeparatorZ);
 }
 
 }  // namespace
@@ -89,8 +70,8 @@ bool RaiseLayer::init() {
 
 void RaiseLayer::buildStepPanel() {
     const Point centre = kStepPanelAt + Point{CodeUtility::nScreen_Bonus_Width, 0};
-    stepPanel_ = panel(kStepPanel, kStepLightWide, kStepLightHigh);
-    for (float y : kStepSeparatorYs) addSeparator(*stepPanel_, y, kStepSeparatorLength);
+    stepPanel_ = createLitPanel(kStepPanel, kStepLightWide, kStepLightHigh);
+    for (float y : kStepSeparatorYs) addPanelSeparator(*stepPanel_, y, kStepSeparatorLength);
     addChild(stepPanel_, centre);
 
     menu_ = Menu::create();
@@ -110,8 +91,8 @@ void RaiseLayer::buildStepPanel() {
 
 void RaiseLayer::buildSliderPanel() {
     const Point centre = kSliderPanelAt + Point{CodeUtility::nScreen_Bonus_Width, 0};
-    sliderPanel_ = panel(kSliderPanel, kSliderLightWide, kSliderLightHigh);
-    addSeparator(*sliderPanel_, kSliderSeparatorY, kSliderSeparatorLength);
+    sliderPanel_ = createLitPanel(kSliderPanel, kSliderLightWide, kSliderLightHigh);
+    addPanelSeparator(*sliderPanel_, kSliderSeparatorY, kSliderSeparatorLength);
     addChild(sliderPanel_, centre);
 
     slider_ = Slider::create(Sprite::create("up_bar_bg_02.png"), Sprite::create("up_bar.png"),

@@ -137,6 +137,13 @@ public:
 
     TmDataQueue& getReplayQueue() { return *replayQueue_; }
 
+    // How a seat record is filled, at every table
+
+    /// The identity, accessory and medal of a seat list's entry.
+    static void readDecorations(PlayerData& seat, const Json::Value& entry);
+    /// The own seat takes the own profile's figures.
+    static void takeOwnProfile(PlayerData& seat);
+
 private:
     /// A message as every rule sees it: the value split at every blank, so that there is always one token at least.
     struct Message {
@@ -177,8 +184,6 @@ private:
     void resetSeats();
     void readSeats(const Message& message);
     void readSeat(PlayerData& seat, const Json::Value& entry, const std::string& own);
-    static void readDecorations(PlayerData& seat, const Json::Value& entry);
-    static void takeOwnProfile(PlayerData& seat);
     void readSeatMedals(const Message& message);
     void readSeatChips(const Message& message);
     void readPlayerProfile(const Message& message);
