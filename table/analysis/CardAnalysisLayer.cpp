@@ -7,7 +7,6 @@
 namespace morvo {
 namespace {
 
-constexpr Point kBesideOwnSeat{21.5f, 0};
 constexpr Opacity kDimmed = 130;
 constexpr float kFull = 100;
 
@@ -19,7 +18,7 @@ bool onRingTable() {
 }  // namespace
 
 bool CardAnalysisLayer::init() {
-    const Point centre = PlayersLayer::getPlayerPosByNum(0) + kBesideOwnSeat;
+    const Point centre = PlayersLayer::getPlayerPosByNum(0) + Point{kBesideOwnSeat, 0};
     background_ = addChild(Sprite::create("ca_bg.png"), centre);
     progress_ = addChild(ProgressNode::create("ca_progress.png", ProgressNode::Direction::BottomToTop), centre);
     frame_ = addChild(Sprite::create("ca_frame.png"), centre);

@@ -14,6 +14,9 @@ public:
     static constexpr float kFillSeconds = 0.5f;
     static constexpr float kTrialRunSeconds = 1;
     static constexpr int kTrialRuns = 3;
+    /// How far right of the own seat's point the gauge stands: against the avatar frame's right edge, clear of the hole
+    /// cards.
+    static constexpr float kBesideOwnSeat = 32;
 
     bool init();
 

@@ -20,8 +20,8 @@ constexpr Point kCancelPlace{-41, -20};
 constexpr Point kConfirmPlace{41, -20};
 constexpr float kButtonTextSize = 12;
 /// The arrow bounces between these points above the gauge.
-constexpr Point kArrowLow{21.5f, 20};
-constexpr Point kArrowHigh{21.5f, 40};
+constexpr Point kArrowLow{CardAnalysisLayer::kBesideOwnSeat, 20};
+constexpr Point kArrowHigh{CardAnalysisLayer::kBesideOwnSeat, 40};
 constexpr float kArrowStepSeconds = 0.3f;
 constexpr int kArrowZ = 1;
 

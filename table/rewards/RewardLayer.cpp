@@ -17,6 +17,8 @@ constexpr float kLabelSize = 14;
 constexpr Color kMessageColor{255, 0, 0};
 /// The base sprite's origin, on which a number is centred.
 constexpr float kNumberOrigin = 19;
+constexpr float kUnitGap = 4;
+constexpr float kUnitY = 16;
 /// The number stands above everything else of the pop-up.
 constexpr int kNumberZ = 1;
 
@@ -148,7 +150,9 @@ void RewardLayer::buildNumber(const RewardLayerParam& reward, Node& batch) {
         const Size size = number->getContentSize();
         const TextStyle style{.size = kLabelSize, .color = kBlack};
         number->addChild(Label::create(reward.name, style), {size.width / 2, size.height / 2 + 66});
-        number->addChild(Label::create(reward.unit, style), {size.width + 30, 16});
+        // The unit follows the digits, however many there are.
+        const float digitsEnd = kNumberOrigin + numberWidth(reward.value, kMoneyDigits) / 2;
+        number->addChild(Label::create(reward.unit, style), {digitsEnd + kUnitGap, kUnitY}, anchor::Left);
     }
     }
     container_->addChild(number, place, kNumberZ);

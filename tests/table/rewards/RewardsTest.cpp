@@ -45,6 +45,27 @@ TEST_F(RewardsTest, PictureDigitsAreCentredOnTheBasesOrigin) {
     EXPECT_THAT(childXs(*level), ElementsAre(-45, 21, 47));
 }
 
+TEST_F(RewardsTest, TheUnitFollowsTheDigitsOfANumberOfAnyLength) {
+    const SpriteSheet digits{"common/congratulation.plist"};
+    for (const char* value : {"5", "300", "1,250,000"}) {
+        Ref<RewardLayerParam> record = reward(RewardLayer::NamedCoins, value);
+        record->unit = "金幣";
+        Ref<RewardLayer> popUp = RewardLayer::createWithParam(record);
+        const Node* number = popUp->getContainer()->getChildren().back().get();
+        float digitsEnd = 0;
+        const Label* unit = nullptr;
+        for (const Ref<Node>& child : number->getChildren()) {
+            if (auto* label = dynamic_cast<const Label*>(child.get())) {
+                if (label->getString() == "金幣") unit = label;
+            } else {
+                digitsEnd = std::max(digitsEnd, child->getBoundingBox().right());
+            }
+        }
+        ASSERT_NE(unit, nullptr) << value;
+        EXPECT_GT(unit->getBoundingBox().left(), digitsEnd) << value;
+    }
+}
+
 TEST_F(RewardsTest, APopUpShowsItsKindsPiecesAndClosesByItself) {
     const Ref<RewardLayerParam> coinsRecord = reward(RewardLayer::Coins, "500", "00:30 later");
     const Ref<RewardLayerParam> oddRecord = reward(3, "500");
