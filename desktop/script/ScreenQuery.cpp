@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/nodes/NineSlice.h"
+#include "engine/nodes/ProgressNode.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
@@ -22,7 +23,7 @@ bool isSeen(const Node& node) {
     return node.getWorldBoundingBox().intersects(director().getVisibleRect());
 }
 
-/// What the node shows, when it is a label or a named picture.
+/// What the node shows, when it is a label, a named picture or a gauge with some of its picture filled.
 std::optional<ScreenItem> describe(const Node& node) {
     const Point center = node.convertToWorldSpace(node.getContentSize().center());
     if (const auto* label = dynamic_cast<const Label*>(&node)) {
@@ -31,6 +32,8 @@ std::optional<ScreenItem> describe(const Node& node) {
         if (!sprite->getName().empty()) return ScreenItem{ScreenItem::Kind::Sprite, sprite->getName(), center};
     } else if (const auto* slice = dynamic_cast<const NineSlice*>(&node)) {
         if (!slice->getName().empty()) return ScreenItem{ScreenItem::Kind::Sprite, slice->getName(), center};
+    } else if (const auto* gauge = dynamic_cast<const ProgressNode*>(&node)) {
+        if (gauge->getPercentage() > 0) return ScreenItem{ScreenItem::Kind::Sprite, gauge->getName(), center};
     }
     return std::nullopt;
 }

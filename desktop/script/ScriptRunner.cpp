@@ -59,7 +59,7 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
         {"sent", 1, 1, &ScriptRunner::sent, "sent TEXT"},
         {"unsent", 1, 1, &ScriptRunner::unsent, "unsent TEXT"},
         {"settled", 0, 0, &ScriptRunner::settled, "settled"},
-        {"hear", 1, 1, &ScriptRunner::hear, "hear PATH"},
+        {"hear", 1, 1, &ScriptRunner::hear, "hear PATH (from the start, or the end after a slash)"},
         {"restart", 0, 0, &ScriptRunner::restart, "restart"},
         {"dump", 0, 0, &ScriptRunner::dump, "dump"},
         {"shot", 1, 1, &ScriptRunner::shot, "shot FILE"},
@@ -274,10 +274,16 @@ ScriptRunner::Failure ScriptRunner::gone(const Arguments& arguments) {
     return fmt::format("'{}' was still seen after {} s", arguments[0], kPatienceSeconds);
 }
 
-bool ScriptRunner::awaitLine(const std::vector<std::string>& lines, std::size_t& cursor, std::string_view prefix) {
+bool ScriptRunner::awaitLine(const std::vector<std::string>& lines, std::size_t& cursor, std::string_view prefix,
+                             bool orSuffix) {
+    const auto matches = [&](std::string_view line) {
+        if (line.starts_with(prefix)) return true;
+        return orSuffix && line.size() > prefix.size() && line.ends_with(prefix) &&
+               line[line.size() - prefix.size() - 1] == '/';
+    };
     return runUntil([&] {
         for (std::size_t i = cursor; i < lines.size(); ++i) {
-            if (lines[i].starts_with(prefix)) {
+            if (matches(lines[i])) {
                 cursor = i + 1;
                 return true;
             }
@@ -306,7 +312,8 @@ ScriptRunner::Failure ScriptRunner::settled(const Arguments&) {
 }
 
 ScriptRunner::Failure ScriptRunner::hear(const Arguments& arguments) {
-    if (awaitLine(report_.sounds(), soundCursor_, arguments[0])) return {};
+    // Sounds that came in a download play from the writable folder, whose path changes with every run.
+    if (awaitLine(report_.sounds(), soundCursor_, arguments[0], true)) return {};
     return fmt::format("no sound '{}' started within {} s", arguments[0], kPatienceSeconds);
 }
 

@@ -86,8 +86,10 @@ private:
     Failure hear(const Arguments& arguments);
     /// Stops the game and starts it again on the same data folder, with the same server.
     Failure restart(const Arguments& arguments);
-    /// Runs frames, 60 s at most, until a line after the cursor starts with `prefix`, and moves the cursor past it.
-    bool awaitLine(const std::vector<std::string>& lines, std::size_t& cursor, std::string_view prefix);
+    /// Runs frames, 60 s at most, until a line after the cursor starts with `prefix` (or, with `orSuffix`, ends with it
+    /// right after a slash), and moves the cursor past it.
+    bool awaitLine(const std::vector<std::string>& lines, std::size_t& cursor, std::string_view prefix,
+                   bool orSuffix = false);
     /// Waits until the table has taken every queued message.
     Failure settled(const Arguments& arguments);
     Failure dump(const Arguments& arguments);

@@ -281,7 +281,7 @@ void UILayer::buildChildLayers() {
     optionLayer_->setPosition(button);
     for (const Ref<Node>& child : optionLayer_->getChildren()) child->setPosition(child->getPosition() - button);
     addChild(optionLayer_, kOptionZ);
-    addChild(UICardRankLayer::create(), kOptionZ);
+    addChild(UICardRankLayer::create(), kPanelsZ);
     raiseLayer_ = RaiseLayer::create();
     raiseLayer_->setVisible(false);
     addChild(raiseLayer_, kPanelsZ);

@@ -4,6 +4,7 @@
 
 #include "core/Prelude.h"
 #include "core/data/table/RewardLayerParam.h"
+#include "core/widgets/ModalDialog.h"
 
 namespace morvo {
 
@@ -15,7 +16,8 @@ inline constexpr Notification<> CloseRewardLayer{"NotifyCloseRewardLayer"};
 /// on `CloseRewardLayer`, or by itself after three seconds.
 class RewardLayer : public Creatable<RewardLayer, Layer> {
 public:
-    static constexpr int kTouchPriority = INT_MIN + 2;
+    /// Just after the dialogs: the pop-up sits under them, so a tap meant for a dialog must not close it unseen.
+    static constexpr int kTouchPriority = ModalDialog::kTouchPriority + 1;
     static constexpr float kLifeSeconds = 3;
     static constexpr float kScaleSeconds = 0.25f;
 

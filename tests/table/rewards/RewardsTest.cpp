@@ -97,6 +97,25 @@ TEST_F(RewardsTest, ATouchOrTheCloseNoticeClosesThePopUp) {
     EXPECT_EQ(count<RewardLayer>(), 0);
 }
 
+TEST_F(RewardsTest, ATapOnADialogOverThePopUpGoesToTheDialog) {
+    class TappedDialog : public Creatable<TappedDialog, ModalDialog> {
+    public:
+        bool init() { return ModalDialog::init({240, 150}, CloseOn::TapOutside); }
+    };
+    Ref<TappedDialog> dialog = TappedDialog::create();
+    scene().addChild(dialog, 100);
+    const Ref<RewardLayerParam> coins = reward(RewardLayer::Coins, "7");
+    scene().addChild(RewardLayer::createWithParam(coins));
+    wait(0.5f);
+    tap({10, 10});
+    wait(0.3f);
+    EXPECT_EQ(count<TappedDialog>(), 0) << "the tap outside the panel closes the dialog";
+    EXPECT_EQ(count<RewardLayer>(), 1) << "the pop-up under it stays";
+    tap({10, 10});
+    wait(0.3f);
+    EXPECT_EQ(count<RewardLayer>(), 0);
+}
+
 TEST_F(RewardsTest, TheSignalBarsFollowTheRoundTripAndWarnOnceAMinute) {
     Ref<AntennaLayer> bars = AntennaLayer::create();
     scene().addChild(bars);
