@@ -385,6 +385,37 @@ bool paintTail(Canvas& canvas, const Options& options) {
     return true;
 }
 
+// A ring of small four-pointed sparks around a clear middle, to spin over a face without hiding it.
+bool paintHalo(Canvas& canvas, const Options& options) {
+    const double w = canvas.width(), h = canvas.height();
+    const int sparks = std::max(3, static_cast<int>(options.number("sparks", 8)));
+    const double radius = std::min(w, h) * 0.4, reach = std::min(w, h) * 0.09;
+    const Color color = options.color("color", kGoldLight);
+    cairo_t* cr = canvas.cr();
+    for (int i = 0; i < sparks; ++i) {
+        const double angle = 2 * M_PI * i / sparks;
+        const double x = w / 2 + radius * std::cos(angle), y = h / 2 + radius * std::sin(angle);
+        // Every other spark is smaller, so the ring twinkles as it turns.
+        const double r = i % 2 == 0 ? reach : reach * 0.6;
+        const auto star = [&] {
+            cairo_move_to(cr, x, y - r);
+            cairo_line_to(cr, x + r * 0.28, y - r * 0.28);
+            cairo_line_to(cr, x + r, y);
+            cairo_line_to(cr, x + r * 0.28, y + r * 0.28);
+            cairo_line_to(cr, x, y + r);
+            cairo_line_to(cr, x - r * 0.28, y + r * 0.28);
+            cairo_line_to(cr, x - r, y);
+            cairo_line_to(cr, x - r * 0.28, y - r * 0.28);
+            cairo_close_path(cr);
+        };
+        canvas.shadow(star, 0, 0, r * 0.8, color);
+        star();
+        canvas.setColor(color.lighter(0.5));
+        cairo_fill(cr);
+    }
+    return true;
+}
+
 // One blossom petal pointing up, notched at its tip and flushed towards its base, for particles to scatter.
 bool paintPetal(Canvas& canvas, const Options& options) {
     const double w = canvas.width(), h = canvas.height();
@@ -440,7 +471,7 @@ constexpr Painter kPainters[] = {
     {"glow", paintGlow, {36, 36}},   {"checkbox", paintCheckbox, {14, 14}}, {"highlight", paintHighlight, {20, 20}},
     {"ring", paintRing, {0, 0}},     {"pill", paintPill, {0, 0}},           {"bubble", paintBubble, {24, 24}},
     {"tail", paintTail, {10, 8}},    {"band", paintBand, {0, 0}},           {"petal", paintPetal, {12, 14}},
-    {"wing", paintWing, {18, 30}},
+    {"wing", paintWing, {18, 30}},   {"halo", paintHalo, {64, 64}},
 };
 
 }  // namespace
