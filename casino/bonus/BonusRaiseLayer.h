@@ -42,8 +42,6 @@ public:
     void onTouchCancelled(const Touch& touch) override;
 
 private:
-    void buildStepPanel();
-    void buildSliderPanel();
     void step(Money size);
     void popMoneyLabel();
 
@@ -53,12 +51,7 @@ private:
     std::array<Money, 3> steps_{};
     bool dragging_ = false;
 
-    Ref<Node> stepPanel_;
-    Ref<Node> sliderPanel_;
-    Ref<Slider> slider_;
-    Ref<Label> moneyLabel_;
-    Ref<Menu> menu_;
-    std::array<RelabelledItem, 3> stepButtons_;
+    RaisePanels panels_;
     PanelTouches touches_;
 };
 

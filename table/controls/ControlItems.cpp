@@ -147,4 +147,72 @@ void addPanelSeparator(Node& panel, float y, float length) {
     panel.addChild(line, panel.getContentSize().center() + Point{0, y}, kSeparatorZ);
 }
 
+namespace {
+
+// The step panel, left of the slider panel and partly under it.
+constexpr Point kStepPanelAt{304, 95};
+constexpr Size kStepPanel{65, 116.25f};
+constexpr float kStepLightWide = 2, kStepLightHigh = 2.6f;
+constexpr float kStepSeparatorLength = 1.5f;
+constexpr float kStepSeparatorYs[] = {26.5f, 0, -26.5f};
+constexpr Point kTopFromStepPanel{-4, 40};
+constexpr Point kStepsFromStepPanel[] = {{-4, 14}, {-4, -13}, {-4, -39}};
+constexpr Size kStepButton{40, 25};
+constexpr float kStepTextSize = 10;
+
+// The slider panel, with the amount over the slider.
+constexpr Point kSliderPanelAt{362, 140};
+constexpr Size kSliderPanel{88, 240};
+constexpr float kSliderLightWide = 2.6f, kSliderLightHigh = 6;
+constexpr float kSliderSeparatorY = 90, kSliderSeparatorLength = 2.2f;
+constexpr Point kAmountFromSliderPanel{0, 103};
+constexpr Point kSliderFromSliderPanel{0, -10};
+constexpr float kAmountSize = 14;
+constexpr Color kAmountColour{255, 200, 45};
+/// The track runs a little past the values that a finger can reach, so the thumb stops clear of its ends.
+constexpr float kTrackBottom = -0.1f, kTrackTop = 1.1f;
+
+constexpr int kRaiseSliderZ = 3, kRaiseMenuZ = 4;
+
+Point fromMargin(Point design) {
+    return design + Point{CodeUtility::nScreen_Bonus_Width, 0};
+}
+
+}  // namespace
+
+RaisePanels addRaisePanels(Node& layer, RaisePanelHandlers handlers) {
+    RaisePanels panels;
+    const Point steps = fromMargin(kStepPanelAt);
+    panels.stepPanel = createLitPanel(kStepPanel, kStepLightWide, kStepLightHigh);
+    for (float y : kStepSeparatorYs) addPanelSeparator(*panels.stepPanel, y, kStepSeparatorLength);
+    layer.addChild(panels.stepPanel, steps);
+
+    panels.menu = Menu::create();
+    panels.menu->setPosition({});
+    layer.addChild(panels.menu, kRaiseMenuZ);
+    panels.menu->addChild(createMainItemSprite(kStepButton, handlers.topText, kStepTextSize, std::move(handlers.top)),
+                          steps + kTopFromStepPanel);
+    for (std::size_t i = 0; i < panels.stepButtons.size(); ++i) {
+        panels.stepButtons[i] = createPnItemSprite(kStepButton, {}, kStepTextSize, std::move(handlers.steps[i]));
+        panels.menu->addChild(panels.stepButtons[i].button, steps + kStepsFromStepPanel[i]);
+    }
+
+    const Point slider = fromMargin(kSliderPanelAt);
+    panels.sliderPanel = createLitPanel(kSliderPanel, kSliderLightWide, kSliderLightHigh);
+    addPanelSeparator(*panels.sliderPanel, kSliderSeparatorY, kSliderSeparatorLength);
+    layer.addChild(panels.sliderPanel, slider);
+
+    panels.slider = Slider::create(Sprite::create("up_bar_bg_02.png"), Sprite::create("up_bar.png"),
+                                   Sprite::create("common/sliderimage.png"), Slider::Direction::Vertical);
+    panels.slider->setRange(kTrackBottom, kTrackTop);
+    panels.slider->setAllowedRange(0, 1);
+    panels.slider->setHandler(std::move(handlers.sliderMoved));
+    layer.addChild(panels.slider, slider + kSliderFromSliderPanel, kRaiseSliderZ);
+
+    panels.amount =
+        Label::create({}, {.size = kAmountSize, .font = CodeUtility::getDefaultFontname(true), .color = kAmountColour});
+    layer.addChild(panels.amount, slider + kAmountFromSliderPanel, kRaiseMenuZ);
+    return panels;
+}
+
 }  // namespace morvo

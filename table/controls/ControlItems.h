@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "core/Prelude.h"
@@ -44,5 +45,28 @@ Ref<NineSlice> createLitPanel(Size size, float lightWide, float lightHigh);
 void addPanelSeparator(Node& panel, float y, float length);
 
 RelabelledItem createPnItemSprite(Size size, std::string_view text, float fontSize, MenuHandler handler);
+
+/// The two panels that the raise choosers of both tables show, laid out alike: the step panel, with one button over
+/// three step buttons, left of and partly under the slider panel, with the amount over a vertical slider.
+struct RaisePanels {
+    Ref<Node> stepPanel;
+    Ref<Node> sliderPanel;
+    /// Holds the step panel's buttons; a chooser may add its own.
+    Ref<Menu> menu;
+    std::array<RelabelledItem, 3> stepButtons;
+    Ref<Slider> slider;
+    Ref<Label> amount;
+};
+
+struct RaisePanelHandlers {
+    /// The label of the button over the steps.
+    std::string topText;
+    MenuHandler top;
+    std::array<MenuHandler, 3> steps;
+    Callback<Slider&> sliderMoved;
+};
+
+/// Adds both panels to the layer, at places that follow the screen's extra width.
+RaisePanels addRaisePanels(Node& layer, RaisePanelHandlers handlers);
 
 }  // namespace morvo

@@ -63,8 +63,6 @@ public:
     void onTouchCancelled(const Touch& touch) override;
 
 private:
-    void buildStepPanel();
-    void buildSliderPanel();
     void buildOkButton();
     void step(Money size);
     void popMoneyLabel(bool grew);
@@ -78,13 +76,8 @@ private:
     RaiseSteps steps_;
     bool sliderRounding_ = false;
 
-    Ref<Node> stepPanel_;
-    Ref<Node> sliderPanel_;
-    Ref<Slider> slider_;
-    Ref<Label> moneyLabel_;
-    Ref<Menu> menu_;
+    RaisePanels panels_;
     Ref<MenuItem> okButton_;
-    std::array<RelabelledItem, 3> stepButtons_;
 
     PanelTouches touches_;
     bool inSliderPanel_ = false;
