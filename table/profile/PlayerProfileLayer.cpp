@@ -20,7 +20,7 @@
 #include "core/widgets/Buttons.h"
 #include "core/widgets/BvSprite.h"
 #include "lobby/LobbyDialogLayer.h"
-#include "table/scene/GameLayer.h"
+#include "table/decor/TableLinks.h"
 #include "table/seats/SeatNotifications.h"
 
 namespace morvo {
@@ -331,7 +331,7 @@ void PlayerProfileLayer::openShopButtonClick() {
 }
 
 void PlayerProfileLayer::cardAnalyseButtonClick() {
-    const GameLayer* table = GameLayer::gameLayer();
+    const TableLinks* table = TableLinks::current();
     if (!table || !GameGlobal::dataModal) return;
     if (runningSceneTag() != SceneTag::Game || GameGlobal::dataModal->gameData->getGameType() > kLastRingType) {
         analysisItem_->setVisible(false);
@@ -447,7 +447,7 @@ void PlayerProfileLayer::refreshButton() {
 
 void PlayerProfileLayer::refreshCardAnalyseButton() {
     if (!record_) return;
-    const GameLayer* table = GameLayer::gameLayer();
+    const TableLinks* table = TableLinks::current();
     const bool shown = runningSceneTag() == SceneTag::Game && table && GameGlobal::dataModal &&
                        GameGlobal::dataModal->gameData->getGameType() <= kLastRingType && record_->getIsMe();
     analysisItem_->setVisible(shown);
