@@ -36,7 +36,8 @@ constexpr float kCloseX = 136, kCloseY = 0.9479167f;
 constexpr float kPhotoX = 74, kPhotoY = 0.8645833f;
 constexpr float kPhotoSide = 56;
 constexpr float kWornSide = 30;
-constexpr Point kAccessoryFromPhoto{-36, -16}, kMedalFromPhoto{36, -16}, kAnalysisFromPhoto{36, 16};
+// The analysis switch stands over the accessory, where the close button leaves it room on the narrowest screens.
+constexpr Point kAccessoryFromPhoto{-36, -16}, kMedalFromPhoto{36, -16}, kAnalysisFromPhoto{-36, 16};
 constexpr float kTextX = 16;
 
 constexpr float kNameY = 0.7291667f, kNameSize = 12, kNameClip = 105, kNameClipHigh = 20, kMoreX = 110;
