@@ -257,19 +257,15 @@ MenuItem* VegasLobbyLayer::getIcon(Game game) const {
 // Taps
 
 void VegasLobbyLayer::selectMachineClick(MenuItem& sender) {
+    // While the page of a first tap slides in, a second tap opens nothing and asks nothing.
+    const auto* stack = dynamic_cast<const PageStackScene*>(LayerPushScene::running());
+    if (stack && !stack->isSlideIdle()) return;
     if (&sender == getIcon(Game::Bonus)) return joinBonusTable();
-    if (&sender == getIcon(Game::BlackJack)) return pushGamePage(seams::createBlackJackLayer());
-    if (&sender == rulesButton_) return pushGamePage(EntertainmentIntroLayer::create());
+    if (!LayerPushScene::running()) return;
+    if (&sender == getIcon(Game::BlackJack)) return pushPage(seams::createBlackJackLayer());
+    if (&sender == rulesButton_) return pushPage(EntertainmentIntroLayer::create());
     // PENDING(SlotLayer_A): push SlotLayer_A::create() for the first machine's icon
     // PENDING(SlotLayer_B): push SlotLayer_B::create() for the second machine's icon
-}
-
-void VegasLobbyLayer::pushGamePage(Ref<Layer> page) {
-    LayerPushScene* scene = LayerPushScene::running();
-    if (!scene || !page) return;
-    // While the page of a first tap slides in, a second tap opens nothing.
-    if (const auto* stack = dynamic_cast<const PageStackScene*>(scene); stack && !stack->isSlideIdle()) return;
-    scene->pushToLayerByLayer(std::move(page), false, true);
 }
 
 void VegasLobbyLayer::joinBonusTable() {
@@ -314,10 +310,7 @@ void VegasLobbyLayer::show_PromoteLight() {
     promoteLight_->unscheduleAll();
     const Point at = getIcon(Game::BlackJack)->getPosition();
     if (Ref<ParticleEmitter> sparks = ParticleEmitter::create(kPromoteParticles)) promoteLight_->addChild(sparks, at);
-    Ref<SpriteBatchNode> rays = SpriteBatchNode::create(kSheetPicture);
-    rays->addChild(Sprite::create("vegasLobby_light0.png"), at);
-    promoteLight_->addChild(rays, INT_MIN);
-    addRays({.firstAngle = 0, .start = 1, .high = 1.1f, .low = 0.9f}, INT_MIN);
+    addRays({.firstAngle = 0, .start = 1, .high = 1.1f, .low = 0.9f, .glow = true}, INT_MIN);
     promoteLight_->scheduleOnce(kSecondRingTimer, kSecondRingDelay, [this](float) { createPromoteLight2(); });
 }
 
@@ -328,6 +321,7 @@ void VegasLobbyLayer::createPromoteLight2() {
 void VegasLobbyLayer::addRays(const RayRing& ring, int z) {
     const Point at = getIcon(Game::BlackJack)->getPosition();
     Ref<SpriteBatchNode> rays = SpriteBatchNode::create(kSheetPicture);
+    if (ring.glow) rays->addChild(Sprite::create("vegasLobby_light0.png"), at);
     for (int ray = 0; ray < kRayCount; ++ray) {
         Ref<Sprite> sprite = Sprite::create("vegasLobby_light1.png");
         sprite->setAnchorPoint(anchor::Bottom);

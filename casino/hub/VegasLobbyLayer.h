@@ -62,16 +62,16 @@ private:
     void buildButtons(Size visible, Point centre);
     void buildBottomBar(Size visible);
     void buildTicketRow(Point centre);
-    /// Twelve rays around blackjack's icon, turned from a first angle, that breathe between two sizes.
+    /// Twelve rays around blackjack's icon, turned from a first angle, that breathe between two sizes; the first ring
+    /// stands on the glow.
     struct RayRing {
         int firstAngle;
         float start;
         float high;
         float low;
+        bool glow = false;
     };
     void addRays(const RayRing& ring, int z);
-    /// Pushes the page of a game or of the guide, unless a page is sliding already.
-    void pushGamePage(Ref<Layer> page);
     void joinBonusTable();
 
     SpriteSheet sheet_;
