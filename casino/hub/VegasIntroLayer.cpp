@@ -8,7 +8,8 @@ namespace {
 // In the panel, whose lower left is 13 and 10 points in from the base frame's.
 constexpr Size kPanelSize{406, 268};
 constexpr Point kClosePlace{391, 253};
-constexpr Point kPagesPlace{15.56f, 14};
+/// The pages stand in the middle of the panel, a little lower than higher.
+constexpr Point kPagesPlace{21.56f, 14};
 constexpr float kPictureScale = 0.84f;
 /// A page shows a whole base-frame picture at the picture scale.
 constexpr Size kPageSize{432 * kPictureScale, 288 * kPictureScale};
@@ -49,7 +50,7 @@ bool VegasIntroLayer::init(VegasIntroType type) {
     type_ = type;
     if (!ModalDialog::init(kPanelSize, CloseOn::TapOutside, kTouchPriority, kDim)) return false;
     Node* panel = getPanel();
-    panel->addChild(NineSlice::create("bg_slim.png", kPanelSize), Point{}, kPanelZ);
+    panel->addChild(NineSlice::create("bg_slim.png", kPanelSize), Point{}, anchor::BottomLeft, kPanelZ);
 
     const int pages = pageCount(type);
     scrollView_ = PagedScrollView::createWithContainer(this, pages, kPageSize);
@@ -71,6 +72,12 @@ bool VegasIntroLayer::init(VegasIntroType type) {
                                  [this] { closeDialog(); }),
               kClosePlace);
     return true;
+}
+
+void VegasIntroLayer::onEnter() {
+    // The game adds it to a screen of its own, which may stand anywhere: it covers the visible area all the same.
+    if (const Node* parent = getParent()) setPosition(parent->convertToNodeSpace(visibleOrigin()));
+    ModalDialog::onEnter();
 }
 
 void VegasIntroLayer::scrollViewInitPage(Node& page, int index) {
