@@ -12,6 +12,7 @@
 #include "core/toolbox/text/StringTables.h"
 #include "core/widgets/BvNumberLabel.h"
 #include "core/widgets/BvSpriteBatchNode.h"
+#include "lobby/pages/PageCoins.h"
 #include "lobby/pages/RoomCell.h"
 #include "lobby/pages/RoomRooms.h"
 #include "lobby/pages/RoomSort.h"
@@ -35,7 +36,6 @@ constexpr float kMoneyTextSize = 14;
 constexpr float kTextInset = 6;
 constexpr Opacity kPressedOpacity = 150;
 constexpr Opacity kSortPressedOpacity = 100;
-constexpr float kChipSlideSeconds = 0.5f;
 /// Up to this level a new list shows the smallest blinds first, and any later player the largest first.
 constexpr int kBeginnerLevel = 3;
 
@@ -163,21 +163,7 @@ void RoomLayer::menuSortBarClick(MenuItem& sender) {
 }
 
 void RoomLayer::refreshMoney(bool animated) {
-    const ProfileParam* own = ownProfile();
-    const Money coins = own ? own->getTMoney() : 0;
-    moneyLabel_->setToNumber(coins, animated);
-
-    std::string text = CodeUtility::getCurrencyString(coins);
-    if (moneyLabel_->getAddMoneySymbol()) text.insert(0, "$");
-    const float textWidth = moneyLabel_->measure(text, moneyLabel_->getFontSize()).width;
-    const Point target{visibleSize().width - 6 - textWidth - chipIcon_->getContentSize().width / 2 - 2,
-                       chipIcon_->getPosition().y};
-    chipIcon_->stopAllActions();
-    if (animated) {
-        chipIcon_->runAction(act::moveTo(kChipSlideSeconds, target));
-    } else {
-        chipIcon_->setPosition(target);
-    }
+    showPageCoins(*moneyLabel_, *chipIcon_, animated);
 }
 
 void RoomLayer::notifyRefreshStatus() {

@@ -43,9 +43,6 @@ public:
     Label* getLevelLockedLabel() const { return levelLockedLabel_; }
     Label* getNotEnoughNote() const { return notEnoughNote_; }
 
-    bool onTouchBegan(const Touch& touch) override;
-    void keyBackClicked() override;
-
 private:
     void buildFrame();
     void buildFees();
