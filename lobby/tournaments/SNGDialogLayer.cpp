@@ -28,7 +28,8 @@ constexpr Point kFeeBoxAt{kMiddle, 178};
 constexpr Point kFeeCaptionAt{kMiddle, 200};
 constexpr float kFeeLineY = 182, kFeeGap = 10;
 constexpr Point kDividerAt{kMiddle, 168};
-constexpr float kDividerWide = 7;
+/// The rule between the fees and the prizes spans the fee box, short of its rounded ends.
+constexpr float kDividerInset = 16;
 constexpr float kPrizeLineY = 157, kPrizeWordGap = 4, kPrizeGap = 10;
 
 constexpr Point kPlusAt{340, 114}, kMinusAt{92, 114};
@@ -99,7 +100,9 @@ void SNGDialogLayer::buildFees() {
     serviceFee_ = Label::create("", boldText(kFeeSize, kFigureColour));
     panel.addChild(serviceFee_, at({kMiddle + kFeeGap, kFeeLineY}), anchor::Left, kBackZ);
     Ref<Sprite> divider = Sprite::create("users_line.png");
-    divider->setScaleX(kDividerWide);
+    if (divider->getContentSize().width > 0) {
+        divider->setScaleX((kFeeBox.width - kDividerInset) / divider->getContentSize().width);
+    }
     panel.addChild(divider, at(kDividerAt), kBackZ);
     prizeRow_ = Node::create();
     panel.addChild(prizeRow_, kBackZ);
@@ -147,9 +150,11 @@ void SNGDialogLayer::buildSlider() {
 }
 
 void SNGDialogLayer::followThumb() {
-    const Node& thumb = *slider_->getThumb();
-    const Point onPanel = getPanel()->convertToNodeSpace(slider_->convertToWorldSpace(thumb.getPosition()));
-    arrow_->setPosition(onPanel + kArrowUnderThumb);
+    // Worked out on the panel itself, which is still scaled to nothing while the dialog opens.
+    const Size track = slider_->getContentSize();
+    const Point sliderOrigin = slider_->getPosition() - Point{track.width * slider_->getAnchorPoint().x,
+                                                              track.height * slider_->getAnchorPoint().y};
+    arrow_->setPosition(sliderOrigin + slider_->getThumb()->getPosition() + kArrowUnderThumb);
 }
 
 void SNGDialogLayer::sliderValueChanged() {
