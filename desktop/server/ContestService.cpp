@@ -96,9 +96,8 @@ void ContestService::sitAndGoOver(const SitAndGoLevel& level, int place, const s
         ranking["ranking"].append(i < podium.size() ? urlEncoded(podium[i]) : "");
         ranking["awards"].append(prizeOf(level.prizes[i]));
     }
+    // The seats of those who are out stay grey until the game seats him at a new one.
     state_.outbox.send(SocketKey::CompeteSitAndGoEndRank, compactJson(ranking), at);
-    // The game is over at this table: the seats that are out stay grey, and a new game seats him afresh.
-    state_.outbox.send(SocketKey::Key143, "", at);
 }
 
 void ContestService::listTournaments() {

@@ -24,7 +24,9 @@ constexpr Point kCloseAt{359, 232};
 
 constexpr float kColumn = 300;
 constexpr float kCaptionY = 181, kPlaceY = 162, kBeatY = 132, kChampionY = 116, kButtonY = 70;
-constexpr float kBeatCountX = 266;
+constexpr std::string_view kBeatText = "Beat     more people to win";
+/// Where the blank of the sentence starts, and how long it is.
+constexpr std::size_t kBeatGap = 4, kBeatBlanks = 5;
 constexpr float kCaptionSize = 11, kPlaceSize = 18, kBeatSize = 10, kBeatCountSize = 12, kButtonSize = 13;
 
 constexpr Size kCell{150, 47};
@@ -78,9 +80,13 @@ void SNGRankDialogLayer::buildPlace(int place) {
     Node& panel = *getPanel();
     panel.addChild(Label::create(lobbyText("您的排名"), boldText(kCaptionSize, kGrey)), at({kColumn, kCaptionY}));
     panel.addChild(Label::create(sitandgo::placeText(place), boldText(kPlaceSize, kGold)), at({kColumn, kPlaceY}));
-    panel.addChild(Label::create("Beat     more people to win", boldText(kBeatSize, kGrey)), at({kColumn, kBeatY}));
+    // The count of players to beat fills the blank of the sentence.
+    Label* beat = panel.addChild(Label::create(kBeatText, boldText(kBeatSize, kGrey)), at({kColumn, kBeatY}));
+    const float left = beat->getPosition().x - beat->getContentSize().width / 2;
+    const float gapStart = left + beat->measure(kBeatText.substr(0, kBeatGap), kBeatSize).width;
+    const float gapEnd = left + beat->measure(kBeatText.substr(0, kBeatGap + kBeatBlanks), kBeatSize).width;
     panel.addChild(Label::create(fmt::format("{}", place - 1), boldText(kBeatCountSize, kGold)),
-                   at({kBeatCountX, kBeatY}));
+                   Point{(gapStart + gapEnd) / 2, beat->getPosition().y});
     panel.addChild(Label::create(lobbyText("冠軍就是你！"), boldText(kCaptionSize, kGrey)), at({kColumn, kChampionY}));
 }
 

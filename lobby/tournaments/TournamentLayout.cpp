@@ -14,7 +14,8 @@ void addFrameDecor(Node& panel, Size frame, Point lightScale, std::string_view t
     Ref<Sprite> light = Sprite::create("bg_light.png");
     light->setScale(lightScale.x, lightScale.y);
     panel.addChild(light, frame.center(), kBackZ);
-    panel.addChild(Sprite::create("common/bg_pattern.png"), onFrame(frame, kPatternAt));
+    // Under what the dialog builds next, as its content lies over the crest's band.
+    panel.addChild(Sprite::create("common/bg_pattern.png"), onFrame(frame, kPatternAt), kBackZ);
     if (!title.empty()) panel.addChild(Sprite::create(title), onFrame(frame, titleAt));
 }
 
