@@ -197,23 +197,11 @@ HeldSeats PokerTableService::heldSeats() const {
     return held;
 }
 
-HeldSeats PokerTableService::vacantSeats() const {
-    HeldSeats vacant;
-    if (!inContest()) return vacant;
-    // Once a sit-and-go is under way the game greys a seat that empties, so one where nobody has sat yet is skipped.
-    for (int i = 0; i < kTableSeats; ++i) {
-        vacant[static_cast<std::size_t>(i)] =
-            !table_->seats[static_cast<std::size_t>(i)] && !table_->contest->outSeats[static_cast<std::size_t>(i)];
-    }
-    return vacant;
-}
-
 void PokerTableService::sendSeatRecords() {
     const TableSeats seats = shownSeats();
     const HeldSeats held = heldSeats();
-    const HeldSeats skipped = held | vacantSeats();
-    send(SocketKey::TableSeats, compactJson(seatList(seats, skipped)));
-    send(SocketKey::TableSeatChips, compactJson(seatChips(seats, skipped)));
+    send(SocketKey::TableSeats, compactJson(seatList(seats, held)));
+    send(SocketKey::TableSeatChips, compactJson(seatChips(seats, held)));
     if (held.none()) seatsChanged_ = false;
 }
 
@@ -311,7 +299,7 @@ void PokerTableService::sendSeatAndTable(int seat, bool snapshotFirst) {
     if (snapshotFirst) sendSnapshot();
     send(SocketKey::TableMySeat, std::to_string(seat));
     const TableSeats seats = shownSeats();
-    send(SocketKey::TableSeats, compactJson(seatList(seats, vacantSeats())));
+    send(SocketKey::TableSeats, compactJson(seatList(seats)));
     send(SocketKey::TableSeatMedals, compactJson(seatDecorations()));
     const RoomLevel& level = *table_->level;
     // At a contest table everyone brings the same chips.
@@ -319,7 +307,7 @@ void PokerTableService::sendSeatAndTable(int seat, bool snapshotFirst) {
     const std::int64_t most = inContest() ? least : maximumBringIn(level);
     send(SocketKey::TableBlinds, fmt::format("{} 0 {} {}", level.smallBlind, least, most));
     send(SocketKey::TableDealerSeat, std::to_string(table_->button));
-    send(SocketKey::TableSeatChips, compactJson(seatChips(seats, vacantSeats())));
+    send(SocketKey::TableSeatChips, compactJson(seatChips(seats)));
     if (!snapshotFirst) sendSnapshot();
     seatsChanged_ = false;
 }
@@ -797,14 +785,15 @@ void PokerTableService::openContest(ContestTable rules) {
     seatOwnPlayer(contest.rules.startingChips, seat);
     send(SocketKey::TableRoomTypeName, roomTypeName(contest.level));
     send(SocketKey::TableEnter, fmt::format("{} {}", kTurnSeconds, contest.rules.gameType));
-    send(SocketKey::TableInit, "");
     if (contest.rules.arrivalSeconds > 0) {
+        // The game starts once the table is full: until then its empty seats are only empty, not out.
         sendSeatAndTable(seat, false);
         send(SocketKey::TableSitAndGoWaiting, std::to_string(contest.rules.opponents));
         schedule(Step::Arrive, contest.rules.arrivalSeconds);
     } else {
         while (seatArrivalSeat()) {
         }
+        send(SocketKey::TableInit, "");
         sendSeatAndTable(seat, false);
         schedule(Step::StartHand, kReadySeconds);
     }
@@ -840,6 +829,7 @@ void PokerTableService::seatArrival() {
         return;
     }
     // Full, or nobody is left to come: the game begins.
+    send(SocketKey::TableInit, "");
     schedule(Step::StartHand, kReadySeconds);
 }
 
@@ -859,11 +849,9 @@ void PokerTableService::raiseBlinds() {
 bool PokerTableService::settleContest() {
     Contest& contest = *table_->contest;
     // Those who lost their last chips in the same hand go out in seat order.
-    for (int i = 0; i < kTableSeats; ++i) {
-        std::optional<SeatOccupant>& occupant = table_->seats[static_cast<std::size_t>(i)];
+    for (std::optional<SeatOccupant>& occupant : table_->seats) {
         if (occupant && !occupant->human && occupant->chips == 0) {
             contest.out.push_back(occupant->nickname);
-            contest.outSeats.set(static_cast<std::size_t>(i));
             occupant.reset();
             seatsChanged_ = true;
         }

@@ -80,9 +80,8 @@ private:
         /// The blinds and chips of the moment, which the table's level points at.
         RoomLevel level;
         int handsPlayed = 0;
-        /// The nicknames of those who are out, the first one out first, and their seats.
+        /// The nicknames of those who are out, the first one out first.
         std::vector<std::string> out;
-        HeldSeats outSeats;
     };
 
     struct Table {
@@ -159,8 +158,6 @@ private:
     /// The opponents in the running hand, whose records would overtake their bets on the game's side.
     HeldSeats heldSeats() const;
     void sendSeatRecords();
-    /// The empty seats of a contest table where nobody has sat yet, which the records skip.
-    HeldSeats vacantSeats() const;
     void seatsChanged();
 
     /// Tells the listeners of something at the moment being played; nothing while the player is taken away.
