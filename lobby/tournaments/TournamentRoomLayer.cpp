@@ -24,6 +24,8 @@ namespace {
 using tournaments::boldText;
 
 constexpr int kCardsZ = 0, kTitleZ = 5, kBackZ = 10, kMoneyZ = 11;
+/// Below and between the cards.
+constexpr Color kBackground{18, 22, 40};
 constexpr int kBandZ = -1, kDividerZ = 10;
 constexpr float kMoneyTextSize = 14;
 constexpr Opacity kPressedOpacity = 150;
@@ -90,7 +92,7 @@ Ref<Node> joinFace(const TournamentParam& tournament, std::string_view state, Op
         AutoSizeLabel::create(state, font, kStateSize, {textWidth, kStateHeight}, HAlign::Center, VAlign::Center);
     word->setColor(kBlack);
     words->addChild(word, size.center() - Point{0, kStateDrop});
-    frame->addChild(words, size.center());
+    frame->addChild(words, Point{});
     frame->setCascadeOpacity(true);
     frame->setOpacity(opacity);
     return frame;
@@ -107,6 +109,7 @@ bool TournamentRoomLayer::init() {
     const Size visible = visibleSize();
     setContentSize(visible);
     setCascadeOpacity(true);
+    setColor(kBackground);
     addChild(TitleBackgroundNode::create(lobbyText("比賽桌")), kTitleZ);
 
     Ref<Sprite> back = Sprite::create("BT_back.png");
