@@ -68,9 +68,7 @@ Ref<MenuButton> fadingButton(std::string_view picture, MenuHandler handler) {
 }  // namespace
 
 bool SNGDialogLayer::init() {
-    if (!GameGlobal::dataModal || !ModalDialog::init(kFrame, CloseOn::Buttons, kTouchPriority, kDimOpacity)) {
-        return false;
-    }
+    if (!GameGlobal::dataModal || !ModalDialog::init(kFrame)) return false;
     setTag(kTag);
     levelCount_ = static_cast<int>(levels().size());
     buildFrame();

@@ -94,19 +94,17 @@ void TournamentDialogLayer::buildFrame() {
 }
 
 void TournamentDialogLayer::buildEmblem() {
-    std::string light, badge;
-    if (gameType_ == kFirstTournament && place_ == 1) {
-        light = "lobby/Tournament_light.png", badge = "lobby/diamond_red.png";
-    } else if (gameType_ == kSecondTournament && place_ <= kLastPrizedPlace) {
-        light = "lobby/Tournament_light.png", badge = "lobby/diamond_orange.png";
-    } else if (isSitAndGo() && place_ <= kLastPrizedPlace) {
-        light = "lobby/sng_win_light.png", badge = fmt::format("lobby/sng_cup_{:02}.png", place_);
-    } else if (gameType_ == kFirstTournament || gameType_ == kSecondTournament || isSitAndGo()) {
+    const bool tournament = gameType_ == kFirstTournament || gameType_ == kSecondTournament;
+    if (!tournament && !isSitAndGo()) return;
+    if (!isWinning()) {
         getPanel()->addChild(Sprite::create("common/bg_thick_avatar.png"), at(kAvatarAt));
         return;
-    } else {
-        return;
     }
+    // A prized place shows its badge in a light: the tournaments' diamonds, the sit-and-go's cups.
+    const std::string light = isSitAndGo() ? "lobby/sng_win_light.png" : "lobby/Tournament_light.png";
+    const std::string badge = isSitAndGo()                    ? fmt::format("lobby/sng_cup_{:02}.png", place_)
+                              : gameType_ == kFirstTournament ? "lobby/diamond_red.png"
+                                                              : "lobby/diamond_orange.png";
     Ref<Sprite> glow = Sprite::create(light);
     glow->setScale(kLightScale);
     getPanel()->addChild(glow, at(kLightAt));
