@@ -13,7 +13,6 @@
 #include "core/toolbox/text/StringTables.h"
 #include "core/widgets/AutoSizeLabel.h"
 #include "core/widgets/BvNumberLabel.h"
-#include "core/widgets/BvSpriteBatchNode.h"
 #include "lobby/pages/PageCoins.h"
 #include "lobby/tournaments/SitAndGoRules.h"
 #include "lobby/tournaments/TournamentLayout.h"
@@ -23,11 +22,10 @@ namespace {
 
 using tournaments::boldText;
 
-constexpr int kCardsZ = 0, kTitleZ = 5, kBackZ = 10, kMoneyZ = 11;
+constexpr int kCardsZ = 0;
 /// Below and between the cards.
 constexpr Color kBackground{18, 22, 40};
 constexpr int kBandZ = -1, kDividerZ = 10;
-constexpr float kMoneyTextSize = 14;
 constexpr Opacity kPressedOpacity = 150;
 
 /// The base lines of the two cards, from the top of the 432 x 288 frame.
@@ -110,21 +108,9 @@ bool TournamentRoomLayer::init() {
     setContentSize(visible);
     setCascadeOpacity(true);
     setColor(kBackground);
-    addChild(TitleBackgroundNode::create(lobbyText("比賽桌")), kTitleZ);
-
-    Ref<Sprite> back = Sprite::create("BT_back.png");
-    Ref<Sprite> backPressed = Sprite::create("BT_back.png");
-    backPressed->setOpacity(kPressedOpacity);
-    Ref<Menu> backMenu = Menu::create();
-    backMenu->addChild(MenuButton::create({.normal = back, .pressed = backPressed}, [this](MenuItem&) { popLayer(); }),
-                       Point{21, visible.height - 13.5f});
-    addChild(backMenu, Point{}, kBackZ);
-
-    moneyLabel_ = BvNumberLabel::create({}, CodeUtility::getDefaultFontname(true), kMoneyTextSize);
-    moneyLabel_->useCurrencyString = true;
-    addChild(moneyLabel_, Point{visible.width - 6, visible.height - 16}, anchor::Right, kMoneyZ);
-    chipIcon_ = Sprite::create("chip_pic.png");
-    addChild(chipIcon_, Point{visible.width - 6, visible.height - 16}, kMoneyZ);
+    PageCoins coins = addPageTop(*this, lobbyText("比賽桌"), [this](MenuItem&) { popLayer(); });
+    moneyLabel_ = coins.label;
+    chipIcon_ = coins.chipIcon;
     refreshMoney(false);
 
     cards_ = Layer::create();
