@@ -2,6 +2,7 @@
 
 #include "desktop/server/BonusTableService.h"
 #include "desktop/server/CommandTable.h"
+#include "desktop/server/ContestService.h"
 #include "desktop/server/HandAnalysisService.h"
 #include "desktop/server/JackpotService.h"
 #include "desktop/server/LobbyService.h"
@@ -34,7 +35,9 @@ struct OfflineServer::Parts {
           analysis(state, commands, table),
           talk(state, commands, table, bonusTable, rewards),
           profiles(state, commands, table),
-          jackpot(state, commands) {
+          jackpot(state, commands),
+          // Sit-and-go and tournaments, played at the poker table's contest tables.
+          contests(state, commands, table) {
         table.addListener(rewards);
         table.addListener(analysis);
         table.addListener(talk);
@@ -51,6 +54,7 @@ struct OfflineServer::Parts {
     TableTalkService talk;
     TableProfileService profiles;
     JackpotService jackpot;
+    ContestService contests;
 
     /// A new login means that the game has left whatever table it was at.
     void leaveTables() {
