@@ -62,12 +62,16 @@ EmoticonAnimationPlayer::Files EmoticonAnimationPlayer::filesFor(std::string_vie
     if (!isSafePathName(name)) return {};
     switch (key) {
     case SocketKey::TableMood:
+    case SocketKey::BonusMood:
         return {fmt::format("SuperAnim/mood/mood_0{}.sam", name), fmt::format("face_n_0{}.mp3", name)};
     case SocketKey::TableVipMood:
+    case SocketKey::BonusVipMood:
         return {fmt::format("SuperAnim/vmood/vmood_0{}.sam", name), fmt::format("face_vip_0{}.mp3", name)};
     case SocketKey::TableCampMood:
+    case SocketKey::BonusCampMood:
         return {fmt::format("SuperAnim/amood/amood_{}.sam", name), fmt::format("face_s_{}.mp3", name)};
     case SocketKey::TableStoreMood:
+    case SocketKey::BonusStoreMood:
         return {fmt::format("SuperAnim/hmood/hmood_{}.sam", name), fmt::format("face_h_{}.mp3", name)};
     default: return {};
     }
@@ -84,15 +88,22 @@ EmoticonAnimationPlayer::~EmoticonAnimationPlayer() {
     if (EmoticonManage::sSharedObj) EmoticonManage::sSharedObj->removeAll();
 }
 
-void EmoticonAnimationPlayer::playFace(std::string_view name, int display, SocketKey key) {
-    removeChildByTag(display);
+void EmoticonAnimationPlayer::playOver(Node& layer, int tag, std::optional<Point> at, std::string_view name,
+                                       SocketKey key) {
+    layer.removeChildByTag(tag);
     const Files files = filesFor(name, key);
-    if (files.animation.empty() || !PlayersLayer::playersLayer()) return;
+    if (files.animation.empty() || !at) return;
     Ref<EmoticonNode> node = EmoticonNode::createWithFileName(files.animation, files.sound);
     if (!node) return;
-    node->setTag(display);
+    node->setTag(tag);
     node->play();
-    addChild(node, PlayersLayer::getPlayerPosByNum(display));
+    layer.addChild(node, *at);
+}
+
+void EmoticonAnimationPlayer::playFace(std::string_view name, int display, SocketKey key) {
+    playOver(*this, display,
+             PlayersLayer::playersLayer() ? std::optional(PlayersLayer::getPlayerPosByNum(display)) : std::nullopt,
+             name, key);
 }
 
 void EmoticonAnimationPlayer::notifyChangeRoom() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,16 +33,21 @@ private:
     int effectId_ = 0;
 };
 
-/// The emoticons that the server echoes to the table, one at a time over each seat; a new one replaces the old.
-/// Its children are `EmoticonNode`s tagged with the display position of their seat.
+/// The emoticons that the server echoes to the poker table, one at a time over each seat; a new one replaces the old.
+/// Its children are `EmoticonNode`s tagged with the display position of their seat. The bonus table plays its own
+/// through `playOver`.
 class EmoticonAnimationPlayer : public Creatable<EmoticonAnimationPlayer, Layer> {
 public:
-    /// The animation file and the sound of an emoticon name for an emoticon key; empty for any other key.
+    /// The animation file and the sound of an emoticon name for an emoticon key of either table; empty for any other
+    /// key and for a name that is not one plain part of a file name.
     struct Files {
         std::string animation;
         std::string sound;
     };
     static Files filesFor(std::string_view name, SocketKey key);
+    /// Replaces the emoticon tagged `tag` in `layer` by `name` of kind `key`, playing at `at`; without a place the old
+    /// one only goes.
+    static void playOver(Node& layer, int tag, std::optional<Point> at, std::string_view name, SocketKey key);
 
     bool init();
     ~EmoticonAnimationPlayer() override;

@@ -292,6 +292,8 @@ TEST_F(BonusLayerTest, HostileValuesOfEveryKeyNeitherCrashNorHoldTheTableForGood
             ASSERT_FALSE(bonus().getIsBusy()) << key << " " << value.substr(0, 40);
         }
     }
+    // Emoticons of made-up names have no files to play; that is all they may cause.
+    platform.missing.clear();
 }
 
 TEST_F(BonusLayerTest, HandNamesReadTheirRanksFromTheFive) {
