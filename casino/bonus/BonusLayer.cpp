@@ -182,6 +182,10 @@ void BonusLayer::notifyCanBet() {
     tableLayer_->showNotifyText();
     tableLayer_->setBetStatePosition();
     tableLayer_->updateButtonText();
+    // Coins below the ante leave the turn and the river only the check.
+    const bool shortOfCoins = (hand_.gameState == BonusGameState::TurnDecision && hand_.noTurnBet) ||
+                              (hand_.gameState == BonusGameState::RiverDecision && hand_.noRiverBet);
+    if (shortOfCoins) tableLayer_->disableBet();
 }
 
 void BonusLayer::startCountDown() {
