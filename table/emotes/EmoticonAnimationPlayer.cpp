@@ -88,26 +88,27 @@ EmoticonAnimationPlayer::~EmoticonAnimationPlayer() {
     if (EmoticonManage::sSharedObj) EmoticonManage::sSharedObj->removeAll();
 }
 
-void EmoticonAnimationPlayer::playOver(Node& layer, int tag, std::optional<Point> at, std::string_view name,
-                                       SocketKey key) {
-    layer.removeChildByTag(tag);
+void EmoticonAnimationPlayer::playFace(std::string_view name, int seat, SocketKey key) {
+    // The seat comes from the wire: a number that names no seat must not reach the layer's other children.
+    if (!isSeat(seat)) return;
+    removeChildByTag(seat);
     const Files files = filesFor(name, key);
+    const std::optional<Point> at = emoticonPlace(seat);
     if (files.animation.empty() || !at) return;
     Ref<EmoticonNode> node = EmoticonNode::createWithFileName(files.animation, files.sound);
     if (!node) return;
-    node->setTag(tag);
+    node->setTag(seat);
     node->play();
-    layer.addChild(node, *at);
+    addChild(node, *at);
 }
 
-void EmoticonAnimationPlayer::playFace(std::string_view name, int display, SocketKey key) {
-    playOver(*this, display,
-             PlayersLayer::playersLayer() ? std::optional(PlayersLayer::getPlayerPosByNum(display)) : std::nullopt,
-             name, key);
+std::optional<Point> EmoticonAnimationPlayer::emoticonPlace(int seat) const {
+    if (!PlayersLayer::playersLayer()) return std::nullopt;
+    return PlayersLayer::getPlayerPosByNum(seat);
 }
 
 void EmoticonAnimationPlayer::notifyChangeRoom() {
-    for (int display = 0; display < kSeatCount; ++display) removeChildByTag(display);
+    for (int seat = 0; seat < kSeatCount; ++seat) removeChildByTag(seat);
 }
 
 }  // namespace morvo

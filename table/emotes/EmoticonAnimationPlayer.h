@@ -33,9 +33,8 @@ private:
     int effectId_ = 0;
 };
 
-/// The emoticons that the server echoes to the poker table, one at a time over each seat; a new one replaces the old.
-/// Its children are `EmoticonNode`s tagged with the display position of their seat. The bonus table plays its own
-/// through `playOver`.
+/// The emoticons that the server echoes to a table, one at a time over each seat; a new one replaces the old. Its
+/// children are `EmoticonNode`s tagged with their seat: at the poker table its display position, over which they play.
 class EmoticonAnimationPlayer : public Creatable<EmoticonAnimationPlayer, Layer> {
 public:
     /// The animation file and the sound of an emoticon name for an emoticon key of either table; empty for any other
@@ -45,17 +44,19 @@ public:
         std::string sound;
     };
     static Files filesFor(std::string_view name, SocketKey key);
-    /// Replaces the emoticon tagged `tag` in `layer` by `name` of kind `key`, playing at `at`; without a place the old
-    /// one only goes.
-    static void playOver(Node& layer, int tag, std::optional<Point> at, std::string_view name, SocketKey key);
 
     bool init();
     ~EmoticonAnimationPlayer() override;
 
-    /// Plays the emoticon `name` of kind `key` (basic 122, VIP 123, special 124, store 128) over a display position.
-    void playFace(std::string_view name, int display, SocketKey key);
+    /// Plays the emoticon `name` of kind `key` (basic 122, VIP 123, special 124, store 128) over a seat, 0 to 8, in
+    /// place of the one it still plays; nothing over a seat that has no place.
+    void playFace(std::string_view name, int seat, SocketKey key);
     /// Removes the emoticons of every seat.
     void notifyChangeRoom();
+
+protected:
+    /// Where a seat's emoticons play; none while the seat has no place.
+    virtual std::optional<Point> emoticonPlace(int seat) const;
 };
 
 }  // namespace morvo
