@@ -69,8 +69,14 @@ private:
     Failure login(const Arguments& arguments);
     Failure post(const Arguments& arguments);
     Failure tap(const Arguments& arguments);
+    /// Taps a design point, or a point beside the centre of the topmost item that reads or shows a text.
     Failure tapAt(const Arguments& arguments);
+    void tapPoint(engine::Point at);
     Failure drag(const Arguments& arguments);
+    /// Drags from the centre of the topmost item that reads or shows the text, by an offset.
+    Failure dragFrom(const Arguments& arguments);
+    /// Moves the finger from one design point to another in that many seconds, a frame at least.
+    void dragAlong(engine::Point from, engine::Point to, float seconds);
     Failure type(const Arguments& arguments);
     Failure key(const Arguments& arguments);
     Failure back(const Arguments& arguments);
