@@ -28,6 +28,7 @@ public:
     void disconnect() override { server_.disconnect(); }
     bool reconnect() override { return server_.reconnect(); }
     bool setCoins(std::int64_t coins) override { return server_.setCoins(coins); }
+    bool setLevel(int level) override { return server_.setLevel(level); }
 
 private:
     server::OfflineServer server_;

@@ -41,6 +41,8 @@ public:
     /// For scripts: the logged-in player's coins become this, told to the game as the server tells any change. False
     /// when nobody is logged in.
     virtual bool setCoins(std::int64_t coins) = 0;
+    /// For scripts: the logged-in player's level; false when nobody is logged in.
+    virtual bool setLevel(int level) = 0;
 };
 
 /// The offline server of this machine; null, with a log line, in a build that lacks it.

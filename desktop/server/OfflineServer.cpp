@@ -148,4 +148,13 @@ bool OfflineServer::setCoins(std::int64_t coins) {
     return true;
 }
 
+bool OfflineServer::setLevel(int level) {
+    ServerState& state = parts_->state;
+    const Player* player = state.player();
+    if (!player || level < 1) return false;
+    state.store.setProgress(player->id, level, 0);
+    state.outbox.send(SocketKey::ProfileLevelUp, std::to_string(level));
+    return true;
+}
+
 }  // namespace desktop::server
