@@ -41,10 +41,12 @@ struct BlackJackTable {
 /// The blackjack page of the lobby's stack: the player bets chips against the server's dealer, who deals, plays his
 /// own hand, settles and pays. The page takes the bet and the decisions, sends them, and plays the server's messages
 /// back one at a time, holding them while cards fly and the result shows.
-class BlackJackLayer : public Creatable<BlackJackLayer, ColorLayer>, public LayerPushProtocol, public TargetNotifier {
+class BlackJackLayer : public Creatable<BlackJackLayer, Layer>, public LayerPushProtocol, public TargetNotifier {
 public:
     /// The coins above which a player sits down at the big table.
     static constexpr Money kBigTableCoins = 2'000'000;
+    /// Behind the buttons, which take their touches first.
+    static constexpr int kTouchPriority = 3;
 
     BlackJackLayer();
     ~BlackJackLayer() override;
@@ -130,8 +132,8 @@ public:
     void callRemoveLightEffect();
     void sendReviewResult();
 
-    ColorLayer* getCardsLayer() const { return cardsLayer_; }
-    ColorLayer* getEffectsLayer() const { return effectsLayer_; }
+    Layer* getCardsLayer() const { return cardsLayer_; }
+    Layer* getEffectsLayer() const { return effectsLayer_; }
     Menu* getMenu() const { return menu_; }
     BlackJackOptionLayer* getOptionLayer() const { return optionLayer_; }
     BlackJackInfoLayer* getInfoLayer() const { return infoLayer_; }
@@ -157,6 +159,14 @@ private:
     using Handler = Ending (BlackJackLayer::*)(const KeyValueParam&);
     static Handler handlerFor(SocketKey key);
 
+    /// Gives up `GameData`'s messages, if they come to this page.
+    void leaveGameData();
+    bool isGameDataTarget() const;
+    void notifyBetOff();
+    void enableChips(bool enabled);
+    void resetHand();
+    /// Ends the result show at once: its timers stop and everything it added goes.
+    void stopResultEffects();
     void buildTable();
     void buildButtons();
     void buildControls();
@@ -213,7 +223,7 @@ private:
     Ref<ControlButton> buyChipsButton_;
     Ref<ControlButton> optionButton_;
     Ref<ControlButton> rulesButton_;
-    Ref<ColorLayer> effectsLayer_;
+    Ref<Layer> effectsLayer_;
     Money bet_ = 0;
     BlackJackStateType state_ = BlackJackStateType::Betting;
     bool isBusy_ = false;
@@ -234,9 +244,12 @@ private:
     Ref<AntennaLayer> antenna_;
     Ref<BlackJackOptionLayer> optionLayer_;
     Ref<BlackJackLedLayer> ledLayer_;
-    Ref<ColorLayer> cardsLayer_;
+    Ref<Layer> cardsLayer_;
     Ref<BlackJackScoreLayer> scoreLayer_;
     Weak<BlackJackInfoLayer> infoLayer_;
+    std::array<Ref<ControlButton>, 3> buttonList_;
+    SpriteSheet sheet_;
+    SpriteSheet cardsSheet_;
     BackKeyClaim backKey_{*this};
 };
 

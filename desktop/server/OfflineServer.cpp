@@ -1,5 +1,6 @@
 #include "desktop/server/OfflineServer.h"
 
+#include "desktop/server/BlackjackService.h"
 #include "desktop/server/BonusTableService.h"
 #include "desktop/server/CommandTable.h"
 #include "desktop/server/HandAnalysisService.h"
@@ -34,7 +35,9 @@ struct OfflineServer::Parts {
           analysis(state, commands, table),
           talk(state, commands, table, bonusTable, rewards),
           profiles(state, commands, table),
-          jackpot(state, commands) {
+          jackpot(state, commands),
+          // Blackjack
+          blackjack(state, commands) {
         table.addListener(rewards);
         table.addListener(analysis);
         table.addListener(talk);
@@ -51,11 +54,14 @@ struct OfflineServer::Parts {
     TableTalkService talk;
     TableProfileService profiles;
     JackpotService jackpot;
+    // Blackjack
+    BlackjackService blackjack;
 
     /// A new login means that the game has left whatever table it was at.
     void leaveTables() {
         table.abandon();
         bonusTable.abandon();
+        blackjack.abandon();
     }
 };
 
