@@ -40,7 +40,8 @@ bool BlackJackInfoLayer::init() {
     closeMenu_ = Menu::create(kTouchPriority);
     closeMenu_->setTouchEnabled(false);
     card_->addChild(closeMenu_, Point{0, 0}, kCloseZ);
-    const Point closeAt{kCard.width - button.width / 2 - kCloseInset.x, kCard.height - button.height / 2 - kCloseInset.y};
+    const Point closeAt{kCard.width - button.width / 2 - kCloseInset.x,
+                        kCard.height - button.height / 2 - kCloseInset.y};
     closeMenu_->addChild(close, closeAt);
 
     const TextStyle style{.size = kTextSize, .font = CodeUtility::getDefaultFontname(true)};
@@ -65,7 +66,7 @@ void BlackJackInfoLayer::closeDialog() {
 bool BlackJackInfoLayer::onTouchBegan(const Touch& touch) {
     if (!isVisibleInTree()) return false;
     if (trackedTouch_) return true;
-    trackedTouch_ = &touch;
+    trackedTouch_ = touch.id;
     inside_ = card_->containsWorldPoint(touch.location);
     touchHandler_ = nullptr;
     if (inside_ && closeMenu_->onTouchBegan(touch)) touchHandler_ = closeMenu_.get();
@@ -73,13 +74,13 @@ bool BlackJackInfoLayer::onTouchBegan(const Touch& touch) {
 }
 
 void BlackJackInfoLayer::onTouchMoved(const Touch& touch) {
-    if (&touch != trackedTouch_) return;
+    if (trackedTouch_ != touch.id) return;
     if (Layer* handler = touchHandler_.get()) handler->onTouchMoved(touch);
 }
 
 void BlackJackInfoLayer::onTouchEnded(const Touch& touch) {
-    if (&touch != trackedTouch_) return;
-    trackedTouch_ = nullptr;
+    if (trackedTouch_ != touch.id) return;
+    trackedTouch_.reset();
     if (Layer* handler = touchHandler_.get()) handler->onTouchEnded(touch);
     touchHandler_ = nullptr;
     closeDialog();

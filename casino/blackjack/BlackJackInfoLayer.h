@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/Prelude.h"
 
 namespace morvo {
@@ -28,7 +30,7 @@ private:
     bool inside_ = false;
     bool closing_ = false;
     Weak<Layer> touchHandler_;
-    const Touch* trackedTouch_ = nullptr;
+    std::optional<int> trackedTouch_;
 };
 
 }  // namespace morvo

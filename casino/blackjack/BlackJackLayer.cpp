@@ -207,8 +207,8 @@ void BlackJackLayer::buildTable() {
         light->setOpacity(0);
         light->runAction(act::forever(act::rotateBy(2, 360)));
         const auto [before, after] = kTableLightWaits[i];
-        light->runAction(act::forever(act::sequence(
-            {act::delay(before), act::fadeTo(0.5f, kOpaque), act::fadeTo(0.5f, 0), act::delay(after)})));
+        light->runAction(act::forever(
+            act::sequence({act::delay(before), act::fadeTo(0.5f, kOpaque), act::fadeTo(0.5f, 0), act::delay(after)})));
     }
 }
 
@@ -272,7 +272,7 @@ void BlackJackLayer::buildControls() {
 }
 
 void BlackJackLayer::buildLayers() {
-    ledLayer_ = addChild(BlackJackLedLayer::createWithPoint(fromCentre(kLedAt)), kLedZ);
+    ledLayer_ = addChild(BlackJackLedLayer::createWithPoint({centre().x + kLedAt.x, kLedAt.y}), kLedZ);
     scoreLayer_ = addChild(BlackJackScoreLayer::create(), kLayersZ);
     cardsLayer_ = addChild(Layer::create(), kLayersZ);
     optionLayer_ = BlackJackOptionLayer::create();
@@ -348,14 +348,14 @@ bool BlackJackLayer::isGameDataTarget() const {
 
 bool BlackJackLayer::onTouchBegan(const Touch& touch) {
     if (!isVisibleInTree()) return false;
-    if (!trackedTouch_) trackedTouch_ = &touch;
+    if (!trackedTouch_) trackedTouch_ = touch.id;
     return true;
 }
 
 void BlackJackLayer::onTouchMoved(const Touch&) {}
 
 void BlackJackLayer::onTouchEnded(const Touch& touch) {
-    if (trackedTouch_ == &touch) trackedTouch_ = nullptr;
+    if (trackedTouch_ == touch.id) trackedTouch_.reset();
 }
 
 void BlackJackLayer::onTouchCancelled(const Touch& touch) {
@@ -528,8 +528,7 @@ void BlackJackLayer::showDoubleEffect() {
                                    act::delay(0.5f), act::fadeTo(0.2f, 0), act::removeSelf()}));
     Sprite* word = effectsLayer_->addChild(Sprite::create("bj_wordDouble.png"), fromCentre(kDoubleWord), kLowestZ);
     word->setScale(0);
-    word->runAction(
-        act::sequence({act::easeInOut(act::scaleTo(0.2f, 1), 2), act::delay(1.5f), act::removeSelf()}));
+    word->runAction(act::sequence({act::easeInOut(act::scaleTo(0.2f, 1), 2), act::delay(1.5f), act::removeSelf()}));
 }
 
 void BlackJackLayer::notifyBetOff() {
@@ -552,8 +551,7 @@ void BlackJackLayer::notifyShowOpenMainBtn() {
     optionButton_->stopAllActions();
     optionButton_->setScale(0);
     optionButton_->setVisible(false);
-    optionButton_->runAction(
-        act::sequence({act::delay(0.25f), act::show(), act::easeBackOut(act::scaleTo(0.15f, 1))}));
+    optionButton_->runAction(act::sequence({act::delay(0.25f), act::show(), act::easeBackOut(act::scaleTo(0.15f, 1))}));
 }
 
 void BlackJackLayer::notifyPopLayer() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "casino/blackjack/BlackJackRecords.h"
@@ -138,6 +139,7 @@ public:
     BlackJackOptionLayer* getOptionLayer() const { return optionLayer_; }
     BlackJackInfoLayer* getInfoLayer() const { return infoLayer_; }
     BlackJackScoreLayer* getScoreLayer() const { return scoreLayer_; }
+    BlackJackLedLayer* getLedLayer() const { return ledLayer_; }
     BvNumberLabel* getMoneyLabel() const { return moneyLabel_; }
     ControlButton* getOptionButton() const { return optionButton_; }
     /// The chips of a table, by place.
@@ -239,7 +241,7 @@ private:
     /// Counts the hands and table switches, so that a step scheduled for an old one is dropped.
     int generation_ = 0;
     Ref<BvNumberLabel> moneyLabel_;
-    const Touch* trackedTouch_ = nullptr;
+    std::optional<int> trackedTouch_;
     Ref<Menu> menu_;
     Ref<AntennaLayer> antenna_;
     Ref<BlackJackOptionLayer> optionLayer_;

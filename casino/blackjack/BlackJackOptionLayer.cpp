@@ -32,7 +32,8 @@ Ref<Node> entryFace(std::string_view text, Opacity textOpacity, Color textColour
     face->setContentSize(kEntry);
     face->setCascadeOpacity(true);
     Label* label = face->addChild(
-        Label::create(text, {.size = kEntryTextSize, .font = CodeUtility::getDefaultFontname(true), .color = textColour}),
+        Label::create(text,
+                      {.size = kEntryTextSize, .font = CodeUtility::getDefaultFontname(true), .color = textColour}),
         Point{kEntry.width / 2, kEntry.height / 2});
     label->setOpacity(textOpacity);
     return face;
@@ -66,12 +67,12 @@ bool BlackJackOptionLayer::init() {
     menu_->setTouchEnabled(false);
     menu_->addChild(createMainItemSprite(localized("關閉選單", Table::Game), [this] { closeMainOption(); }),
                     Point{kEntryX, h + kCloseY});
-    smallTableEntry_ = menu_->addChild(
-        createMainItemSprite(localized("小注桌", Table::Blackjack), [this] { menuReplaceToSmall(); }),
-        Point{kEntryX, h + kTableY});
-    bigTableEntry_ = menu_->addChild(
-        createMainItemSprite(localized("大注桌", Table::Blackjack), [this] { menuReplaceToBig(); }),
-        Point{kEntryX, h + kTableY});
+    smallTableEntry_ =
+        menu_->addChild(createMainItemSprite(localized("小注桌", Table::Blackjack), [this] { menuReplaceToSmall(); }),
+                        Point{kEntryX, h + kTableY});
+    bigTableEntry_ =
+        menu_->addChild(createMainItemSprite(localized("大注桌", Table::Blackjack), [this] { menuReplaceToBig(); }),
+                        Point{kEntryX, h + kTableY});
     menu_->addChild(createMainItemSprite(localized("返回大廳", Table::Game), [this] { menuBackDown(); }),
                     Point{kEntryX, h + kBackY});
     setVisible(false);
@@ -151,7 +152,7 @@ bool BlackJackOptionLayer::onTouchBegan(const Touch& touch) {
         closeMainOption();
         return false;
     }
-    trackedTouch_ = &touch;
+    trackedTouch_ = touch.id;
     inside_ = true;
     touchHandler_ = nullptr;
     if (menu_->isEnabled() && menu_->onTouchBegan(touch)) touchHandler_ = menu_.get();
@@ -159,21 +160,21 @@ bool BlackJackOptionLayer::onTouchBegan(const Touch& touch) {
 }
 
 void BlackJackOptionLayer::onTouchMoved(const Touch& touch) {
-    if (&touch != trackedTouch_) return;
+    if (trackedTouch_ != touch.id) return;
     if (Layer* handler = touchHandler_.get()) handler->onTouchMoved(touch);
 }
 
 void BlackJackOptionLayer::onTouchEnded(const Touch& touch) {
-    if (&touch != trackedTouch_) return;
-    trackedTouch_ = nullptr;
+    if (trackedTouch_ != touch.id) return;
+    trackedTouch_.reset();
     inside_ = false;
     if (Layer* handler = touchHandler_.get()) handler->onTouchEnded(touch);
     touchHandler_ = nullptr;
 }
 
 void BlackJackOptionLayer::onTouchCancelled(const Touch& touch) {
-    if (&touch != trackedTouch_) return;
-    trackedTouch_ = nullptr;
+    if (trackedTouch_ != touch.id) return;
+    trackedTouch_.reset();
     inside_ = false;
     if (Layer* handler = touchHandler_.get()) handler->onTouchCancelled(touch);
     touchHandler_ = nullptr;

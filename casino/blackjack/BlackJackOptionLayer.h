@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/Prelude.h"
 
 namespace morvo {
@@ -46,7 +48,7 @@ private:
     Ref<MenuItem> smallTableEntry_;
     bool inside_ = false;
     Weak<Layer> touchHandler_;
-    const Touch* trackedTouch_ = nullptr;
+    std::optional<int> trackedTouch_;
 };
 
 }  // namespace morvo

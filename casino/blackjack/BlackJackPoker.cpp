@@ -43,7 +43,8 @@ bool BlackJackPoker::initWithPlayerCard(bool isPlayer) {
 
 Point BlackJackPoker::rowPlace(bool isPlayer, int position) {
     const auto at = static_cast<float>(position);
-    return screenCenter() + (isPlayer ? kPlayerRow + Point{kPlayerStep * at, 0} : kDealerRow + Point{kDealerStep * at, 0});
+    return screenCenter() +
+           (isPlayer ? kPlayerRow + Point{kPlayerStep * at, 0} : kDealerRow + Point{kDealerStep * at, 0});
 }
 
 float BlackJackPoker::rowScale(bool isPlayer) {
@@ -91,8 +92,9 @@ void BlackJackPoker::goBack() {
                                  colorCount_ = kBack;
                              }),
                              act::scaleTo(kHalfTurn, kBackScale)}));
-    runAction(act::sequence({act::spawn({act::fadeTo(kReturn, 0), act::easeInOut(act::moveTo(kReturn, discardPoint_), 2)}),
-                             act::removeSelf()}));
+    runAction(
+        act::sequence({act::spawn({act::fadeTo(kReturn, 0), act::easeInOut(act::moveTo(kReturn, discardPoint_), 2)}),
+                       act::removeSelf()}));
 }
 
 }  // namespace morvo

@@ -97,8 +97,8 @@ void BlackJackLayer::showBJResult(const BJResultParam& result) {
     }
 
     const Point c = centre();
-    Sprite* word = effectsLayer_->addChild(Sprite::create(look.word), Point{c.x, c.y + look.wordY}, Point{0.5f, 0},
-                                           kShowZ);
+    Sprite* word =
+        effectsLayer_->addChild(Sprite::create(look.word), Point{c.x, c.y + look.wordY}, Point{0.5f, 0}, kShowZ);
     riseIn(*word, look.hold, [this] { callRemoveLightEffect(); });
     if (look.asksForPayout) {
         DataProcess::sendString("slot10_reward");
@@ -130,12 +130,12 @@ void BlackJackLayer::dimTable(float hold) {
 void BlackJackLayer::showBigFrame() {
     const Size w = visibleSize();
     const float tall = (kFrameHeight + CodeUtility::nScreen_Bonus_Height * 0.5f) / kFrameHeight;
-    Sprite* left = effectsLayer_->addChild(Sprite::create("bj_winFrame01.png"), Point{0, kFrameY}, anchor::BottomLeft,
-                                           kLowestZ);
+    Sprite* left =
+        effectsLayer_->addChild(Sprite::create("bj_winFrame01.png"), Point{0, kFrameY}, anchor::BottomLeft, kLowestZ);
     left->setFlipX(true);
     left->setScaleY(tall);
-    Sprite* right = effectsLayer_->addChild(Sprite::create("bj_winFrame01.png"), Point{w.width, kFrameY},
-                                            Point{1, 0}, kLowestZ);
+    Sprite* right =
+        effectsLayer_->addChild(Sprite::create("bj_winFrame01.png"), Point{w.width, kFrameY}, Point{1, 0}, kLowestZ);
     right->setScaleY(tall);
     Sprite* middle = effectsLayer_->addChild(Sprite::create("bj_winFrame02.png"), Point{kFrameCorner, kFrameY},
                                              anchor::BottomLeft, kLowestZ);
@@ -178,8 +178,8 @@ void BlackJackLayer::showBlackJackLights() {
         light->setOpacity(0);
         light->runAction(act::forever(act::rotateBy(2, 360)));
         const auto [before, after] = kTitleLightWaits[i];
-        light->runAction(act::forever(act::sequence(
-            {act::delay(before), act::fadeTo(0.2f, kOpaque), act::fadeTo(0.2f, 0), act::delay(after)})));
+        light->runAction(act::forever(
+            act::sequence({act::delay(before), act::fadeTo(0.2f, kOpaque), act::fadeTo(0.2f, 0), act::delay(after)})));
     }
 }
 
@@ -207,9 +207,9 @@ void BlackJackLayer::flashLightEffect(float seconds) {
 void BlackJackLayer::createFlashLight() {
     const Point c = centre();
     for (const int side : {-1, 1}) {
-        Sprite* light = effectsLayer_->addChild(Sprite::create("bj_winSpotLight.png"),
-                                                Point{c.x + side * kSpotlight.x, c.y + kSpotlight.y}, Point{0.5f, 0},
-                                                kSpotlightZ);
+        Sprite* light =
+            effectsLayer_->addChild(Sprite::create("bj_winSpotLight.png"),
+                                    Point{c.x + side * kSpotlight.x, c.y + kSpotlight.y}, Point{0.5f, 0}, kSpotlightZ);
         light->setScale(2);
         light->setOpacity(0);
         light->setRotation(side * 90.0f);
@@ -236,8 +236,8 @@ void BlackJackLayer::createCoin() {
     coin->setOpacity(0);
     const Point from{c.x + randomFloat(-kCoinSpread, kCoinSpread), c.y + randomFloat(-kCoinDrop, 0)};
     effectsLayer_->addChild(coin, from, kCoinZ);
-    coin->runAction(act::forever(act::animate(
-        0.1f, {"bj_money0.png", "bj_money1.png", "bj_money2.png", "bj_money3.png", "bj_money4.png"})));
+    coin->runAction(act::forever(
+        act::animate(0.1f, {"bj_money0.png", "bj_money1.png", "bj_money2.png", "bj_money3.png", "bj_money4.png"})));
     coin->runAction(
         act::sequence({act::fadeTo(0.2f, kOpaque), act::delay(1), act::fadeTo(0.22f, 0), act::removeSelf()}));
     coin->runAction(act::jumpTo(1.4f, {c.x + randomFloat(-kCoinLanding, kCoinLanding), -30}, kCoinJump, 1));
@@ -263,8 +263,7 @@ void BlackJackLayer::createLightBall(bool fromBottomRight, float scale, float pe
     const Point start = fromBottomRight ? Point{c.x + halfWidth, kBallBottom} : Point{c.x - halfWidth, c.y + kBallTop};
     Sprite* ball = effectsLayer_->addChild(Sprite::create("bj_effectLight_02.png"), start, kShowZ);
     ball->setScale(scale);
-    const std::vector<Point> path{
-        {0, 0}, {-turn * across, 0}, {-turn * across, turn * up}, {0, turn * up}, {0, 0}};
+    const std::vector<Point> path{{0, 0}, {-turn * across, 0}, {-turn * across, turn * up}, {0, turn * up}, {0, 0}};
     ball->runAction(act::forever(act::splineBy(period, path, 1)));
     ball->runAction(act::forever(act::rotateBy(1, 360)));
     if (scale < 1) ball->runAction(act::forever(act::sequence({act::fadeTo(0.5f, kOpaque), act::fadeTo(0.5f, 40)})));
@@ -281,8 +280,8 @@ Ref<Sprite> BlackJackLayer::createMoneySprite(const std::string& text) const {
     holder->setCascadeOpacity(true);
     float x = kMoneyCentre - blackjack::moneyGlyphsWidth(text) / 2;
     for (const char c : text) {
-        Sprite* glyph = holder->addChild(Sprite::create(fmt::format("bj_number{}.png", c)), Point{x, 0},
-                                         anchor::BottomLeft);
+        Sprite* glyph =
+            holder->addChild(Sprite::create(fmt::format("bj_number{}.png", c)), Point{x, 0}, anchor::BottomLeft);
         glyph->setCascadeOpacity(true);
         x += blackjack::moneyGlyphsWidth(std::string_view(&c, 1));
     }
