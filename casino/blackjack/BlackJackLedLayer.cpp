@@ -20,7 +20,12 @@ std::string digitFrame(char digit) {
 
 }  // namespace
 
-bool BlackJackLedLayer::init(Point at) {
+Ref<BlackJackLedLayer> BlackJackLedLayer::createWithPoint(Point at) {
+    Ref<BlackJackLedLayer> layer = make<BlackJackLedLayer>();
+    return layer->initWithPoint(at) ? layer : nullptr;
+}
+
+bool BlackJackLedLayer::initWithPoint(Point at) {
     setCascadeOpacity(true);
     batch_ = SpriteBatchNode::create("blackJack/blackJack.png");
     addChild(batch_, kBatchZ);

@@ -7,12 +7,12 @@
 namespace morvo {
 
 /// The bet display: ten lit digits in groups of three, leading zeros included.
-class BlackJackLedLayer : public Creatable<BlackJackLedLayer, Layer> {
+class BlackJackLedLayer : public Layer {
 public:
     static constexpr std::size_t kDigits = 10;
 
-    static Ref<BlackJackLedLayer> createWithPoint(Point at) { return create(at); }
-    bool init(Point at);
+    static Ref<BlackJackLedLayer> createWithPoint(Point at);
+    bool initWithPoint(Point at);
 
     void notifyBlackJackLed(const Text* amount);
 

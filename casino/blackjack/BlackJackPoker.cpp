@@ -74,8 +74,12 @@ void BlackJackPoker::callTurnCard() {
 void BlackJackPoker::turnCard(const std::string& code) {
     MusicUtility::playMusicEffect(kTurnSound, false);
     const float scale = rowScale(isPlayerCard_);
-    runAction(act::sequence({act::scaleTo(kHalfTurn, 0, scale), act::call([this, code] { setCardColor(code); }),
-                             act::scaleTo(kHalfTurn, scale)}));
+    runAction(act::sequence({act::scaleTo(kHalfTurn, 0, scale), act::call([this, code] { turnCardB(code); })}));
+}
+
+void BlackJackPoker::turnCardB(const std::string& code) {
+    setCardColor(code);
+    runAction(act::scaleTo(kHalfTurn, rowScale(isPlayerCard_)));
 }
 
 void BlackJackPoker::setCardColor(const std::string& code) {
@@ -85,16 +89,22 @@ void BlackJackPoker::setCardColor(const std::string& code) {
 }
 
 void BlackJackPoker::goBack() {
-    // Face down again on its way to the discard pile.
-    runAction(act::sequence({act::scaleTo(kHalfTurn, 0, getScaleY()), act::call([this] {
-                                 MusicUtility::playMusicEffect(kTurnSound, false);
-                                 setPicture(fmt::format("{}.png", kBack));
-                                 colorCount_ = kBack;
-                             }),
-                             act::scaleTo(kHalfTurn, kBackScale)}));
+    turnCardBack();
     runAction(
         act::sequence({act::spawn({act::fadeTo(kReturn, 0), act::easeInOut(act::moveTo(kReturn, discardPoint_), 2)}),
                        act::removeSelf()}));
+}
+
+void BlackJackPoker::turnCardBack() {
+    runAction(act::sequence({act::scaleTo(kHalfTurn, 0, getScaleY()), act::call([this] { turnCardBackB(); })}));
+}
+
+void BlackJackPoker::turnCardBackB() {
+    // Face down again on its way to the discard pile.
+    MusicUtility::playMusicEffect(kTurnSound, false);
+    setPicture(fmt::format("{}.png", kBack));
+    colorCount_ = kBack;
+    runAction(act::scaleTo(kHalfTurn, kBackScale));
 }
 
 }  // namespace morvo

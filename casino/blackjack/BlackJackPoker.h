@@ -34,7 +34,10 @@ public:
 
 private:
     void callTurnCard();
+    void turnCardB(const std::string& code);
     void goBack();
+    void turnCardBack();
+    void turnCardBackB();
 
     Point discardPoint_;
     Point shoePoint_;
