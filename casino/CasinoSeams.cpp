@@ -1,5 +1,6 @@
 #include "casino/blackjack/BlackJackLayer.h"
 #include "casino/bonus/BonusScene.h"
+#include "casino/hub/VegasLobbyLayer.h"
 #include "core/app/Seams.h"
 
 namespace morvo {
@@ -9,8 +10,7 @@ Ref<Scene> seams::createBonusScene() {
 }
 
 Ref<Layer> seams::createVegasLobbyLayer() {
-    // PENDING(VegasLobbyLayer): create it
-    return nullptr;
+    return VegasLobbyLayer::create();
 }
 
 Ref<Layer> seams::createBlackJackLayer() {

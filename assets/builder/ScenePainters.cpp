@@ -75,24 +75,6 @@ bool paintHalfMoon(Canvas& canvas, const Options& options) {
     return true;
 }
 
-// A beam of light from a point at its bottom middle, widening upwards.
-bool paintBeam(Canvas& canvas, const Options& options) {
-    cairo_t* cr = canvas.cr();
-    const Color color = options.color("color", kGoldLight);
-    const double w = canvas.width(), h = canvas.height();
-    cairo_move_to(cr, w / 2, h);
-    cairo_line_to(cr, 0, h * 0.08);
-    cairo_curve_to(cr, w * 0.2, -h * 0.03, w * 0.8, -h * 0.03, w, h * 0.08);
-    cairo_close_path(cr);
-    cairo_pattern_t* gradient = cairo_pattern_create_linear(0, h, 0, 0);
-    cairo_pattern_add_color_stop_rgba(gradient, 0, color.r, color.g, color.b, 0.9);
-    cairo_pattern_add_color_stop_rgba(gradient, 1, color.r, color.g, color.b, 0.1);
-    cairo_set_source(cr, gradient);
-    cairo_fill(cr);
-    cairo_pattern_destroy(gradient);
-    return true;
-}
-
 // Gold bars along the named edges (l, r, t, b) of a clear picture: the pieces of a frame that stretch.
 bool paintFrame(Canvas& canvas, const Options& options) {
     cairo_t* cr = canvas.cr();
@@ -369,8 +351,7 @@ constexpr Painter kPainters[] = {
     {"chair", paintChair, {40, 40}},         {"dealer", paintDealer, {90, 110}},
     {"cone", paintCone, {50, 20}},           {"spinner", paintSpinner, {40, 40}},
     {"ornament", paintOrnament, {240, 48}},  {"portrait", paintPortrait, {110, 150}},
-    {"halfmoon", paintHalfMoon, {600, 340}}, {"beam", paintBeam, {40, 90}},
-    {"frame", paintFrame, {4, 215}},
+    {"halfmoon", paintHalfMoon, {600, 340}}, {"frame", paintFrame, {4, 215}},
 };
 
 }  // namespace

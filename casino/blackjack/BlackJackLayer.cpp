@@ -6,6 +6,7 @@
 #include "casino/blackjack/BlackJackOptionLayer.h"
 #include "casino/blackjack/BlackJackPoker.h"
 #include "casino/blackjack/BlackJackScoreLayer.h"
+#include "casino/hub/VegasIntroLayer.h"
 #include "core/bridge/DataProcess.h"
 #include "core/data/DataModal.h"
 #include "core/data/lobby/LobbyDialogParam.h"
@@ -587,7 +588,7 @@ void BlackJackLayer::buyChipsClick() {
 }
 
 void BlackJackLayer::openRateList() {
-    // PENDING(VegasIntroLayer): add VegasIntroLayer::create(3) to the page at z 13
+    addChild(VegasIntroLayer::create(VegasIntroType::BlackJack), kTopZ);
 }
 
 void BlackJackLayer::refreshMyMoney(bool animated) {

@@ -59,6 +59,8 @@ void BlackJackLayer::pointNotifyDelay(float seconds, Ref<BJScoreParam> score) {
 }
 
 BlackJackLayer::Ending BlackJackLayer::turn(const KeyValueParam&) {
+    // A turn after a double means that the server refused it.
+    wasDouble_ = false;
     flagChangByState(isFirstHit_ ? BlackJackStateType::DecisionWithDouble : BlackJackStateType::Decision);
     return Ending::Next;
 }

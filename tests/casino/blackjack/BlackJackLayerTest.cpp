@@ -3,6 +3,7 @@
 #include "casino/blackjack/BlackJackNotifications.h"
 #include "casino/blackjack/BlackJackOptionLayer.h"
 #include "casino/blackjack/BlackJackPoker.h"
+#include "casino/hub/VegasIntroLayer.h"
 #include "core/widgets/BvNumberLabel.h"
 #include "tests/casino/blackjack/BlackJackFixture.h"
 #include "tests/support/ShownTexts.h"
@@ -123,6 +124,29 @@ TEST_F(BlackJackLayerTest, ADoubledHandShowsItsLargerTotalAlone) {
     arrive({{BlackJackPlayerCard, R"(["11",["23","34","11"],[7,17]])"}});
     wait(1);
     EXPECT_EQ(player().number->getString(), "17");
+}
+
+TEST_F(BlackJackLayerTest, ARefusedDoubleLeavesTheHandToBePlayedOn) {
+    openPage(100'000);
+    dealSoftSeventeen();
+    page->doubleClick();
+    arrive({{BlackJackTurn, "1"}});
+    EXPECT_FALSE(page->getWasDouble());
+    EXPECT_TRUE(page->getHitButton()->isEnabled());
+    arrive({{BlackJackPlayerCard, R"(["22",["11","36","22"],[9,19]])"}});
+    wait(1);
+    EXPECT_EQ(player().number->getString(), "9 / 19") << "both totals, as for any hit";
+}
+
+TEST_F(BlackJackLayerTest, TheRulesButtonOpensTheIntroPagesOfBlackjack) {
+    openPage(100'000);
+    page->openRateList();
+    const VegasIntroLayer* intro = nullptr;
+    for (const Ref<Node>& child : page->getChildren()) {
+        if (auto* found = dynamic_cast<const VegasIntroLayer*>(child.get())) intro = found;
+    }
+    ASSERT_NE(intro, nullptr);
+    EXPECT_EQ(intro->getType(), VegasIntroType::BlackJack);
 }
 
 TEST_F(BlackJackLayerTest, TheSecondCardOfTwentyOneIsABlackJackAndABustTakesNoLostTag) {
