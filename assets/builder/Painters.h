@@ -25,5 +25,6 @@ const Painter* findPainter(std::string_view name);
 std::span<const Painter> basicPainters();
 std::span<const Painter> cardPainters();
 std::span<const Painter> scenePainters();
+std::span<const Painter> slotPainters();
 
 }  // namespace package

@@ -4,6 +4,10 @@
 
 namespace morvo {
 
+/// What the two machines differ in.
+extern const SlotTheme kFortuneMachine;
+extern const SlotTheme kHorseMachine;
+
 /// The first slot machine: six symbols, the red-and-gold fortune theme.
 class SlotLayer_A : public Creatable<SlotLayer_A, SlotMachine> {
 public:

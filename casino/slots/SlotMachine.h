@@ -9,13 +9,17 @@
 #include "core/Prelude.h"
 #include "core/pagestack/LayerPushProtocol.h"
 #include "core/pagestack/LayerPushScene.h"
+#include "core/widgets/BvNumberLabel.h"
+#include "core/widgets/TmControlButton.h"
+#include "lobby/pages/WinnerMarqueeLayer.h"
 
 namespace morvo {
 
-class BvNumberLabel;
-class LedLayer;
-class TmControlButton;
-class WinnerMarqueeLayer;
+/// The end of a spin starts its celebration: the coin rain of golden time, then the win effect in its normal or
+/// jackpot form. The page posts them to itself.
+inline constexpr Notification<> GoldenStart{"NotifyGoldenStart"};
+inline constexpr Notification<> EffectStart{"NotifyEffectStart"};
+inline constexpr Notification<> JackPotStart{"NotifyJackPotStart"};
 
 /// Where a picture of a machine's decoration stands.
 struct SlotDecoration {
@@ -69,6 +73,7 @@ public:
 
     void viewDidAppear() override;
     void viewDidDisappear() override;
+    void keyBackClicked() override;
 
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
@@ -170,8 +175,14 @@ private:
     int goldenSoundCount_ = 0;
     int winnerSoundCount_ = 0;
     int lampStep_ = 0;
-    Weak<Node> captured_;
-    const Touch* touch_ = nullptr;
+    /// The spin sent waits for the server's stops; a spin that the refusal ended shows no celebration.
+    bool awaitingAnswer_ = false;
+    bool refusedSpin_ = false;
+    /// The menu or the buy button that took the tracked touch, and that touch.
+    Node* captured_ = nullptr;
+    int touchId_ = -1;
+
+    SpriteSheet sheet_{"slot/slot.plist"};
 
     std::array<Ref<Node>, 3> plates_;
     Ref<MenuButton> rightArrow_;
@@ -191,7 +202,6 @@ private:
     Ref<Node> lastReelLight_;
     Ref<BvNumberLabel> money_;
     Ref<WheelsLayer> reels_;
-    Ref<LedLayer> jackpot_;
     Ref<WinnerMarqueeLayer> ticker_;
     Ref<Node> fireworks_;
     BackKeyClaim backKey_{*this};
