@@ -9,6 +9,7 @@
 #include "desktop/server/ServerLog.h"
 #include "desktop/server/ServerState.h"
 #include "desktop/server/SessionService.h"
+#include "desktop/server/SlotService.h"
 #include "desktop/server/TableProfileService.h"
 #include "desktop/server/TableRewardService.h"
 #include "desktop/server/TableTalkService.h"
@@ -34,7 +35,9 @@ struct OfflineServer::Parts {
           analysis(state, commands, table),
           talk(state, commands, table, bonusTable, rewards),
           profiles(state, commands, table),
-          jackpot(state, commands) {
+          jackpot(state, commands),
+          // The slot machines
+          slots(state, commands, jackpot) {
         table.addListener(rewards);
         table.addListener(analysis);
         table.addListener(talk);
@@ -51,6 +54,7 @@ struct OfflineServer::Parts {
     TableTalkService talk;
     TableProfileService profiles;
     JackpotService jackpot;
+    SlotService slots;
 
     /// A new login means that the game has left whatever table it was at.
     void leaveTables() {
