@@ -70,8 +70,14 @@ constexpr BallPair kFirstBalls{0, 1.0f, 3};
 constexpr std::array<BallPair, 3> kJackpotBalls{{{1, 0.75f, 6}, {2, 0.5f, 9}, {3, 0.25f, 12}}};
 
 // Lamps: eight flickering ones on the first machine, six running ones on the second.
-constexpr std::array<Point, 8> kLamps{
-    {{-145.5f, 19.5f}, {-147, -5}, {-145.5f, -37}, {-140, -60.5f}, {145, 19.5f}, {146.5f, -5}, {145, -37}, {139.5f, -60.5f}}};
+constexpr std::array<Point, 8> kLamps{{{-145.5f, 19.5f},
+                                       {-147, -5},
+                                       {-145.5f, -37},
+                                       {-140, -60.5f},
+                                       {145, 19.5f},
+                                       {146.5f, -5},
+                                       {145, -37},
+                                       {139.5f, -60.5f}}};
 constexpr float kLampFrameSeconds = 0.07f;
 constexpr std::array<Point, 6> kRunningLamps{
     {{-138, 40.5f}, {-138, 8.5f}, {-138, -22.5f}, {138, 40.5f}, {138, 8.5f}, {138, -22.5f}}};
@@ -162,10 +168,11 @@ void SlotMachine::createCoin() {
     for (int frame = 0; frame < kCoinFrames; ++frame) names.push_back(fmt::format("slot_money{}.png", frame));
     animate(*coin, names, kCoinFrameSeconds);
     holder->addChild(coin, Point{kCoinSize.width / 2, kCoinSize.height / 2});
-    const Point from = centred({CodeUtility::randomFloat(-kCoinFromX, kCoinFromX),
-                                CodeUtility::randomFloat(kCoinFromLowY, 0)});
+    const Point from =
+        centred({CodeUtility::randomFloat(-kCoinFromX, kCoinFromX), CodeUtility::randomFloat(kCoinFromLowY, 0)});
     const Point to{screenCenter().x + CodeUtility::randomFloat(-kCoinToX, kCoinToX), kCoinToY};
-    holder->runAction(act::sequence({act::fadeIn(kCoinFadeIn), act::delay(kCoinStay), act::fadeOut(kCoinFadeOut), act::removeSelf()}));
+    holder->runAction(act::sequence(
+        {act::fadeIn(kCoinFadeIn), act::delay(kCoinStay), act::fadeOut(kCoinFadeOut), act::removeSelf()}));
     holder->runAction(act::jumpTo(kCoinJumpSeconds, to, kCoinJumpHeight, 1));
     effects_->addChild(holder, from, kCoinZ);
 }
@@ -175,7 +182,8 @@ void SlotMachine::winLightEffect(bool jackpot) {
     if (win == 0) return resetMachine();
 
     Ref<Node> flash = rectangle(kWhite, kFlashHigh, kFlash.size);
-    flash->runAction(act::forever(act::sequence({act::fadeTo(kFlashSeconds, 0), act::fadeTo(kFlashSeconds, kFlashHigh)})));
+    flash->runAction(
+        act::forever(act::sequence({act::fadeTo(kFlashSeconds, 0), act::fadeTo(kFlashSeconds, kFlashHigh)})));
     effects_->addChild(flash, centred(kFlash.origin), anchor::BottomLeft);
     effects_->addChild(rectangle(kBlack, kShadeOpacity, kFlash.size), centred(kFlash.origin), anchor::BottomLeft);
 
@@ -192,7 +200,8 @@ void SlotMachine::winLightEffect(bool jackpot) {
 
     Ref<NineSlice> frame = NineSlice::create("slot_win_1.png", kWinFrame.size);
     frame->setOpacity(kWinFrameLow);
-    frame->runAction(act::forever(act::sequence({act::fadeTo(kWinFrameSeconds, kOpaque), act::fadeTo(kWinFrameSeconds, kWinFrameLow)})));
+    frame->runAction(act::forever(
+        act::sequence({act::fadeTo(kWinFrameSeconds, kOpaque), act::fadeTo(kWinFrameSeconds, kWinFrameLow)})));
     effects_->addChild(Ref<Node>(frame), centred(kWinFrame.origin), anchor::BottomLeft);
 
     createBallDelay(kFirstBalls.scale, kFirstBalls.lapSeconds);
@@ -241,7 +250,8 @@ void SlotMachine::createLightBall(int path, float scale, float lapSeconds) {
     ball->runAction(act::forever(act::splineBy(lapSeconds, kPaths[path], kBallTension)));
     ball->runAction(act::forever(act::rotateBy(kBallTurnSeconds, 360)));
     if (scale < 1)
-        ball->runAction(act::forever(act::sequence({act::fadeTo(kBallFadeSeconds, kBallFadeLow), act::fadeTo(kBallFadeSeconds, kOpaque)})));
+        ball->runAction(act::forever(
+            act::sequence({act::fadeTo(kBallFadeSeconds, kBallFadeLow), act::fadeTo(kBallFadeSeconds, kOpaque)})));
     effects_->addChild(ball, centred(kBallStarts[path]));
 }
 

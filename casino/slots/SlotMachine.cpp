@@ -240,8 +240,7 @@ void SlotMachine::keyBackClicked() {
 void SlotMachine::buildBackground() {
     const Size half{visibleSize().width, visibleSize().height / 2};
     addChild(GradientLayer::create({kBackgroundMiddle}, {kBackgroundEdge}, half), Point{}, kBackgroundZ);
-    addChild(GradientLayer::create({kBackgroundEdge}, {kBackgroundMiddle}, half), Point{0, half.height},
-             kBackgroundZ);
+    addChild(GradientLayer::create({kBackgroundEdge}, {kBackgroundMiddle}, half), Point{0, half.height}, kBackgroundZ);
     addChild(AntennaLayer::create(), kBackgroundZ);
 
     Ref<Node> decorations = Node::create();
@@ -276,10 +275,10 @@ void SlotMachine::buildMachine() {
 
     // PENDING(LedLayer): the jackpot counter in slot mode, anchored at centred(kJackpotAt), z kKnobZ
     (void)kJackpotAt;
-    ticker_ = addChild(WinnerMarqueeLayer::createWithRect(screenCenter().x + kTicker.origin.x,
-                                                          screenCenter().y + kTicker.origin.y, kTicker.size.width,
-                                                          kTicker.size.height, false),
-                       kKnobZ);
+    ticker_ = addChild(
+        WinnerMarqueeLayer::createWithRect(screenCenter().x + kTicker.origin.x, screenCenter().y + kTicker.origin.y,
+                                           kTicker.size.width, kTicker.size.height, false),
+        kKnobZ);
 }
 
 void SlotMachine::buildLever() {
@@ -298,9 +297,9 @@ void SlotMachine::buildLever() {
 void SlotMachine::buildMenu() {
     menu_ = Menu::create();
     menu_->setTouchEnabled(false);
-    menu_->addChild(MenuButton::create({.normal = Sprite::create("btn_back_on.png"),
-                                        .pressed = Sprite::create("btn_back_down.png")},
-                                       [this](MenuItem&) { popLayer(); }),
+    menu_->addChild(MenuButton::create(
+                        {.normal = Sprite::create("btn_back_on.png"), .pressed = Sprite::create("btn_back_down.png")},
+                        [this](MenuItem&) { popLayer(); }),
                     fromScreen(anchor::TopLeft, kBackAt));
 
     auto payChartFace = [](std::string_view frame) {
@@ -309,9 +308,9 @@ void SlotMachine::buildMenu() {
         face->addChild(Label::create(slotText("賠付表"), boldText(kButtonWordSize)), kPayChartWordsAt);
         return face;
     };
-    menu_->addChild(MenuButton::create({.normal = payChartFace("btn_square_up.png"),
-                                        .pressed = payChartFace("btn_square_down.png")},
-                                       [this](MenuItem&) { openPayChart(); }),
+    menu_->addChild(MenuButton::create(
+                        {.normal = payChartFace("btn_square_up.png"), .pressed = payChartFace("btn_square_down.png")},
+                        [this](MenuItem&) { openPayChart(); }),
                     fromScreen(anchor::TopRight, kPayChartAt));
 
     auto arrow = [](bool mirrored, MenuHandler handler) {
@@ -354,10 +353,9 @@ void SlotMachine::buildBottomBar() {
     addChild(NineSlice::create("common_bg1.png", {visibleSize().width, kBarHeight}), Point{}, anchor::BottomLeft,
              kControlsZ);
     addChild(Sprite::create("chip_pic.png"), kChipAt, kControlsZ);
-    money_ = BvNumberLabel::create(CodeUtility::getCurrencyString(ownProfile().getTMoney()),
-                                   CodeUtility::getDefaultFontname(true), kMoneySize,
-                                   {kMoneyBox.width + CodeUtility::nScreen_Bonus_Width, kMoneyBox.height},
-                                   HAlign::Left, VAlign::Center);
+    money_ = BvNumberLabel::create(
+        CodeUtility::getCurrencyString(ownProfile().getTMoney()), CodeUtility::getDefaultFontname(true), kMoneySize,
+        {kMoneyBox.width + CodeUtility::nScreen_Bonus_Width, kMoneyBox.height}, HAlign::Left, VAlign::Center);
     money_->useCurrencyString = true;
     money_->setToNumber(ownProfile().getTMoney(), false);
     addChild(money_, kMoneyAt, anchor::Left, kControlsZ);
@@ -371,14 +369,13 @@ void SlotMachine::buildBottomBar() {
     buyButton_->setTitleColor(ControlState::Highlighted, kPressedTitle);
     buyButton_->setHandler([this] { buyChipsClick(); });
     buyButton_->setTouchEnabled(false);
-    addChild(Ref<Node>(buyButton_), fromScreen(anchor::BottomRight, {kBuyAt.x, kBuyAt.y}), anchor::Center,
-             kControlsZ);
+    addChild(Ref<Node>(buyButton_), fromScreen(anchor::BottomRight, {kBuyAt.x, kBuyAt.y}), anchor::Center, kControlsZ);
 }
 
 void SlotMachine::buildTickets() {
     ticketIcon_ = addChild(Sprite::create("slot_ticket.png"), centred(kTicketAt), kControlsZ);
-    ticketLabel_ = addChild(Label::create("", boldText(kTicketSize, kTicketColour)), centred(kTicketWordsAt),
-                            kControlsZ);
+    ticketLabel_ =
+        addChild(Label::create("", boldText(kTicketSize, kTicketColour)), centred(kTicketWordsAt), kControlsZ);
     freeBadge_ = addChild(Sprite::create("slot_free.png"), centred(kFreeBadgeAt), kControlsZ);
 }
 
@@ -467,14 +464,16 @@ void SlotMachine::poleBack() {
     leverGrabbed_ = false;
     const float cy = screenCenter().y;
     const float x = screenCenter().x + kLeverX;
-    knob_->runAction(act::sequence({act::easeInOut(act::moveTo(kKnobBackSeconds, {x, cy + kKnobRestY}), kLeverEase), act::call([this] {
-                                   if (!spinning_) ballLightBlink(true);
-                               })}));
+    knob_->runAction(act::sequence(
+        {act::easeInOut(act::moveTo(kKnobBackSeconds, {x, cy + kKnobRestY}), kLeverEase), act::call([this] {
+             if (!spinning_) ballLightBlink(true);
+         })}));
     act::Actions steps;
     if (pole_->getPosition().y < cy + kPoleBounceY)
         steps.push_back(act::spawn({act::moveTo(kPoleBackSeconds, {x, cy + kPoleBounceY}),
-                               act::scaleTo(kPoleBackSeconds, 1, kPoleBounceScale)}));
-    steps.push_back(act::spawn({act::moveTo(kPoleBackSeconds, {x, cy + kPoleRestY}), act::scaleTo(kPoleBackSeconds, 1, 1)}));
+                                    act::scaleTo(kPoleBackSeconds, 1, kPoleBounceScale)}));
+    steps.push_back(
+        act::spawn({act::moveTo(kPoleBackSeconds, {x, cy + kPoleRestY}), act::scaleTo(kPoleBackSeconds, 1, 1)}));
     pole_->runAction(act::easeInOut(act::sequence(std::move(steps)), kLeverEase));
 }
 
@@ -495,8 +494,8 @@ void SlotMachine::sendCmd() {
 void SlotMachine::refuseUnpaid() {
     leverBlocked_ = true;
     leverGrabbed_ = false;
-    Ref<LobbyDialogParam> param = LobbyDialogParam::create(
-        LobbyDialogType::NotEnoughChipsToBet, CodeUtility::getCurrencyString(stake_ * kBet).c_str());
+    Ref<LobbyDialogParam> param = LobbyDialogParam::create(LobbyDialogType::NotEnoughChipsToBet,
+                                                           CodeUtility::getCurrencyString(stake_ * kBet).c_str());
     post(BetOff);
     post(ShowLobbyDialog, param);
     scheduleOnce("unlock", kUnlockDelay, [this](float) { setLockFalse(); });
@@ -575,7 +574,8 @@ void SlotMachine::notifyWheelStop(Text* reel) {
         }
         if (gameData().getSlotWinMoney() >= 1) playFireWorks();
         if (golden == kGoldenSeconds)
-            runAction(act::after(kFireworkSoundDelay, [] { MusicUtility::playMusicEffect("chineseFirework.mp3", false); }));
+            runAction(
+                act::after(kFireworkSoundDelay, [] { MusicUtility::playMusicEffect("chineseFirework.mp3", false); }));
     }
     DataProcess::sendString("get_tmoney");
     DataProcess::sendString("slot9_free");
@@ -728,10 +728,10 @@ void SlotMachine::blinkStopBet() {
     words->setOpacity(0);
     Label* shown = hint->addChild(words, kToggleDownWordsAt);
     shown->runAction(act::repeat(kHintBlinks, act::sequence({act::fadeTo(kHintStepSeconds, kHintWordsOpacity),
-                                                   act::fadeTo(kHintStepSeconds, 0)})));
+                                                             act::fadeTo(kHintStepSeconds, 0)})));
     hint->runAction(act::sequence({act::repeat(kHintBlinks, act::sequence({act::fadeTo(kHintStepSeconds, kOpaque),
-                                                            act::fadeTo(kHintStepSeconds, 0)})),
-                              act::call([this] { stopHintShown_ = false; }), act::removeSelf()}));
+                                                                           act::fadeTo(kHintStepSeconds, 0)})),
+                                   act::call([this] { stopHintShown_ = false; }), act::removeSelf()}));
     addChild(hint, centred(kToggleAt), kControlsZ);
 }
 

@@ -62,22 +62,81 @@ constexpr float kCloseX = 108.5f;
 
 constexpr std::array<std::string_view, 51> kPrizeTexts{
     // The first machine: one bet, two bets, three bets.
-    "500", "160", "80", "40", "25", "10", "3",
-    "1000", "320", "160", "80", "50", "20", "6",
-    "", "480", "240", "120", "75", "30", "9",
+    "500",
+    "160",
+    "80",
+    "40",
+    "25",
+    "10",
+    "3",
+    "1000",
+    "320",
+    "160",
+    "80",
+    "50",
+    "20",
+    "6",
+    "",
+    "480",
+    "240",
+    "120",
+    "75",
+    "30",
+    "9",
     // The second machine.
-    "500", "150", "50", "25", "15", "8", "5", "3", "2", "1",
-    "1000", "300", "100", "50", "30", "16", "10", "6", "4", "2",
-    "", "450", "150", "75", "45", "24", "15", "9", "6", "3",
+    "500",
+    "150",
+    "50",
+    "25",
+    "15",
+    "8",
+    "5",
+    "3",
+    "2",
+    "1",
+    "1000",
+    "300",
+    "100",
+    "50",
+    "30",
+    "16",
+    "10",
+    "6",
+    "4",
+    "2",
+    "",
+    "450",
+    "150",
+    "75",
+    "45",
+    "24",
+    "15",
+    "9",
+    "6",
+    "3",
 };
 
 constexpr std::array<SlotChartRow, 7> kFortuneRows{{
-    {6, {}, 81}, {5, {}, 53}, {4, {}, 26.5f}, {3, {}, -1.5f}, {2, {}, -29}, {1, {}, -57}, {1, "任意兩個", -84},
+    {6, {}, 81},
+    {5, {}, 53},
+    {4, {}, 26.5f},
+    {3, {}, -1.5f},
+    {2, {}, -29},
+    {1, {}, -57},
+    {1, "任意兩個", -84},
 }};
 
 constexpr std::array<SlotChartRow, 10> kHorseRows{{
-    {8, {}, 100}, {7, {}, 75}, {6, {}, 50}, {5, {}, 25}, {4, {}, 0}, {3, {}, -25}, {2, {}, -50},
-    {2, "任意兩個", -75}, {2, "任意一個", -100}, {1, {}, -125},
+    {8, {}, 100},
+    {7, {}, 75},
+    {6, {}, 50},
+    {5, {}, 25},
+    {4, {}, 0},
+    {3, {}, -25},
+    {2, {}, -50},
+    {2, "任意兩個", -75},
+    {2, "任意一個", -100},
+    {1, {}, -125},
 }};
 
 constexpr SlotChartPlan kFortuneChart{
@@ -162,9 +221,9 @@ bool SlotRateLayer::init(const SlotChartPlan& plan) {
     }
     const int firstShaded = plan.firstBand.empty() ? 0 : 1;
     for (int band = firstShaded; band <= plan.bands; ++band)
-        container_->addChild(NineSlice::create("slot_rate_table_shallow.png", band == 0 ? plan.bottomBand.size : plan.band),
-                             centred({plan.bottomBand.origin.x, plan.bandsFrom + plan.bandStep * band}),
-                             anchor::BottomLeft, kBandZ);
+        container_->addChild(
+            NineSlice::create("slot_rate_table_shallow.png", band == 0 ? plan.bottomBand.size : plan.band),
+            centred({plan.bottomBand.origin.x, plan.bandsFrom + plan.bandStep * band}), anchor::BottomLeft, kBandZ);
     for (const float x : kLineX) {
         Ref<Sprite> line = Sprite::createSolid({kLineWidth, plan.lineHeight});
         line->setColor(kBlack);
@@ -200,7 +259,8 @@ void SlotRateLayer::buildRows(const SlotChartPlan& plan) {
     for (std::size_t index = 0; index < rows; ++index) {
         const SlotChartRow& row = plan.rows[index];
         if (row.any.empty()) {
-            for (const float x : kSymbolX) container_->addChild(symbol(plan, row.symbol), centred({x, row.y}), kContentZ);
+            for (const float x : kSymbolX)
+                container_->addChild(symbol(plan, row.symbol), centred({x, row.y}), kContentZ);
         } else {
             container_->addChild(boldLabel(localized(row.any, Table::Slots), kAnySize),
                                  centred({plan.anyWordsAt.x, row.y}), kContentZ);

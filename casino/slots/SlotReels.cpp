@@ -196,14 +196,13 @@ void WheelsLayer::spinAction(int reel, int symbol) {
     }
     // The reel's pictures finish their steps in one frame, symbol 1 first, so a stop leaves them all in line.
     const Point target{picture.getPosition().x, screenCenter().y + strip_.slotY(next)};
-    picture.runAction(
-        act::sequence({act::moveTo(strip.stepSeconds, target), act::call([this, reel, symbol] { spinAction(reel, symbol); })}));
+    picture.runAction(act::sequence(
+        {act::moveTo(strip.stepSeconds, target), act::call([this, reel, symbol] { spinAction(reel, symbol); })}));
 }
 
 void WheelsLayer::wheelStop(int reel, std::string_view code) {
     const GameData& data = *GameGlobal::dataModal->gameData;
-    const std::array<const std::string*, 3> stored{&data.getSlotStop1(), &data.getSlotStop2(),
-                                                   &data.getSlotStop3()};
+    const std::array<const std::string*, 3> stored{&data.getSlotStop1(), &data.getSlotStop2(), &data.getSlotStop3()};
     const std::string stop(code.empty() ? std::string_view(*stored[reel - 1]) : code);
     Reel& strip = reels_[reel - 1];
     strip.stopSlot = strip_.switchIndex(strip_.indexByCode(stop));

@@ -15,7 +15,8 @@ constexpr std::string_view kTooFewCoins = "1";
 
 std::string thousands(std::int64_t amount) {
     std::string digits = std::to_string(amount);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ",");
     return digits;
 }
 
@@ -75,8 +76,8 @@ void SlotService::spin(std::string_view arguments) {
     const std::int64_t win = result.jackpot ? jackpot_.take() : std::int64_t{result.prize} * stake * kSlotBet;
     if (win > 0) state_.store.credit(player.id, win);
     state_.outbox.send(SocketKey::SlotSpinResult,
-                       fmt::format("{} {} {} {} {} {} {}", *machine, result.stops[0], result.stops[1],
-                                   result.stops[2], win, result.resultType, stake));
+                       fmt::format("{} {} {} {} {} {} {}", *machine, result.stops[0], result.stops[1], result.stops[2],
+                                   win, result.resultType, stake));
     if (win > kBigWin) tellWinner(static_cast<int>(*machine), win);
 }
 

@@ -21,7 +21,7 @@ TEST_F(ReelStripTest, TheStopTablesAndCodesOfBothMachines) {
     EXPECT_EQ(first.switchIndex(6), 0) << "outside the table: a stop that never comes";
 
     const std::vector<std::tuple<const ReelStrip*, std::string_view, int>> codes{
-        {&first, "1", 0}, {&first, "6", 5}, {&first, "7", 0}, {&first, "", 0},  {&first, "12", 0},
+        {&first, "1", 0},  {&first, "6", 5},  {&first, "7", 0}, {&first, "", 0},   {&first, "12", 0},
         {&second, "8", 7}, {&second, "9", 0}, {&spare, "J", 0}, {&spare, "R7", 5}, {&spare, "1", 0},
     };
     for (const auto& [strip, code, index] : codes) EXPECT_EQ(strip->indexByCode(code), index) << code;
