@@ -51,7 +51,7 @@ const SlotTheme kFortuneMachine{
     .fireworks = "SuperAnim/chineseFirework.sam",
     .winnerWords = "於恭喜發財拉霸贏得彩金",
     .runningLamps = false,
-    .introType = 1,
+    .introType = VegasIntroType::SlotA,
 };
 
 const SlotTheme kHorseMachine{
@@ -68,7 +68,7 @@ const SlotTheme kHorseMachine{
     .fireworks = "SuperAnim/chineseFirework2.sam",
     .winnerWords = "於馬年行大運拉霸贏得彩金",
     .runningLamps = true,
-    .introType = 2,
+    .introType = VegasIntroType::SlotB,
 };
 
 bool SlotLayer_A::init() {

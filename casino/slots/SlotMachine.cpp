@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "casino/common/LedLayer.h"
+#include "casino/hub/VegasIntroLayer.h"
 #include "core/bridge/DataProcess.h"
 #include "core/data/DataModal.h"
 #include "core/data/lobby/LobbyDialogParam.h"
@@ -273,8 +275,7 @@ void SlotMachine::buildMachine() {
     for (const Point at : kShadesDown)
         addChild(NineSlice::create("golden-slot_down.png", kShadeSize), centred(at), anchor::BottomLeft, kTitleZ);
 
-    // PENDING(LedLayer): the jackpot counter in slot mode, anchored at centred(kJackpotAt), z kKnobZ
-    (void)kJackpotAt;
+    addChild(LedLayer::createWithPoint(centred(kJackpotAt), false), kKnobZ);
     ticker_ = addChild(
         WinnerMarqueeLayer::createWithRect(screenCenter().x + kTicker.origin.x, screenCenter().y + kTicker.origin.y,
                                            kTicker.size.width, kTicker.size.height, false),
@@ -707,8 +708,7 @@ void SlotMachine::buyChipsClick() {
 }
 
 void SlotMachine::openPayChart() {
-    // PENDING(VegasIntroLayer): add VegasIntroLayer::create with VegasIntroType theme_.introType at z kPayChartZ
-    (void)kPayChartZ;
+    addChild(VegasIntroLayer::create(theme_.introType), Point{}, kPayChartZ);
 }
 
 void SlotMachine::ballLightBlink(bool on) {

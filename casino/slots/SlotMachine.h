@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "casino/hub/VegasIntroLayer.h"
 #include "casino/slots/SlotReels.h"
 #include "core/Prelude.h"
 #include "core/pagestack/LayerPushProtocol.h"
@@ -51,8 +52,8 @@ struct SlotTheme {
     std::string_view winnerWords;
     /// Six lamps running down the sides in place of eight flickering ones.
     bool runningLamps = false;
-    /// The intro page of its pay chart.
-    int introType = 1;
+    /// The intro pages of its pay chart.
+    VegasIntroType introType = VegasIntroType::SlotA;
 };
 
 /// The page of one three-reel slot machine. The player picks one to three bets of 10,000 coins, pulls the lever or

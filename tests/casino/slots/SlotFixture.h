@@ -61,9 +61,10 @@ protected:
         receive(morvo::SocketKey::SlotSpinResult, fmt::format("{} {} {} {} 1", machineNumber, stops, win, type));
     }
 
-    /// The lines sent since the last call.
+    /// The lines sent since the last call, without the jackpot counter's polls, which keep their own time.
     std::vector<std::string> takeSent() {
         std::vector<std::string> lines = host.sentLines();
+        std::erase(lines, "slot9_jackpot");
         host.clear();
         return lines;
     }
