@@ -708,7 +708,7 @@ void SlotMachine::buyChipsClick() {
 }
 
 void SlotMachine::openPayChart() {
-    addChild(VegasIntroLayer::create(theme_.introType), Point{}, kPayChartZ);
+    addChild(VegasIntroLayer::create(theme_.introType), kPayChartZ);
 }
 
 void SlotMachine::ballLightBlink(bool on) {

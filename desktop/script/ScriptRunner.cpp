@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "casino/slots/SlotLayer.h"
 #include "core/app/Seams.h"
 #include "core/data/lobby/LobbyDialogParam.h"
 #include "desktop/script/Png.h"
@@ -65,7 +64,7 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
         {"restart", 0, 0, &ScriptRunner::restart, "restart"},
         {"dump", 0, 0, &ScriptRunner::dump, "dump"},
         {"shot", 1, 1, &ScriptRunner::shot, "shot FILE"},
-        {"open", 1, 1, &ScriptRunner::open, "open lobby|slot1|slot2"},
+        {"open", 1, 1, &ScriptRunner::open, "open lobby"},
         {"dialog", 1, 2, &ScriptRunner::dialog, "dialog TYPE [TEXT]"},
     };
     return table;
@@ -254,26 +253,10 @@ ScriptRunner::Failure ScriptRunner::foreground(const Arguments&) {
 
 // Starts a journey at a scene of its own, without playing the way there.
 ScriptRunner::Failure ScriptRunner::open(const Arguments& arguments) {
-    if (arguments[0] == "slot1" || arguments[0] == "slot2") return openSlotMachine(arguments[0] == "slot2");
     if (arguments[0] != "lobby") return fmt::format("no scene is called '{}'", arguments[0]);
     Ref<Scene> scene = morvo::seams::createLobbyScene();
     if (!scene) return "the lobby cannot be set up yet";
     director().replaceScene(scene);
-    stepFrame();
-    return {};
-}
-
-// Pushes a slot machine on the running scene's pages, as the casino hub's icons do.
-ScriptRunner::Failure ScriptRunner::openSlotMachine(bool second) {
-    morvo::LayerPushScene* scene = morvo::LayerPushScene::running();
-    if (!scene) return "no scene that stacks pages is running";
-    Ref<Layer> page;
-    if (second) {
-        page = morvo::SlotLayer_B::create();
-    } else {
-        page = morvo::SlotLayer_A::create();
-    }
-    scene->pushToLayerByLayer(page, false, true);
     stepFrame();
     return {};
 }

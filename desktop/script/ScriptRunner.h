@@ -77,7 +77,6 @@ private:
     Failure background(const Arguments& arguments);
     Failure foreground(const Arguments& arguments);
     Failure open(const Arguments& arguments);
-    Failure openSlotMachine(bool second);
     Failure dialog(const Arguments& arguments);
     Failure see(const Arguments& arguments);
     Failure gone(const Arguments& arguments);
