@@ -270,12 +270,16 @@ void SlotMachine::flashLightEffect() {
     for (std::size_t lamp = 0; lamp < kLamps.size(); ++lamp) {
         const int phase = static_cast<int>(lamp % 3);
         Ref<Sprite> sprite = Sprite::create(fmt::format("slot1_light{}.png", phase));
-        // Each lamp starts one frame further round the same three-frame cycle.
-        std::vector<std::string> names;
-        for (int step = 1; step <= 3; ++step) names.push_back(fmt::format("slot1_light{}.png", (phase + step) % 3));
-        animate(*sprite, names, kLampFrameSeconds);
+        createLightAnimation(*sprite, phase);
         effects_->addChild(sprite, centred(kLamps[lamp]), kLampZ);
     }
+}
+
+void SlotMachine::createLightAnimation(Sprite& lamp, int phase) {
+    // Each lamp starts one frame further round the same three-frame cycle.
+    std::vector<std::string> names;
+    for (int step = 1; step <= 3; ++step) names.push_back(fmt::format("slot1_light{}.png", (phase + step) % 3));
+    animate(lamp, names, kLampFrameSeconds);
 }
 
 void SlotMachine::lightAnimation() {

@@ -160,6 +160,7 @@ private:
     void createLightBall(int path, float scale, float lapSeconds);
     void createBallDelay(float scale, float lapSeconds);
     void flashLightEffect();
+    static void createLightAnimation(Sprite& lamp, int phase);
     void lightAnimation();
     void repeatSound(std::string_view sound, int& count, float every, std::string_view second = {});
 
