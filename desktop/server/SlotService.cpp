@@ -50,18 +50,23 @@ int SlotService::tickets() const {
 void SlotService::spin(std::string_view arguments) {
     // "9 MACHINE BETS": the machine's number and a stake of one to three bets.
     const std::vector<std::string_view> tokens = tokensOf(arguments);
-    const std::optional<std::int64_t> kind = tokens.size() == 3 ? numberOf(tokens[0]) : std::nullopt;
-    const std::optional<std::int64_t> machine = tokens.size() == 3 ? numberOf(tokens[1]) : std::nullopt;
-    const std::optional<std::int64_t> bets = tokens.size() == 3 ? numberOf(tokens[2]) : std::nullopt;
-    const SlotMachineRules* rules = machine ? slotMachineRules(static_cast<int>(*machine)) : nullptr;
-    if (kind != 9 || !rules || !bets || *bets < 1 || *bets > kSlotMostBets) {
+    std::array<std::int64_t, 3> numbers{};
+    bool read = tokens.size() == numbers.size();
+    for (std::size_t index = 0; read && index < numbers.size(); ++index) {
+        const std::optional<std::int64_t> number = numberOf(tokens[index]);
+        read = number.has_value();
+        numbers[index] = number.value_or(0);
+    }
+    const auto [kind, machine, bets] = numbers;
+    const SlotMachineRules* rules = read ? slotMachineRules(static_cast<int>(machine)) : nullptr;
+    if (kind != 9 || !rules || bets < 1 || bets > kSlotMostBets) {
         logWarning("a slot spin that does not read is ignored");
         return;
     }
     const Player& player = *state_.player();
     int& tickets = ticketsOf(player.id);
     // A ticket stands for one bet of 10,000, whatever stake the machine shows.
-    int stake = static_cast<int>(*bets);
+    int stake = static_cast<int>(bets);
     if (tickets > 0) {
         --tickets;
         stake = 1;
@@ -76,9 +81,9 @@ void SlotService::spin(std::string_view arguments) {
     const std::int64_t win = result.jackpot ? jackpot_.take() : std::int64_t{result.prize} * stake * kSlotBet;
     if (win > 0) state_.store.credit(player.id, win);
     state_.outbox.send(SocketKey::SlotSpinResult,
-                       fmt::format("{} {} {} {} {} {} {}", *machine, result.stops[0], result.stops[1], result.stops[2],
+                       fmt::format("{} {} {} {} {} {} {}", machine, result.stops[0], result.stops[1], result.stops[2],
                                    win, result.resultType, stake));
-    if (win > kBigWin) tellWinner(static_cast<int>(*machine), win);
+    if (win > kBigWin) tellWinner(static_cast<int>(machine), win);
 }
 
 void SlotService::tellWinner(int machine, std::int64_t win) {
