@@ -8,13 +8,13 @@ namespace {
 // In the panel, whose lower left is 13 and 10 points in from the base frame's.
 constexpr Size kPanelSize{406, 268};
 constexpr Point kClosePlace{391, 253};
-constexpr Point kPagesPlace{15.56f, 14};
+/// The pages stand in the middle of the panel, a little lower than higher.
+constexpr Point kPagesPlace{21.56f, 14};
 constexpr float kPictureScale = 0.84f;
 /// A page shows a whole base-frame picture at the picture scale.
 constexpr Size kPageSize{432 * kPictureScale, 288 * kPictureScale};
 constexpr float kDotsCentreX = 203;
 constexpr float kDotsY = 4;
-constexpr Opacity kDim = 150;
 enum Z : int { kPanelZ = -1, kPagesZ = 0, kCloseZ = 100 };
 
 /// The bonus table's pages open on its pay table, then its three rules.
@@ -47,9 +47,9 @@ std::string VegasIntroLayer::pagePicture(VegasIntroType type, int page) {
 
 bool VegasIntroLayer::init(VegasIntroType type) {
     type_ = type;
-    if (!ModalDialog::init(kPanelSize, CloseOn::TapOutside, kTouchPriority, kDim)) return false;
+    if (!ModalDialog::init(kPanelSize, CloseOn::TapOutside)) return false;
     Node* panel = getPanel();
-    panel->addChild(NineSlice::create("bg_slim.png", kPanelSize), Point{}, kPanelZ);
+    panel->addChild(NineSlice::create("bg_slim.png", kPanelSize), Point{}, anchor::BottomLeft, kPanelZ);
 
     const int pages = pageCount(type);
     scrollView_ = PagedScrollView::createWithContainer(this, pages, kPageSize);
@@ -71,6 +71,12 @@ bool VegasIntroLayer::init(VegasIntroType type) {
                   [this] { closeDialog(); }),
               kClosePlace);
     return true;
+}
+
+void VegasIntroLayer::onEnter() {
+    // The game adds it to a screen of its own, which may stand anywhere: it covers the visible area all the same.
+    if (const Node* parent = getParent()) setPosition(parent->convertToNodeSpace(visibleOrigin()));
+    ModalDialog::onEnter();
 }
 
 void VegasIntroLayer::scrollViewInitPage(Node& page, int index) {

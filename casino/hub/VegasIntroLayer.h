@@ -27,6 +27,7 @@ public:
     static std::string pagePicture(VegasIntroType type, int page);
 
     bool init(VegasIntroType type);
+    void onEnter() override;
 
     void scrollViewInitPage(Node& page, int index) override;
     void scrollViewScrollEnd(Node* page, int index) override;

@@ -146,7 +146,12 @@ VegasLobbyLayer::VegasLobbyLayer() : sheet_(kSheet) {
     backKey_.claim();
 }
 
-VegasLobbyLayer::~VegasLobbyLayer() = default;
+VegasLobbyLayer::~VegasLobbyLayer() {
+    // The hub's pictures go with it.
+    removeAllChildren();
+    sheet_ = {};
+    textures().removeUnused();
+}
 
 bool VegasLobbyLayer::init() {
     setCascadeOpacity(true);

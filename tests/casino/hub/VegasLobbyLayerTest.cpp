@@ -4,7 +4,7 @@
 #include "core/widgets/BvNumberLabel.h"
 #include "core/widgets/TmAdLoadingLayer.h"
 #include "lobby/guides/EntertainmentIntroLayer.h"
-#include "tests/casino/hub/HubFixture.h"
+#include "tests/lobby/StackFixture.h"
 
 using namespace morvo;
 using testing::ElementsAre;
@@ -12,10 +12,10 @@ using testing::IsEmpty;
 
 namespace {
 
-class VegasLobbyLayerTest : public hub_test::HubTest {
+class VegasLobbyLayerTest : public lobby_test::StackTest {
 protected:
     void SetUp() override {
-        HubTest::SetUp();
+        StackTest::SetUp();
         profile().setTMoney(2'345'678);
         hub = VegasLobbyLayer::create();
         pushAndSettle(hub);
@@ -24,7 +24,7 @@ protected:
 
     void TearDown() override {
         hub = nullptr;
-        HubTest::TearDown();
+        StackTest::TearDown();
     }
 
     void tapItem(const MenuItem& item) { tap(centreOf(item)); }

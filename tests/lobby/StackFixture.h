@@ -9,11 +9,11 @@
 #include "core/pagestack/PageStackScene.h"
 #include "tests/support/PackageTest.h"
 
-namespace hub_test {
+namespace lobby_test {
 
-/// The casino's pages on the built package, in a page stack of their own over a home page as the lobby's, with the
+/// Pages on the built package, in a page stack of their own over a home page as the lobby's, with the
 /// lobby's sheet; the message boxes asked for are kept as "type text".
-class HubTest : public support::PackageTest {
+class StackTest : public support::PackageTest {
 protected:
     void SetUp() override {
         PackageTest::SetUp();
@@ -53,4 +53,4 @@ protected:
     std::vector<std::string> dialogs;
 };
 
-}  // namespace hub_test
+}  // namespace lobby_test
