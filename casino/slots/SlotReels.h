@@ -18,6 +18,8 @@ struct ReelStrip {
     int symbols = 6;
     /// Vertical offset of every slot above the visible centre.
     float offset = -21.25f;
+    /// True for the spare set, whose codes are card letters and sevens.
+    bool spare = false;
 
     static constexpr float kSpacing = 58.5f;
     /// The top slot's height above the visible centre, without the offset.
@@ -44,9 +46,6 @@ struct ReelStrip {
     int switchIndex(int index) const;
     /// The symbol on the payline once the strip has stopped at `stopSlot`: symbol 1 stays one slot above it.
     int symbolOnPayline(int stopSlot) const;
-
-    /// True for the spare set, whose codes are card letters and sevens.
-    bool spare = false;
 };
 
 /// A symbol picture drawn through the blur shader; the blur follows the reel's speed.

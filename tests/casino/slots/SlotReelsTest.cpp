@@ -19,6 +19,9 @@ TEST_F(ReelStripTest, TheStopTablesAndCodesOfBothMachines) {
     for (int index = 0; index < 8; ++index) slots.push_back(second.switchIndex(index));
     EXPECT_EQ(slots, (std::vector<int>{5, 4, 3, 2, 1, 8, 7, 6}));
     EXPECT_EQ(first.switchIndex(6), 0) << "outside the table: a stop that never comes";
+    for (const ReelStrip* strip : {&first, &second})
+        for (int index = 0; index < strip->symbols; ++index)
+            EXPECT_EQ(strip->symbolOnPayline(strip->switchIndex(index)), index + 1) << strip->symbols << " " << index;
 
     const std::vector<std::tuple<const ReelStrip*, std::string_view, int>> codes{
         {&first, "1", 0},  {&first, "6", 5},  {&first, "7", 0}, {&first, "", 0},   {&first, "12", 0},
