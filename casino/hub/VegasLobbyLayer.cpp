@@ -2,6 +2,7 @@
 
 #include "casino/blackjack/BlackJackLayer.h"
 #include "casino/common/LedLayer.h"
+#include "casino/slots/SlotLayer.h"
 #include "core/app/Seams.h"
 #include "core/bridge/DataProcess.h"
 #include "core/data/DataModal.h"
@@ -269,8 +270,8 @@ void VegasLobbyLayer::selectMachineClick(MenuItem& sender) {
     if (!LayerPushScene::running()) return;
     if (&sender == getIcon(Game::BlackJack)) return pushPage(BlackJackLayer::create());
     if (&sender == rulesButton_) return pushPage(EntertainmentIntroLayer::create());
-    // PENDING(SlotLayer_A): push SlotLayer_A::create() for the first machine's icon
-    // PENDING(SlotLayer_B): push SlotLayer_B::create() for the second machine's icon
+    if (&sender == getIcon(Game::SlotA)) return pushPage(SlotLayer_A::create());
+    if (&sender == getIcon(Game::SlotB)) return pushPage(SlotLayer_B::create());
 }
 
 void VegasLobbyLayer::joinBonusTable() {

@@ -153,15 +153,6 @@ Json::Value roomItems(const Player&) {
     return items;
 }
 
-Json::Value slotEvent(const Player&) {
-    Json::Value event(Json::objectValue);
-    event["FreePlay_1"] = 0;
-    event["SlotPromote"] = 0;
-    // No free-spin event runs.
-    event["EventEndTime"] = "-1";
-    return event;
-}
-
 constexpr std::string_view kFromTheShop = "商城購買";
 
 Json::Value interactiveItemList(const Player& player) {
@@ -243,7 +234,6 @@ LobbyService::LobbyService(ServerState& state, CommandTable& commands) : state_(
     answer(commands, "invite_me", SocketKey::InviteMe, invitation);
     answer(commands, "getDealerInfo", SocketKey::DealerInfo, dealers);
     answer(commands, "getMyGameRoomItems", SocketKey::DealerRoomItems, roomItems);
-    answer(commands, "slot9_info", SocketKey::SlotFreeEvent, slotEvent);
     answer(commands, "act_moods_backpack", SocketKey::TableMotionList, interactiveItemList);
     answer(commands, "store_mood_backpack", SocketKey::TableStoreMoodList, storeEmoticonList);
     answer(commands, "get_camp_mood_list", SocketKey::TableCampMoodList, campEmoticonList);

@@ -11,6 +11,7 @@
 #include "desktop/server/ServerLog.h"
 #include "desktop/server/ServerState.h"
 #include "desktop/server/SessionService.h"
+#include "desktop/server/SlotService.h"
 #include "desktop/server/TableProfileService.h"
 #include "desktop/server/TableRewardService.h"
 #include "desktop/server/TableTalkService.h"
@@ -39,7 +40,8 @@ struct OfflineServer::Parts {
           jackpot(state, commands),
           // Sit-and-go and tournaments, played at the poker table's contest tables.
           contests(state, commands, table),
-          blackjack(state, commands) {
+          blackjack(state, commands),
+          slots(state, commands, jackpot) {
         table.addListener(rewards);
         table.addListener(analysis);
         table.addListener(talk);
@@ -58,6 +60,7 @@ struct OfflineServer::Parts {
     JackpotService jackpot;
     ContestService contests;
     BlackjackService blackjack;
+    SlotService slots;
 
     /// A new login means that the game has left whatever table it was at.
     void leaveTables() {
