@@ -4,6 +4,7 @@
 #include "core/data/session/SettingData.h"
 #include "core/pagestack/LayerPushScene.h"
 #include "lobby/LobbyScene.h"
+#include "lobby/pages/LobbyWebViewLayer.h"
 #include "lobby/pages/RoomLayer.h"
 
 namespace morvo {
@@ -29,9 +30,7 @@ void runBannerMode(BannerMode mode, std::string_view url, BannerSource source) {
     case BannerMode::BlackJack: return pushPage(PushLayer::BlackJack);
     case BannerMode::Rooms: return pushPage(RoomLayer::create(false));
     case BannerMode::QuickRooms: return pushPage(RoomLayer::create(true));
-    case BannerMode::WebPage:
-        // PENDING(LobbyWebViewLayer): push the in-lobby web page at the url, with an empty title
-        return;
+    case BannerMode::WebPage: return pushPage(LobbyWebViewLayer::create("", std::string(url).c_str()));
     case BannerMode::PurchaseUrl:
         // PENDING(PurchaseLayer): push the top-up page opened at the url
         return;

@@ -162,6 +162,12 @@ void NativeViews::openCountryPicker() {
     open("Pick a country", "Country", std::move(buttons));
 }
 
+void NativeViews::showTextMessage(const server::TextMessage& message) {
+    open(fmt::format("To {}:\n{}", message.phone, message.text), "SMS",
+         {{"Read the code", [code = message.code] { morvo::entries::getVerifySMS(code); }},
+          {std::string(kClose), nullptr}});
+}
+
 void NativeViews::openPhotoPicker() {
     std::vector<PanelButton> buttons;
     for (const auto& [shown, file] : kPhotos) {
