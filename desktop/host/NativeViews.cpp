@@ -186,7 +186,9 @@ void NativeViews::openPhotoPicker() {
 }
 
 void NativeViews::loadWebView(int kind, const HostValue& page) {
-    webPage_ = kind == kLoadHtml ? pageText(textOf(page)) : fmt::format("Address: {}", textOf(page));
+    // A phone's host asks the game for the address as the chosen test server rewrites it.
+    webPage_ = kind == kLoadHtml ? pageText(textOf(page))
+                                 : fmt::format("Address: {}", morvo::entries::getChangeUrl(textOf(page)));
     if (webView_.get()) showWebView(true);
 }
 

@@ -52,6 +52,7 @@ void addProfile(Json::Value& status, const Player& player) {
     status["nickname"] = player.nickname;
     status["userid"] = player.account;
     status["email"] = player.email;
+    status["gender"] = player.gender;
     status["photo_info"] = contentAddress(kDefaultPhoto);
     status["verify"] = verifyFlagOf(player);
     status["verifying"] = accountKindOf(player);
