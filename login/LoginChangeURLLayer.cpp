@@ -111,6 +111,8 @@ void LoginChangeURLLayer::forgetChoice() {
 bool LoginChangeURLLayer::init() {
     const float height = visibleSize().height;
     setContentSize({kWidth, height});
+    // On the left edge of what the screen shows.
+    setPosition(visibleOrigin());
     addChild(ColorLayer::create(kBlack, kBackOpacity, {kWidth, height}), -1);
     statusLabel_ = Label::create("", {.size = kStatusSize});
     addChild(statusLabel_, Point{kWidth / 2, height - kStatusBelowTop});
