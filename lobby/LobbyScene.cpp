@@ -29,6 +29,9 @@
 #include "lobby/tournaments/SNGDialogLayer.h"
 #include "lobby/tournaments/TournamentDialogLayer.h"
 #include "lobby/tournaments/TournamentRoomLayer.h"
+#include "login/RegisterConvertLayer.h"
+#include "login/RegisterLicenceLayer.h"
+#include "login/VerifyLayer.h"
 
 namespace morvo {
 namespace {
@@ -170,6 +173,10 @@ Ref<Layer> LobbyScene::buildPage(PushLayer code) {
     case PushLayer::VegasLobby: return casinoPage(seams::createVegasLobbyLayer);
     case PushLayer::BlackJack: return casinoPage(seams::createBlackJackLayer);
     case PushLayer::Tournaments: return TournamentRoomLayer::create();
+    case PushLayer::RegisterConvert: return RegisterConvertLayer::create();
+    case PushLayer::RegisterLicence: return RegisterLicenceLayer::create();
+    case PushLayer::Verify: return VerifyLayer::create();
+    case PushLayer::VerifyCode: return VerifyCodeLayer::create();
     default:
         // The other pages of the lobby are not built yet, so their codes open nothing.
         return nullptr;

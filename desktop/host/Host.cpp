@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include <json/reader.h>
+
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Notification.h"
@@ -13,6 +15,37 @@ namespace {
 // Posted besides the application's own calls, for the screens that watch the life cycle.
 constexpr std::string_view kEnteredBackground = "NotifyGameEnterBackground";
 constexpr std::string_view kEnteringForeground = "NotifyGameEnterForeground";
+
+/// The web utility that the game server's machine answers: free account names.
+constexpr std::string_view kAccountNamePath = "/big/util/new_userid.php";
+
+/// The path of an address, without its host and query.
+std::string_view webPathOf(std::string_view url) {
+    const std::size_t scheme = url.find("://");
+    if (scheme == std::string_view::npos) return {};
+    url = url.substr(scheme + 3);
+    const std::size_t slash = url.find('/');
+    if (slash == std::string_view::npos) return {};
+    url = url.substr(slash);
+    return url.substr(0, url.find_first_of("?#"));
+}
+
+/// The commands that carry a password, and where it stands in their JSON array.
+constexpr std::pair<std::string_view, Json::ArrayIndex> kPasswordCommands[] = {{"trial_to_regular", 1}};
+
+/// The password that a command line carries, if it is one of those commands.
+std::optional<std::string> passwordIn(std::string_view line) {
+    for (const auto& [word, index] : kPasswordCommands) {
+        if (!line.starts_with(word) || line.size() <= word.size() || line[word.size()] != ' ') continue;
+        Json::Value array;
+        const std::string argument(line.substr(word.size() + 1));
+        std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
+        if (!reader->parse(argument.data(), argument.data() + argument.size(), &array, nullptr)) return std::nullopt;
+        if (!array.isArray() || !array[index].isString()) return std::nullopt;
+        return array[index].asString();
+    }
+    return std::nullopt;
+}
 
 std::unique_ptr<ServerLink> chooseServer(const HostSetup& setup) {
     if (setup.server == ServerChoice::None) return nullptr;
@@ -28,6 +61,7 @@ Host::Host(const HostSetup& setup, HostReport* report, const GameFactory& makeGa
     if (setup.seed) engine::seedRandom(*setup.seed);
     if (setup.wallClock) engine::setWallClock(setup.wallClock);
     server_ = chooseServer(setup);
+    platform_.setWebUtility([this](std::string_view url) { return answerWebUtility(url); });
     services_.setServer(server_.get());
     Game game = makeGame(*this);
     core_ = game.core;
@@ -59,6 +93,12 @@ void Host::deliverServerMessages(double seconds) {
     for (const server::Message& message : server_->takeMessages()) {
         if (core_) core_->receiveMessage(message.key, message.value);
     }
+    for (const server::TextMessage& message : server_->takeTextMessages()) services_.showTextMessage(message);
+}
+
+std::optional<std::string> Host::answerWebUtility(std::string_view url) {
+    if (!server_ || webPathOf(url) != kAccountNamePath) return std::nullopt;
+    return server_->suggestAccountNames();
 }
 
 void Host::pressBack() {
@@ -78,7 +118,10 @@ void Host::enterForeground() {
 }
 
 void Host::commandSent(std::string_view line) {
-    if (report_) report_->sent(line);
+    if (report_) {
+        if (std::optional<std::string> password = passwordIn(line)) report_->secret(*password);
+        report_->sent(line);
+    }
     // The server answers on a later frame, when `step` collects what is due.
     if (server_) server_->receive(line);
 }

@@ -29,6 +29,8 @@ public:
     bool reconnect() override { return server_.reconnect(); }
     bool setCoins(std::int64_t coins) override { return server_.setCoins(coins); }
     bool setLevel(int level) override { return server_.setLevel(level); }
+    std::string suggestAccountNames() override { return server_.suggestAccountNames(); }
+    std::vector<server::TextMessage> takeTextMessages() override { return server_.takeTextMessages(); }
 
 private:
     server::OfflineServer server_;
