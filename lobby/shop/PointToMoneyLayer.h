@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+
+#include "core/Prelude.h"
+
+namespace morvo {
+
+class BvNumberLabel;
+
+/// The exchange tab of the top-up page: five amounts of points to turn into coins at a fixed rate, the coins that the
+/// chosen amount gives and the exchange button.
+class PointToMoneyLayer : public Creatable<PointToMoneyLayer, ColorLayer> {
+public:
+    static constexpr std::array<int, 5> kPoints{9, 50, 100, 300, 500};
+    /// Coins for one point.
+    static constexpr Money kCoinsPerPoint = 10'000;
+    static constexpr int kNoChoice = -1;
+
+    bool init();
+
+    void refreshSegmentMenu();
+    void refreshSendMenu();
+    void segmentMenuButtonClick(int option);
+    void menuButtonClick();
+    void notifyRefreshStatus();
+
+    int getChosen() const { return chosen_; }
+    BvNumberLabel* getCoinsLabel() const { return coinsLabel_; }
+    MenuItem* getOption(int option) const { return options_[static_cast<std::size_t>(option)]; }
+    MenuItem* getSendButton() const { return sendButton_; }
+
+private:
+    int chosen_ = kNoChoice;
+    Ref<BvNumberLabel> coinsLabel_;
+    std::array<Ref<MenuItem>, kPoints.size()> options_;
+    Ref<Menu> optionMenu_;
+    Ref<Menu> sendMenu_;
+    Ref<MenuItem> sendButton_;
+};
+
+}  // namespace morvo
