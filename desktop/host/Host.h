@@ -48,6 +48,8 @@ public:
     void pressBack();
     void enterBackground();
     void enterForeground();
+    /// False when there is no server or nobody is logged in.
+    bool setPlayerCoins(std::int64_t coins) { return server_ && server_->setCoins(coins); }
 
     void commandSent(std::string_view line) override;
     void hostCalled(std::string_view method, std::span<const HostArgument> arguments) override;

@@ -27,6 +27,7 @@ public:
     bool reLogin() override { return server_.reLogin(); }
     void disconnect() override { server_.disconnect(); }
     bool reconnect() override { return server_.reconnect(); }
+    bool setCoins(std::int64_t coins) override { return server_.setCoins(coins); }
 
 private:
     server::OfflineServer server_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,10 @@ public:
     virtual void disconnect() = 0;
     /// False when there is no session to take up again.
     virtual bool reconnect() = 0;
+
+    /// For scripts: the logged-in player's coins become this, told to the game as the server tells any change. False
+    /// when nobody is logged in.
+    virtual bool setCoins(std::int64_t coins) = 0;
 };
 
 /// The offline server of this machine; null, with a log line, in a build that lacks it.

@@ -59,6 +59,7 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
         {"sent", 1, 1, &ScriptRunner::sent, "sent TEXT"},
         {"unsent", 1, 1, &ScriptRunner::unsent, "unsent TEXT"},
         {"settled", 0, 0, &ScriptRunner::settled, "settled"},
+        {"coins", 1, 1, &ScriptRunner::coins, "coins N (the offline player's coins)"},
         {"hear", 1, 1, &ScriptRunner::hear, "hear PATH (from the start, or the end after a slash)"},
         {"restart", 0, 0, &ScriptRunner::restart, "restart"},
         {"dump", 0, 0, &ScriptRunner::dump, "dump"},
@@ -131,6 +132,14 @@ ScriptRunner::Failure ScriptRunner::wait(const Arguments& arguments) {
     const std::optional<double> seconds = parseNumber<double>(arguments[0]);
     if (!seconds || *seconds < 0) return fmt::format("'{}' is not a number of seconds", arguments[0]);
     for (int frame = framesIn(*seconds); frame > 0 && !host_->isQuitting(); --frame) stepFrame();
+    return {};
+}
+
+ScriptRunner::Failure ScriptRunner::coins(const Arguments& arguments) {
+    const std::optional<std::int64_t> coins = parseNumber<std::int64_t>(arguments[0]);
+    if (!coins || *coins < 0) return fmt::format("'{}' is not a number of coins", arguments[0]);
+    if (!host_->setPlayerCoins(*coins)) return "the offline server has nobody logged in";
+    stepFrame();
     return {};
 }
 

@@ -92,6 +92,8 @@ private:
                    bool orSuffix = false);
     /// Waits until the table has taken every queued message.
     Failure settled(const Arguments& arguments);
+    /// Gives the logged-in offline player this many coins; the game hears of it on the next frame.
+    Failure coins(const Arguments& arguments);
     Failure dump(const Arguments& arguments);
     Failure shot(const Arguments& arguments);
 

@@ -133,4 +133,15 @@ void OfflineServer::purchase(std::int64_t coins) {
     state.outbox.send(SocketKey::ProfileTMoney, std::to_string(player->coins));
 }
 
+bool OfflineServer::setCoins(std::int64_t coins) {
+    ServerState& state = parts_->state;
+    const Player* player = state.player();
+    if (!player || coins < 0) return false;
+    const std::int64_t change = coins - player->coins;
+    if (change > 0 && !state.store.credit(player->id, change)) return false;
+    if (change < 0 && !state.store.debit(player->id, -change)) return false;
+    state.outbox.send(SocketKey::ProfileTMoney, std::to_string(player->coins));
+    return true;
+}
+
 }  // namespace desktop::server

@@ -47,6 +47,9 @@ public:
     Message onlineCount();
     /// Credits a pretend purchase and tells the game that it went through.
     void purchase(std::int64_t coins);
+    /// For scripts: the logged-in player's coins become this, and the game hears it as after any change. False when
+    /// nobody is logged in or the figure is negative.
+    bool setCoins(std::int64_t coins);
 
 private:
     struct Parts;
