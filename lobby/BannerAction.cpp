@@ -5,6 +5,7 @@
 #include "core/pagestack/LayerPushScene.h"
 #include "lobby/LobbyScene.h"
 #include "lobby/pages/RoomLayer.h"
+#include "lobby/shop/PurchaseLayer.h"
 
 namespace morvo {
 
@@ -32,9 +33,7 @@ void runBannerMode(BannerMode mode, std::string_view url, BannerSource source) {
     case BannerMode::WebPage:
         // PENDING(LobbyWebViewLayer): push the in-lobby web page at the url, with an empty title
         return;
-    case BannerMode::PurchaseUrl:
-        // PENDING(PurchaseLayer): push the top-up page opened at the url
-        return;
+    case BannerMode::PurchaseUrl: return pushPage(PurchaseLayer::createWithURL(url));
     default: return;
     }
 }

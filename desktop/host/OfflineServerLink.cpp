@@ -28,6 +28,8 @@ public:
     void disconnect() override { server_.disconnect(); }
     bool reconnect() override { return server_.reconnect(); }
     bool setCoins(std::int64_t coins) override { return server_.setCoins(coins); }
+    bool setPoints(std::int64_t points) override { return server_.setPoints(points); }
+    void purchase(std::int64_t coins) override { server_.purchase(coins); }
 
 private:
     server::OfflineServer server_;

@@ -94,6 +94,7 @@ private:
     Failure settled(const Arguments& arguments);
     /// Gives the logged-in offline player this many coins; the game hears of it on the next frame.
     Failure coins(const Arguments& arguments);
+    Failure points(const Arguments& arguments);
     Failure dump(const Arguments& arguments);
     Failure shot(const Arguments& arguments);
 

@@ -9,6 +9,7 @@
 #include "desktop/server/ServerLog.h"
 #include "desktop/server/ServerState.h"
 #include "desktop/server/SessionService.h"
+#include "desktop/server/ShopService.h"
 #include "desktop/server/TableProfileService.h"
 #include "desktop/server/TableRewardService.h"
 #include "desktop/server/TableTalkService.h"
@@ -34,7 +35,8 @@ struct OfflineServer::Parts {
           analysis(state, commands, table),
           talk(state, commands, table, bonusTable, rewards),
           profiles(state, commands, table),
-          jackpot(state, commands) {
+          jackpot(state, commands),
+          shop(state, commands, table) {
         table.addListener(rewards);
         table.addListener(analysis);
         table.addListener(talk);
@@ -51,6 +53,7 @@ struct OfflineServer::Parts {
     TableTalkService talk;
     TableProfileService profiles;
     JackpotService jackpot;
+    ShopService shop;
 
     /// A new login means that the game has left whatever table it was at.
     void leaveTables() {
@@ -131,6 +134,11 @@ void OfflineServer::purchase(std::int64_t coins) {
     const Player* player = state.player();
     if (!player || !state.store.credit(player->id, coins)) return;
     state.outbox.send(SocketKey::ProfileTMoney, std::to_string(player->coins));
+    state.outbox.send(SocketKey::PurchaseDone, "");
+}
+
+bool OfflineServer::setPoints(std::int64_t points) {
+    return parts_->shop.setPoints(points);
 }
 
 bool OfflineServer::setCoins(std::int64_t coins) {

@@ -3,10 +3,14 @@
 #include <array>
 
 #include "core/Prelude.h"
+#include "core/widgets/BvNumberLabel.h"
 
 namespace morvo {
 
-class BvNumberLabel;
+/// What a scene does with the answer to a point exchange: a refusal is shown and the waiting overlay goes; success
+/// asks for the session status, which brings the new coins and points, under the overlay. True when that status is
+/// awaited: the scene then takes the overlay down when it comes.
+bool takePointExchangeAnswer(const Text* refusal);
 
 /// The exchange tab of the top-up page: five amounts of points to turn into coins at a fixed rate, the coins that the
 /// chosen amount gives and the exchange button.

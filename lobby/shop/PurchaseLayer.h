@@ -6,11 +6,10 @@
 
 #include "core/Prelude.h"
 #include "core/pagestack/LayerPushProtocol.h"
+#include "core/widgets/BvNumberLabel.h"
+#include "lobby/shop/PointToMoneyLayer.h"
 
 namespace morvo {
-
-class BvNumberLabel;
-class PointToMoneyLayer;
 
 /// The top-up page: the host's purchase web view under a title, a bar of the player's coins and points and two tabs,
 /// the purchase home and the exchange of points for coins. The engine rests while the web view covers it.

@@ -5,15 +5,12 @@
 
 #include "core/Prelude.h"
 #include "core/data/shop/ShopParam.h"
+#include "core/widgets/BvNumberLabel.h"
 #include "core/widgets/ModalDialog.h"
+#include "lobby/shop/ShopNotifications.h"
 #include "lobby/shop/ShopOpenType.h"
 
 namespace morvo {
-
-class BvNumberLabel;
-
-/// The table's seats have changed; an open buy dialog counts its whole-table price again.
-inline constexpr Notification<> UpdateShopPeople{"NotifyUpdateShopPeople"};
 
 /// What the buy dialog needs: the item, where the shop was opened and whom a single purchase goes to.
 class ShopDialogParam : public Object {
@@ -57,19 +54,19 @@ public:
 
     ShopDialogParam* getParam() const { return param_; }
     BvNumberLabel* getMoneyLabel() const { return moneyLabel_; }
-    MenuItem* getLeftButton() const { return leftButton_; }
-    MenuItem* getRightButton() const { return rightButton_; }
+    MenuButton* getLeftButton() const { return leftButton_; }
+    MenuButton* getRightButton() const { return rightButton_; }
 
 private:
     bool inTableMode() const;
-    /// The recipients of the pressed button, or empty when the coins fall short.
+    /// Sends the purchase for the recipients when the coins cover the total; false when they fall short.
     bool buyFor(std::string_view recipients, Money total);
     void reportShortage(Money price);
 
     Ref<ShopDialogParam> param_;
     Ref<BvNumberLabel> moneyLabel_;
-    Ref<MenuItem> leftButton_;
-    Ref<MenuItem> rightButton_;
+    Ref<MenuButton> leftButton_;
+    Ref<MenuButton> rightButton_;
 };
 
 }  // namespace morvo

@@ -8,18 +8,13 @@
 #include "core/Prelude.h"
 #include "core/data/shop/ShopType.h"
 #include "core/widgets/ModalDialog.h"
+#include "lobby/shop/ShopNotifications.h"
 #include "lobby/shop/ShopOpenType.h"
+#include "lobby/shop/ShopScrollLayer.h"
 
 namespace morvo {
 
 class ShopParam;
-class ShopScrollLayer;
-class TmControlButton;
-
-/// A shop item was tapped in the store or the extension list.
-inline constexpr Notification<ShopParam> ShopBuy{"NotifyShopBuy"};
-/// The buy dialog has sent, or refused, a purchase; at the poker table the shop closes too.
-inline constexpr Notification<> ShopBuyClose{"NotifyShopBuyClose"};
 
 /// The item shop: a dialog over whatever runs, with the store by category, the extensions of the player's items and
 /// his backpack of items, medals and other belongings. A store item opens the buy dialog; an item or a medal of the
@@ -40,7 +35,7 @@ public:
     ~ShopLayer() override;
 
     void tapMenuClick(ShopType tab);
-    void itemTagClick(TmControlButton& button);
+    void itemTagClick(ControlButton& button);
     void notifyShopBuy(ShopParam* item);
     void notifyShopBuyClose();
 
@@ -49,7 +44,7 @@ public:
     MenuItem* getTab(ShopType tab) const;
     /// The list of a tab, or null before its first visit.
     ShopScrollLayer* getScrollLayer(ShopType tab) const;
-    TmControlButton* getCategoryButton(int index) const;
+    ControlButton* getCategoryButton(int index) const;
     Node* getCategoryLayer() const { return categoryLayer_; }
     Node* getBadge() const { return badge_; }
 
@@ -65,9 +60,10 @@ private:
     std::string account_;
     std::array<Ref<MenuItem>, kTabCount> tabs_;
     Ref<Node> categoryLayer_;
-    std::vector<Ref<TmControlButton>> categoryButtons_;
+    std::vector<Ref<ControlButton>> categoryButtons_;
     Ref<Node> badge_;
     std::array<Ref<ShopScrollLayer>, kTabCount> scrollLayers_;
+    SpriteSheet sheet_{"lobby/shop.plist"};
 };
 
 }  // namespace morvo

@@ -29,6 +29,7 @@ public:
 private:
     void closeDialog();
 
+    SpriteSheet sheet_{"lobby/shop.plist"};
     Ref<Node> container_;
     bool closing_ = false;
 };

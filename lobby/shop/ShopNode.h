@@ -5,10 +5,9 @@
 
 #include "core/Prelude.h"
 #include "core/data/shop/ShopParam.h"
+#include "core/widgets/AutoSizeLabel.h"
 
 namespace morvo {
-
-class AutoSizeLabel;
 
 /// What a backpack card says of the time left: "永久", or days, hours and minutes; red in the last day.
 struct ShopExpiry {

@@ -36,6 +36,12 @@ public:
     void scrollViewScrollEnd(Node* page, int index) override;
     void notifyShopDataDone(const ShopNotifyParam* changed);
 
+    /// The shop hands its touches on; only the shown tab's view takes them.
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchMoved(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+    void onTouchCancelled(const Touch& touch) override;
+
     ShopType getType() const { return type_; }
     const std::string& getFilter() const { return filter_; }
     PagedScrollView* getScrollView() const { return scrollView_; }
