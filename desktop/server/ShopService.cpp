@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "desktop/server/ServerLog.h"
+#include "desktop/server/SessionStatus.h"
 #include "desktop/server/WireJson.h"
 
 namespace desktop::server {
@@ -82,7 +83,7 @@ Json::Value ShopService::itemRecord(const CatalogueItem& item, const OwnedItem* 
         record["store"] = std::string(item.category);
         return record;
     }
-    const double left = owned->expiresAt == kForever ? kForever : std::ceil(owned->expiresAt - state_.wallTime());
+    const double left = owned->expiresAt == kForever ? kForever : std::floor(owned->expiresAt - state_.wallTime());
     record["expire"] = static_cast<Json::Int64>(left);
     record["extend_livetime"] = kExtensionSeconds;
     record["extend_livetime_cost"] = textValue(item.extensionCost);
@@ -235,6 +236,8 @@ bool ShopService::setPoints(std::int64_t points) {
     const Player* player = state_.player();
     if (!player || points < 0) return false;
     state_.store.setPoints(player->id, points);
+    // The points reach the game only with the session status.
+    state_.outbox.send(SocketKey::SessionStatus, compactJson(sessionStatusOf(*player)));
     return true;
 }
 

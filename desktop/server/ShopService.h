@@ -22,7 +22,8 @@ public:
 
     ShopService(ServerState& state, CommandTable& commands, const PokerTableService& table);
 
-    /// For scripts: the signed-in player's points become this. False when nobody is signed in.
+    /// For scripts: the signed-in player's points become this, and the game hears the session status. False when
+    /// nobody is signed in.
     bool setPoints(std::int64_t points);
 
 private:

@@ -14,7 +14,7 @@ bool takePointExchangeAnswer(const Text* refusal);
 
 /// The exchange tab of the top-up page: five amounts of points to turn into coins at a fixed rate, the coins that the
 /// chosen amount gives and the exchange button.
-class PointToMoneyLayer : public Creatable<PointToMoneyLayer, ColorLayer> {
+class PointToMoneyLayer : public Creatable<PointToMoneyLayer, Layer> {
 public:
     static constexpr std::array<int, 5> kPoints{9, 50, 100, 300, 500};
     /// Coins for one point.

@@ -29,6 +29,8 @@ constexpr float kTabTextSize = 12;
 constexpr float kBarFromTop = 37, kBarOverhang = 40;
 constexpr float kCoinsX = 37, kChipX = 23, kPointsX = 239, kPointIconX = 225;
 constexpr float kAmountSize = 12, kIconScale = 0.8f;
+/// Dark, to read on the light bar.
+constexpr Color kAmountColour{40, 40, 40};
 /// The web view leaves the title and the bar uncovered.
 constexpr float kWebViewTop = 45;
 constexpr Opacity kPressedOpacity = 150;
@@ -61,6 +63,7 @@ Ref<NineSlice> tabFace(std::string_view frame, std::string_view caption, Color c
 Ref<BvNumberLabel> amountLabel() {
     Ref<BvNumberLabel> label = BvNumberLabel::create({}, CodeUtility::getDefaultFontname(true), kAmountSize);
     label->useCurrencyString = true;
+    label->setColor(kAmountColour);
     return label;
 }
 
@@ -91,9 +94,10 @@ bool PurchaseLayer::init(std::string_view address) {
     const Size visible = visibleSize();
     setContentSize(visible);
     setCascadeOpacity(true);
-    if (Ref<Sprite> picture = Sprite::createFromFile("background/lobby_background.jpg")) {
-        addChild(picture, Point{visible.width / 2, visible.height / 2}, kPictureZ);
-    }
+    // The page itself is the black under its picture.
+    setColor(kShade);
+    addChild(Sprite::create("background/lobby_background.jpg"), Point{visible.width / 2, visible.height / 2},
+             kPictureZ);
     addChild(ColorLayer::create(kShade, kShadeOpacity, visible), kShadeZ);
     addChild(TitleBackgroundNode::create(purchase("儲值")), kTitleZ);
 
