@@ -59,15 +59,20 @@ const Player* ShopService::signedIn() {
     return player;
 }
 
-std::vector<OwnedItem> ShopService::liveBackpack(const Player& player) {
+std::vector<OwnedItem> ShopService::liveItems(const Player& player) {
     const double now = state_.wallTime();
     std::vector<OwnedItem> live;
     for (const OwnedItem& owned : player.backpack) {
         if (owned.expiresAt == kForever || owned.expiresAt > now) live.push_back(owned);
     }
     if (live.size() != player.backpack.size()) state_.store.setBackpack(player.id, live);
-    live.push_back({std::string(welcomeMedal().serial), kForever});
     return live;
+}
+
+std::vector<OwnedItem> ShopService::backpackOf(const Player& player) {
+    std::vector<OwnedItem> listed = liveItems(player);
+    listed.push_back({std::string(welcomeMedal().serial), kForever});
+    return listed;
 }
 
 Json::Value ShopService::itemRecord(const CatalogueItem& item, const OwnedItem* owned) {
@@ -103,7 +108,7 @@ void ShopService::sendExtensions() {
     const Player* player = signedIn();
     if (!player) return;
     Json::Value list(Json::arrayValue);
-    for (const OwnedItem& owned : liveBackpack(*player)) {
+    for (const OwnedItem& owned : liveItems(*player)) {
         const CatalogueItem* item = catalogueItemBySerial(owned.serial);
         if (item && owned.expiresAt != kForever && item->extensionCost > 0) list.append(itemRecord(*item, &owned));
     }
@@ -114,7 +119,7 @@ void ShopService::sendBackpack(std::string_view kinds) {
     const Player* player = signedIn();
     if (!player) return;
     Json::Value list(Json::arrayValue);
-    for (const OwnedItem& owned : liveBackpack(*player)) {
+    for (const OwnedItem& owned : backpackOf(*player)) {
         const CatalogueItem* item = catalogueItemBySerial(owned.serial);
         if (item && isKind(*item, kinds)) list.append(itemRecord(*item, &owned));
     }
@@ -150,8 +155,7 @@ void ShopService::deliver(const Player& buyer, const CatalogueItem& item, const 
         if (const std::optional<int> seat = table_.seatOf(account)) seats.append(*seat);
         if (account != buyer.account) continue;
         // A second purchase of an item lengthens the one he has.
-        std::vector<OwnedItem> backpack = liveBackpack(buyer);
-        backpack.pop_back();
+        std::vector<OwnedItem> backpack = liveItems(buyer);
         const double now = state_.wallTime();
         const auto owned = std::ranges::find(backpack, item.serial, &OwnedItem::serial);
         if (owned == backpack.end()) {
@@ -185,8 +189,7 @@ void ShopService::extend(std::string_view wid) {
     const Player* player = signedIn();
     if (!player) return;
     const CatalogueItem* item = catalogueItemByWid(wid);
-    std::vector<OwnedItem> backpack = liveBackpack(*player);
-    backpack.pop_back();
+    std::vector<OwnedItem> backpack = liveItems(*player);
     const auto owned = item ? std::ranges::find(backpack, item->serial, &OwnedItem::serial) : backpack.end();
     const bool extensible = owned != backpack.end() && owned->expiresAt != kForever && item->extensionCost > 0;
     Json::Value answer(Json::objectValue);
@@ -204,7 +207,7 @@ void ShopService::wear(std::string_view wid) {
     const CatalogueItem* item = catalogueItemByWid(wid);
     // The emoticons share the word: a wid that is no item of his backpack is theirs.
     if (!player || !item || item->kind == BackpackKind::Other) return;
-    const std::vector<OwnedItem> backpack = liveBackpack(*player);
+    const std::vector<OwnedItem> backpack = backpackOf(*player);
     if (std::ranges::find(backpack, item->serial, &OwnedItem::serial) == backpack.end()) return;
     state_.store.wear(player->id, item->kind == BackpackKind::Medal ? &Player::medal : &Player::accessory,
                       item->serial);

@@ -28,8 +28,10 @@ public:
 
 private:
     const Player* signedIn();
-    /// His items whose time has not run out, with the welcome medal; the file forgets the others.
-    std::vector<OwnedItem> liveBackpack(const Player& player);
+    /// His items whose time has not run out; the file forgets the others.
+    std::vector<OwnedItem> liveItems(const Player& player);
+    /// What his backpack lists: those items and the welcome medal.
+    std::vector<OwnedItem> backpackOf(const Player& player);
 
     void sendStore();
     void sendExtensions();

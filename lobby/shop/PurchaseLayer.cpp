@@ -122,7 +122,6 @@ bool PurchaseLayer::init(std::string_view address) {
     refreshTapMenu();
     currentTab_ = Tab::Home;
     observe(SessionStatusDone, [this] { notifyRefreshStatus(); });
-    observe(iAppBillPlanDone, [] {});
     observe(PurchaseSuccess, [this] { notifyPurchaseSuccess(); });
     return true;
 }

@@ -147,11 +147,12 @@ bool ShopNode::init(Ref<ShopParam> item) {
     const ShopType type = item_->getType();
     constexpr ShopType kPictureOnly{5};
     if (type != kPictureOnly) {
+        // On sale, the card tells the price; in the backpack, the time left.
         const bool forSale = type == ShopType::Store || type == ShopType::Extend;
-        const ShopExpiry expiry = forSale ? ShopExpiry{priceText(*item_)} : shopExpiryText(item_->getExpire());
+        const ShopExpiry left = forSale ? ShopExpiry{} : shopExpiryText(item_->getExpire());
         name_ = addChild(line(item_->getName(), kNameSize, kCardLine), kNameAt);
-        value_ = addChild(line(expiry.text, kValueSize, kCardLine), kValueAt);
-        if (expiry.lastDay) {
+        value_ = addChild(line(forSale ? priceText(*item_) : left.text, kValueSize, kCardLine), kValueAt);
+        if (left.lastDay) {
             name_->setColor(kLastDayRed);
             value_->setColor(kLastDayRed);
         }
