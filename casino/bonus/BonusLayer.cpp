@@ -8,11 +8,14 @@
 #include "casino/bonus/BonusChip.h"
 #include "casino/bonus/BonusChipsLayer.h"
 #include "casino/bonus/BonusClock.h"
+#include "casino/bonus/BonusEmoticonAnimationLayer.h"
+#include "casino/bonus/BonusEmoticonsLayer.h"
 #include "casino/bonus/BonusPlayer.h"
 #include "casino/bonus/BonusPlayersLayer.h"
 #include "casino/bonus/BonusRaiseLayer.h"
 #include "casino/bonus/BonusScene.h"
 #include "casino/bonus/BonusTableLayer.h"
+#include "casino/hub/VegasIntroLayer.h"
 #include "core/bridge/DataProcess.h"
 #include "core/data/DataModal.h"
 #include "core/data/lobby/LobbyDialogParam.h"
@@ -32,12 +35,14 @@
 #include "lobby/shop/ShopMessageLayer.h"
 #include "table/cards/HandEvaluation.h"
 #include "table/controls/ControlNotifications.h"
+#include "table/rewards/AntennaLayer.h"
 
 namespace morvo {
 namespace {
 
 // The controller's layers, bottom to top.
-constexpr int kTableZ = 1, kSeatsZ = 2, kCardsZ = 3, kChipsZ = 4, kChooserZ = 10;
+constexpr int kTableZ = 1, kSeatsZ = 2, kEmoticonsZ = 2, kCardsZ = 3, kChipsZ = 4, kSignalZ = 9, kChooserZ = 10,
+              kPickerZ = 10;
 constexpr Point kChooserAt{14, 10};
 
 constexpr std::string_view kMusic = "Music/Background/BonusBGmusic.ogg";
@@ -103,9 +108,9 @@ void BonusLayer::buildLayers() {
     chooser->closeRaiseLayer();
     raiseLayer_ = addChild(chooser, kChooserAt, kChooserZ);
     raiseOpen_ = false;
-    // PENDING(BonusEmoticonsLayer): add the emoticon picker at z 10, closed
-    // PENDING(BonusEmoticonAnimationLayer): add the emoticon player at z 2
-    // PENDING(AntennaLayer): add the signal bars at z 9
+    emoticonsLayer_ = addChild(BonusEmoticonsLayer::create(), kPickerZ);
+    emoticonPlayer_ = addChild(BonusEmoticonAnimationLayer::create(), kEmoticonsZ);
+    addChild(AntennaLayer::create(), kSignalZ);
 }
 
 void BonusLayer::observeButtons() {
@@ -181,6 +186,10 @@ void BonusLayer::notifyCanBet() {
     tableLayer_->showNotifyText();
     tableLayer_->setBetStatePosition();
     tableLayer_->updateButtonText();
+    // Coins below the ante leave the turn and the river only the check.
+    const bool shortOfCoins = (hand_.gameState == BonusGameState::TurnDecision && hand_.noTurnBet) ||
+                              (hand_.gameState == BonusGameState::RiverDecision && hand_.noRiverBet);
+    if (shortOfCoins) tableLayer_->disableBet();
 }
 
 void BonusLayer::startCountDown() {
@@ -459,12 +468,13 @@ void BonusLayer::notifyBuyShopDone(ShopMessageParam* result) {
 }
 
 void BonusLayer::openBonusRateChart() {
-    // PENDING(VegasIntroLayer): the bonus table's rules and pay chart, VegasIntroLayer::create(0), at z 10
+    constexpr int kRulesZ = 10;
+    addChild(VegasIntroLayer::create(VegasIntroType::Bonus), kRulesZ);
 }
 
 void BonusLayer::notifyEmoOpen() {
     tableLayer_->enableEmo(false);
-    // PENDING(BonusEmoticonsLayer): show the emoticon picker
+    emoticonsLayer_->show();
 }
 
 void BonusLayer::notifyEmoClose() {

@@ -18,13 +18,17 @@
 #include "lobby/LobbyDialogLayer.h"
 #include "lobby/shop/PointToMoneyLayer.h"
 #include "lobby/shop/ShopLayer.h"
+#include "table/profile/PlayerProfileLayer.h"
 #include "table/scene/GameScene.h"
 
 namespace morvo {
 namespace {
 
-constexpr std::array<std::string_view, 3> kSheets{"game/bonus.plist", "game/cards.plist", "game/emoticons.plist"};
+// The emoticon picker's panels and the profile card's pictures come with the poker table's sheet.
+constexpr std::array<std::string_view, 4> kSheets{"game/bonus.plist", "game/cards.plist", "game/emoticons.plist",
+                                                  "game/gameLayer.plist"};
 
+constexpr int kProfileZ = 100;
 constexpr int kPopUpZ = 100000;
 constexpr std::string_view kLostConnectionTimer = "disconnect";
 constexpr std::string_view kLoggedOutTimer = "disconnectButNoMessage";
@@ -95,7 +99,7 @@ void BonusScene::onEnter() {
     for (std::string_view sheet : kSheets) sheets_.emplace_back(sheet);
     Ref<BonusLayer> table = BonusLayer::create();
     bonusLayer_ = addChild(table, visibleOrigin());
-    // PENDING(PlayerProfileLayer): the profile card of a seat, hidden, at z 100
+    addChild(PlayerProfileLayer::create(), kProfileZ);
     listenToConnection(this);
 }
 

@@ -30,6 +30,7 @@ public:
     bool setCoins(std::int64_t coins) override { return server_.setCoins(coins); }
     bool setPoints(std::int64_t points) override { return server_.setPoints(points); }
     void purchase(std::int64_t coins) override { server_.purchase(coins); }
+    bool setLevel(int level) override { return server_.setLevel(level); }
 
 private:
     server::OfflineServer server_;

@@ -37,6 +37,18 @@ Point designPoint(Point world) {
     return world - director().getVisibleOrigin();
 }
 
+/// The centre of the topmost visible item that reads or shows the text, in design points.
+std::optional<Point> centreOf(std::string_view text) {
+    const std::vector<ScreenItem> items = visibleItems();
+    const ScreenItem* item = findTopmost(items, text);
+    if (!item) return std::nullopt;
+    return designPoint(item->center);
+}
+
+std::string notVisible(std::string_view text) {
+    return fmt::format("nothing visible reads or shows '{}'", text);
+}
+
 }  // namespace
 
 const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
@@ -47,8 +59,9 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
         {"login", 1, 1, &ScriptRunner::login, "login TEXT"},
         {"post", 1, 2, &ScriptRunner::post, "post NAME [VALUE]"},
         {"tap", 1, 1, &ScriptRunner::tap, "tap TEXT"},
-        {"tap-at", 2, 2, &ScriptRunner::tapAt, "tap-at X Y"},
+        {"tap-at", 2, 3, &ScriptRunner::tapAt, "tap-at X Y [TEXT] (from the centre of what reads or shows TEXT)"},
         {"drag", 5, 5, &ScriptRunner::drag, "drag X1 Y1 X2 Y2 SECONDS"},
+        {"drag-from", 4, 4, &ScriptRunner::dragFrom, "drag-from DX DY SECONDS TEXT"},
         {"type", 1, 1, &ScriptRunner::type, "type TEXT"},
         {"key", 1, 1, &ScriptRunner::key, "key backspace|enter"},
         {"back", 0, 0, &ScriptRunner::back, "back"},
@@ -61,6 +74,7 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
         {"settled", 0, 0, &ScriptRunner::settled, "settled"},
         {"coins", 1, 1, &ScriptRunner::coins, "coins N (the offline player's coins)"},
         {"points", 1, 1, &ScriptRunner::points, "points N (the offline player's points)"},
+        {"level", 1, 1, &ScriptRunner::level, "level N (the offline player's level)"},
         {"hear", 1, 1, &ScriptRunner::hear, "hear PATH (from the start, or the end after a slash)"},
         {"restart", 0, 0, &ScriptRunner::restart, "restart"},
         {"dump", 0, 0, &ScriptRunner::dump, "dump"},
@@ -152,6 +166,14 @@ ScriptRunner::Failure ScriptRunner::points(const Arguments& arguments) {
     return {};
 }
 
+ScriptRunner::Failure ScriptRunner::level(const Arguments& arguments) {
+    const std::optional<int> level = parseNumber<int>(arguments[0]);
+    if (!level || *level < 1) return fmt::format("'{}' is not a level", arguments[0]);
+    if (!host_->setPlayerLevel(*level)) return "the offline server has nobody logged in";
+    stepFrame();
+    return {};
+}
+
 ScriptRunner::Failure ScriptRunner::receive(const Arguments& arguments) {
     const std::optional<int> key = parseNumber<int>(arguments[0]);
     if (!key) return fmt::format("'{}' is not a message key", arguments[0]);
@@ -185,14 +207,9 @@ ScriptRunner::Failure ScriptRunner::post(const Arguments& arguments) {
 }
 
 ScriptRunner::Failure ScriptRunner::tap(const Arguments& arguments) {
-    const std::vector<ScreenItem> items = visibleItems();
-    const ScreenItem* item = findTopmost(items, arguments[0]);
-    if (!item) return fmt::format("nothing visible reads or shows '{}'", arguments[0]);
-    const Point at = designPoint(item->center);
-    touchAt(TouchPhase::Began, at);
-    stepFrame();
-    touchAt(TouchPhase::Ended, at);
-    stepFrame();
+    const std::optional<Point> at = centreOf(arguments[0]);
+    if (!at) return notVisible(arguments[0]);
+    tapPoint(*at);
     return {};
 }
 
@@ -200,11 +217,21 @@ ScriptRunner::Failure ScriptRunner::tapAt(const Arguments& arguments) {
     const std::optional<float> x = parseNumber<float>(arguments[0]);
     const std::optional<float> y = parseNumber<float>(arguments[1]);
     if (!x || !y) return "tap-at takes two numbers";
-    touchAt(TouchPhase::Began, {*x, *y});
-    stepFrame();
-    touchAt(TouchPhase::Ended, {*x, *y});
-    stepFrame();
+    Point from;
+    if (arguments.size() > 2) {
+        const std::optional<Point> centre = centreOf(arguments[2]);
+        if (!centre) return notVisible(arguments[2]);
+        from = *centre;
+    }
+    tapPoint(from + Point{*x, *y});
     return {};
+}
+
+void ScriptRunner::tapPoint(Point at) {
+    touchAt(TouchPhase::Began, at);
+    stepFrame();
+    touchAt(TouchPhase::Ended, at);
+    stepFrame();
 }
 
 ScriptRunner::Failure ScriptRunner::drag(const Arguments& arguments) {
@@ -214,10 +241,27 @@ ScriptRunner::Failure ScriptRunner::drag(const Arguments& arguments) {
         if (!number) return fmt::format("'{}' is not a number", arguments[i]);
         numbers[i] = *number;
     }
-    const Point from{numbers[0], numbers[1]};
-    const Point to{numbers[2], numbers[3]};
     if (numbers[4] < 0) return "a drag cannot take negative time";
-    const int frames = std::max(framesIn(numbers[4]), 1);
+    dragAlong({numbers[0], numbers[1]}, {numbers[2], numbers[3]}, numbers[4]);
+    return {};
+}
+
+ScriptRunner::Failure ScriptRunner::dragFrom(const Arguments& arguments) {
+    std::array<float, 3> numbers{};
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const std::optional<float> number = parseNumber<float>(arguments[i]);
+        if (!number) return fmt::format("'{}' is not a number", arguments[i]);
+        numbers[i] = *number;
+    }
+    if (numbers[2] < 0) return "a drag cannot take negative time";
+    const std::optional<Point> from = centreOf(arguments[3]);
+    if (!from) return notVisible(arguments[3]);
+    dragAlong(*from, *from + Point{numbers[0], numbers[1]}, numbers[2]);
+    return {};
+}
+
+void ScriptRunner::dragAlong(Point from, Point to, float seconds) {
+    const int frames = std::max(framesIn(seconds), 1);
     touchAt(TouchPhase::Began, from);
     for (int frame = 1; frame <= frames; ++frame) {
         stepFrame();
@@ -225,7 +269,6 @@ ScriptRunner::Failure ScriptRunner::drag(const Arguments& arguments) {
     }
     touchAt(TouchPhase::Ended, to);
     stepFrame();
-    return {};
 }
 
 ScriptRunner::Failure ScriptRunner::type(const Arguments& arguments) {

@@ -69,8 +69,14 @@ private:
     Failure login(const Arguments& arguments);
     Failure post(const Arguments& arguments);
     Failure tap(const Arguments& arguments);
+    /// Taps a design point, or a point beside the centre of the topmost item that reads or shows a text.
     Failure tapAt(const Arguments& arguments);
+    void tapPoint(engine::Point at);
     Failure drag(const Arguments& arguments);
+    /// Drags from the centre of the topmost item that reads or shows the text, by an offset.
+    Failure dragFrom(const Arguments& arguments);
+    /// Moves the finger from one design point to another in that many seconds, a frame at least.
+    void dragAlong(engine::Point from, engine::Point to, float seconds);
     Failure type(const Arguments& arguments);
     Failure key(const Arguments& arguments);
     Failure back(const Arguments& arguments);
@@ -95,6 +101,8 @@ private:
     /// Gives the logged-in offline player this many coins; the game hears of it on the next frame.
     Failure coins(const Arguments& arguments);
     Failure points(const Arguments& arguments);
+    /// Raises the logged-in offline player to this level; the game hears of it on the next frame.
+    Failure level(const Arguments& arguments);
     Failure dump(const Arguments& arguments);
     Failure shot(const Arguments& arguments);
 

@@ -194,7 +194,7 @@ Json::Value storeEmoticonList(const Player&) {
     for (const OwnEmoticon& own : storeEmoticons()) {
         Json::Value entry = emoticon(own);
         entry["how_to_get"] = std::string(kFromTheShop);
-        entry["expire"] = 0;
+        entry["expire"] = static_cast<Json::Int64>(own.secondsLeft);
         list.append(std::move(entry));
     }
     return list;

@@ -2,6 +2,7 @@
 
 #include "desktop/server/BonusTableService.h"
 #include "desktop/server/CommandTable.h"
+#include "desktop/server/ContestService.h"
 #include "desktop/server/HandAnalysisService.h"
 #include "desktop/server/JackpotService.h"
 #include "desktop/server/LobbyService.h"
@@ -36,7 +37,9 @@ struct OfflineServer::Parts {
           talk(state, commands, table, bonusTable, rewards),
           profiles(state, commands, table),
           jackpot(state, commands),
-          shop(state, commands, table) {
+          shop(state, commands, table),
+          // Sit-and-go and tournaments, played at the poker table's contest tables.
+          contests(state, commands, table) {
         table.addListener(rewards);
         table.addListener(analysis);
         table.addListener(talk);
@@ -54,6 +57,7 @@ struct OfflineServer::Parts {
     TableProfileService profiles;
     JackpotService jackpot;
     ShopService shop;
+    ContestService contests;
 
     /// A new login means that the game has left whatever table it was at.
     void leaveTables() {
@@ -149,6 +153,15 @@ bool OfflineServer::setCoins(std::int64_t coins) {
     if (change > 0 && !state.store.credit(player->id, change)) return false;
     if (change < 0 && !state.store.debit(player->id, -change)) return false;
     state.outbox.send(SocketKey::ProfileTMoney, std::to_string(player->coins));
+    return true;
+}
+
+bool OfflineServer::setLevel(int level) {
+    ServerState& state = parts_->state;
+    const Player* player = state.player();
+    if (!player || level < 1) return false;
+    state.store.setProgress(player->id, level, 0);
+    state.outbox.send(SocketKey::ProfileLevelUp, std::to_string(level));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,6 +13,8 @@ struct OwnEmoticon {
     std::string_view serial;
     std::string_view wid;
     std::string_view description;
+    /// How long a shop emoticon stays the player's, in seconds.
+    std::int64_t secondsLeft = 0;
 };
 
 /// The special emoticons that every player has.

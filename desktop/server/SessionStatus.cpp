@@ -99,9 +99,10 @@ Json::Value sessionStatusOf(const Player& player) {
     // The lobby joins with this blind as it stands, so it is the small blind that the join commands name.
     status["suggested_blind"] = textValue(suggestedLevel(normalRoomLevels(), player).smallBlind);
     status["remind_payment_message"] = "";
-    Json::Value noTournament(Json::objectValue);
-    noTournament["timeleft"] = "";
-    status["competetime"] = std::move(noTournament);
+    // The daily tournament is always under way, which the lobby's tournament tag shows.
+    Json::Value tournament(Json::objectValue);
+    tournament["timeleft"] = "0";
+    status["competetime"] = std::move(tournament);
     status["store_default_category"] = "";
     status["muid"] = player.id;
     return status;

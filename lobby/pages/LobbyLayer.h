@@ -89,7 +89,8 @@ private:
     void onAnnounce(const Text* text);
     void onExchangeDone(const Text* refusal);
     void onTableSelected(const LobbyTableSelectParam& selected);
-    void openCasino();
+    void openChooser(const LobbyTableSelectParam& selected);
+    void openCasino(const LobbyTableSelectParam& selected);
     void onPurchaseDone(const ShopMessageParam& message);
     void onEventTip(const LobbyEventParam& event);
     void showAchievementBadges();

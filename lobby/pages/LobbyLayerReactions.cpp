@@ -311,26 +311,33 @@ void LobbyLayer::showActivities() {
 }
 
 void LobbyLayer::onTableSelected(const LobbyTableSelectParam& selected) {
-    constexpr int kChooserZ = 10;
     switch (selected.getTableSelect()) {
     case TableSelect::Rooms:
-    case TableSelect::Tournaments:
-        if (Ref<LobbyClipLayer> chooser = LobbyClipLayer::createWithBaseLayer(*this, selected)) {
-            addChild(chooser, Point{}, kChooserZ);
-        }
-        return;
+    case TableSelect::Tournaments: return openChooser(selected);
     case TableSelect::QuickPlay: return post(GoQuickPlay);
-    case TableSelect::Casino: return openCasino();
+    case TableSelect::Casino: return openCasino(selected);
     }
 }
 
-void LobbyLayer::openCasino() {
+void LobbyLayer::openChooser(const LobbyTableSelectParam& selected) {
+    constexpr int kChooserZ = 10;
+    if (Ref<LobbyClipLayer> chooser = LobbyClipLayer::createWithBaseLayer(*this, selected)) {
+        addChild(chooser, Point{}, kChooserZ);
+    }
+}
+
+void LobbyLayer::openCasino(const LobbyTableSelectParam& selected) {
     constexpr int kCasinoLevel = 3;
     if (ownProfile().getLevel() < kCasinoLevel) {
         post(ShowLobbyDialog,
              LobbyDialogParam::create(LobbyDialogType::LevelTooLow, std::to_string(kCasinoLevel).c_str()));
     } else if (passCasinoGate(kCasinoMinimumCoins, "1萬", Table::Slots)) {
-        pushPage(seams::createVegasLobbyLayer());
+        // Until the casino's hub is built, its games are chosen like the rooms.
+        if (Ref<Layer> hub = seams::createVegasLobbyLayer()) {
+            pushPage(hub);
+        } else {
+            openChooser(selected);
+        }
     }
 }
 

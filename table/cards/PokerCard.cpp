@@ -5,6 +5,7 @@
 #include "core/toolbox/MusicUtility.h"
 #include "core/toolbox/Screen.h"
 #include "table/cards/PokersLayer.h"
+#include "table/seats/PlayersLayer.h"
 #include "table/seats/SeatLinks.h"
 #include "table/seats/SeatNotifications.h"
 
@@ -31,8 +32,10 @@ constexpr std::array<SeatCardPlace, 9> kSeatCardPlaces{{
     {0.8564815f, 0.8726852f, 0.42708334f},
     {0.7905093f, 0.806713f, 0.19097222f},
 }};
-constexpr float kOwnLeftX = 0.5717593f;
-constexpr float kOwnRightX = 0.6116898f;
+// The own cards keep the distance from the own seat that they have on the widest screen, so that the strength gauge
+// between them keeps its room on a narrower one.
+constexpr float kOwnLeftFromSeat = 58;
+constexpr float kOwnRightFromSeat = 78.5f;
 constexpr float kOwnY = 0.28819445f;
 constexpr Point kNowhere{-1000, -1000};
 
@@ -83,7 +86,8 @@ Point PokerCard::dealerPoint() {
 }
 
 Point PokerCard::ownCardPoint(bool left) {
-    return {(left ? kOwnLeftX : kOwnRightX) * visibleSize().width, kOwnY * visibleSize().height};
+    return {PlayersLayer::getPlayerPosByNum(0).x + (left ? kOwnLeftFromSeat : kOwnRightFromSeat),
+            kOwnY * visibleSize().height};
 }
 
 bool PokerCard::init(std::string_view name) {

@@ -35,6 +35,8 @@ public:
     virtual void setTipStatus(GameTipsType status) = 0;
     /// The display position whose chair shows a value that the chair mapping gave; the identity on ring tables.
     virtual int sngTransformBack(int value) const = 0;
+    /// The own hand-strength analysis as the table last reported it: 1 on, -1 off, 0 locked.
+    virtual int getCaStatus() const = 0;
 
     // The seat widgets.
 

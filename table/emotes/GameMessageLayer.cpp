@@ -13,25 +13,62 @@ constexpr Size kPlatePadding{18, 10};
 
 constexpr float kGrowSeconds = 0.3f, kStaySeconds = 4, kShrinkSeconds = 0.3f;
 
-/// Where a bubble stands from its seat's centre, by shape: centred when its text fits the seat's plate, otherwise
-/// held at one edge so that it grows away from the table's rim.
+/// The side of the seat's plate that a bubble stands on.
+enum class Side { Left, Right, Below, Above };
+
+/// Where a bubble stands: beside its seat towards the table's middle, or over or under it where the seats above and
+/// below leave no room. `anchor` is the bubble's point that is held: a bubble beside a seat rises from the seat's
+/// middle (anchor y 0) or hangs from it (1), so that it passes between the seats above and below; a bubble over or
+/// under a seat is centred on it while its text fits the plate, and otherwise grows from one edge of the plate (anchor
+/// x 0 grows right, 1 left).
 struct BubblePlace {
-    Point narrow;
-    Point wide;
-    Point wideAnchor;
-    /// The tail hangs under the bubble, or sits on top of it.
-    bool tailBelow;
-    bool tailMirrored;
-    float tailTurn;
+    Side side;
+    Point anchor;
 };
 
-constexpr std::array<BubblePlace, 5> kPlaces{{
-    {{0, 16.9f}, {38.6f, 16.9f}, {1, 0.5f}, true, false, -90},
-    {{0, -33.7f}, {38.6f, -33.7f}, {1, 0.5f}, false, true, -90},
-    {{0, 16.9f}, {-33.8f, 16.9f}, {0, 0.5f}, true, true, 90},
-    {{0, -33.7f}, {-33.8f, -33.7f}, {0, 0.5f}, false, false, 90},
-    {{0, 48.2f}, {14.9f, 48.2f}, anchor::Center, true, true, 90},
+constexpr std::array<BubblePlace, 9> kPlaces{{
+    {Side::Left, {1, 0}},
+    {Side::Left, {1, 1}},
+    {Side::Right, {0, 0}},
+    {Side::Right, {0, 1}},
+    {Side::Below, {1, 1}},
+    {Side::Below, {0, 1}},
+    {Side::Above, {1, 0}},
+    {Side::Above, {0, 0}},
+    {Side::Above, {0.5f, 0}},
 }};
+
+/// The tail bridges the room between the plate and the bubble, its end tucked under the bubble.
+constexpr float kTailGap = 1;
+constexpr float kTailTucked = 1;
+constexpr float kTailTurn = 90;
+/// Beside a seat, the tail stays this far inside the bubble's near corner.
+constexpr float kTailInset = 2;
+
+/// Puts the bubble on its side of the plate and the tail between them. The tail's picture points left, so its length
+/// is its width.
+void placeBubble(Node& bubble, Sprite& tail, const BubblePlace& place, bool narrow, Size plate) {
+    const Size tailSize = tail.getContentSize();
+    const float tailFromPlate = kTailGap + tailSize.width / 2;
+    const float bubbleFromPlate = kTailGap + tailSize.width - kTailTucked;
+    const Point half{plate.width / 2, plate.height / 2};
+    if (place.side == Side::Left || place.side == Side::Right) {
+        const float side = place.side == Side::Left ? -1.0f : 1.0f;
+        const float corner = tailSize.height / 2 + kTailInset;
+        bubble.setAnchorPoint(place.anchor);
+        bubble.setPosition({side * (half.x + bubbleFromPlate), (place.anchor.y - 0.5f) * 2 * corner});
+        tail.setPosition({side * (half.x + tailFromPlate), 0});
+        tail.setFlipX(place.side == Side::Left);
+        return;
+    }
+    const float side = place.side == Side::Below ? -1.0f : 1.0f;
+    const Point anchor{narrow ? 0.5f : place.anchor.x, place.anchor.y};
+    bubble.setAnchorPoint(anchor);
+    bubble.setPosition({(anchor.x - 0.5f) * 2 * half.x, side * (half.y + bubbleFromPlate)});
+    tail.setPosition({0, side * (half.y + tailFromPlate)});
+    // Turned a quarter towards the plate: down from a bubble over it, up from one under it.
+    tail.setRotation(side * -kTailTurn);
+}
 
 /// The phrase, wrapped into a narrow box when it is too long for one line.
 Ref<Label> phraseLabel(std::string_view text) {
@@ -50,7 +87,7 @@ Ref<Label> phraseLabel(std::string_view text) {
 
 // One bubble
 
-bool GameMessageNode::init(std::string_view text, GameMessageType type, float plateWidth) {
+bool GameMessageNode::init(std::string_view text, GameMessageType type, Size plate) {
     setCascadeOpacity(true);
     const float oneLine = Label::create(text, {.size = kTextSize})->getContentSize().width;
     label_ = phraseLabel(text);
@@ -60,17 +97,7 @@ bool GameMessageNode::init(std::string_view text, GameMessageType type, float pl
     bubble_->addChild(label_, Point{bubble_->getContentSize().width, bubble_->getContentSize().height} / 2);
     tail_ = Sprite::create("face_bg_conversation_02.png");
 
-    const BubblePlace& place = kPlaces[static_cast<std::size_t>(type)];
-    const bool narrow = oneLine <= plateWidth;
-    bubble_->setAnchorPoint(narrow ? anchor::Center : place.wideAnchor);
-    bubble_->setPosition(narrow ? place.narrow : place.wide);
-    const float bubbleY = bubble_->getPosition().y;
-    const float bubbleHigh = bubble_->getContentSize().height;
-    float tailY = place.tailBelow ? bubbleY - bubbleHigh / 2 + 1 : bubbleY + bubbleHigh / 2;
-    if (type == GameMessageType::OverOwnSeat) tailY = bubbleY - tail_->getContentSize().height + 1;
-    tail_->setPosition({0, tailY});
-    tail_->setFlipX(place.tailMirrored);
-    tail_->setRotation(place.tailTurn);
+    placeBubble(*bubble_, *tail_, kPlaces[static_cast<std::size_t>(type)], oneLine <= plate.width, plate);
     addChild(tail_);
     addChild(bubble_);
     setVisible(false);
@@ -93,13 +120,15 @@ void GameMessageNode::close() {
 
 GameMessageType GameMessageLayer::typeFor(int display) {
     switch (display) {
-    case 7: return GameMessageType::RightAbove;
-    case 1:
-    case 5:
-    case 6: return GameMessageType::RightBelow;
-    case 2: return GameMessageType::LeftAbove;
     case 0: return GameMessageType::OverOwnSeat;
-    default: return GameMessageType::LeftBelow;
+    case 1: return GameMessageType::AboveGrowingRight;
+    case 2: return GameMessageType::RightOfLowerSeat;
+    case 3: return GameMessageType::RightOfUpperSeat;
+    case 4: return GameMessageType::BelowGrowingRight;
+    case 5: return GameMessageType::BelowGrowingLeft;
+    case 6: return GameMessageType::LeftOfUpperSeat;
+    case 7: return GameMessageType::LeftOfLowerSeat;
+    default: return GameMessageType::AboveGrowingLeft;
     }
 }
 
@@ -109,12 +138,12 @@ bool GameMessageLayer::init() {
 }
 
 void GameMessageLayer::showMessage(std::string_view text, int display) {
-    const float plateWidth = Sprite::create("users_bg.png")->getContentSize().width;
+    const Size plate = Sprite::create("users_bg.png")->getContentSize();
     if (auto* previous = getChildByTag<GameMessageNode>(display)) {
         previous->setTag(kClosingTag);
         previous->close();
     }
-    Ref<GameMessageNode> bubble = GameMessageNode::create(text, typeFor(display), plateWidth);
+    Ref<GameMessageNode> bubble = GameMessageNode::create(text, typeFor(display), plate);
     bubble->setTag(display);
     addChild(bubble, PlayersLayer::getPlayerPosByNum(display));
     bubble->show();

@@ -6,8 +6,19 @@
 
 namespace morvo {
 
-/// The shape of a speech bubble: on which side of the seat it stands and where its tail points.
-enum class GameMessageType : int { RightAbove = 0, RightBelow = 1, LeftAbove = 2, LeftBelow = 3, OverOwnSeat = 4 };
+/// The shape of a speech bubble: on which side of the seat's plate it stands, clear of the plate, and which way it
+/// grows when its text is wider than the plate. Its tail points at the seat.
+enum class GameMessageType : int {
+    LeftOfLowerSeat,
+    LeftOfUpperSeat,
+    RightOfLowerSeat,
+    RightOfUpperSeat,
+    BelowGrowingLeft,
+    BelowGrowingRight,
+    AboveGrowingLeft,
+    AboveGrowingRight,
+    OverOwnSeat,
+};
 
 /// A speech bubble: a stretched plate around the phrase, and its tail towards the seat. Hidden until `show`.
 class GameMessageNode : public Creatable<GameMessageNode, Node> {
@@ -16,7 +27,8 @@ public:
     static constexpr float kWrapWidth = 200;
     static constexpr float kBoxWidth = 140;
 
-    bool init(std::string_view text, GameMessageType type, float plateWidth);
+    /// `plate` is the size of a seat's plate, which the bubble stays clear of.
+    bool init(std::string_view text, GameMessageType type, Size plate);
 
     /// Grows in, stays 4 s, shrinks away and goes.
     void show();

@@ -21,6 +21,9 @@ constexpr Point kFingerNudge{-2.5f, 2.5f};
 constexpr Opacity kDimmed = 128;
 constexpr int kMarkerZ = 1;
 constexpr int kFingerZ = 2;
+/// The top centre's ring frames the dealer's head and shoulders, which stand above the tip button.
+constexpr Size kDealerRing{50, 40};
+constexpr Point kDealerRingRise{0, 6};
 
 Ref<Sprite> tintedMarker(Color tint) {
     Ref<Sprite> ring = Sprite::create("users_bg_red.png");
@@ -44,6 +47,11 @@ bool AimNode::init(int position) {
     point_ = PlayersLayer::getPlayerPosByNum(position);
     marker_ = MenuButton::create({.normal = tintedMarker(kMarkerTint), .pressed = tintedMarker(kPressedTint)},
                                  [this] { aimMenuClick(); });
+    if (position == kTableTop) {
+        point_ = point_ + kDealerRingRise;
+        const Size ring = marker_->getContentSize();
+        if (!ring.isEmpty()) marker_->setScale(kDealerRing.width / ring.width, kDealerRing.height / ring.height);
+    }
     Ref<Menu> menu = Menu::create(kMenuPriority);
     menu->addChild(marker_, point_);
     addChild(menu, Point{}, kMarkerZ);

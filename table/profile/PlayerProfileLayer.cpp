@@ -20,7 +20,7 @@
 #include "core/widgets/Buttons.h"
 #include "core/widgets/BvSprite.h"
 #include "lobby/LobbyDialogLayer.h"
-#include "table/scene/GameLayer.h"
+#include "table/decor/TableLinks.h"
 #include "table/seats/SeatNotifications.h"
 
 namespace morvo {
@@ -36,7 +36,8 @@ constexpr float kCloseX = 136, kCloseY = 0.9479167f;
 constexpr float kPhotoX = 74, kPhotoY = 0.8645833f;
 constexpr float kPhotoSide = 56;
 constexpr float kWornSide = 30;
-constexpr Point kAccessoryFromPhoto{-36, -16}, kMedalFromPhoto{36, -16}, kAnalysisFromPhoto{36, 16};
+// The analysis switch stands over the accessory, where the close button leaves it room on the narrowest screens.
+constexpr Point kAccessoryFromPhoto{-36, -16}, kMedalFromPhoto{36, -16}, kAnalysisFromPhoto{-36, 16};
 constexpr float kTextX = 16;
 
 constexpr float kNameY = 0.7291667f, kNameSize = 12, kNameClip = 105, kNameClipHigh = 20, kMoreX = 110;
@@ -331,7 +332,7 @@ void PlayerProfileLayer::openShopButtonClick() {
 }
 
 void PlayerProfileLayer::cardAnalyseButtonClick() {
-    const GameLayer* table = GameLayer::gameLayer();
+    const TableLinks* table = TableLinks::current();
     if (!table || !GameGlobal::dataModal) return;
     if (runningSceneTag() != SceneTag::Game || GameGlobal::dataModal->gameData->getGameType() > kLastRingType) {
         analysisItem_->setVisible(false);
@@ -447,7 +448,7 @@ void PlayerProfileLayer::refreshButton() {
 
 void PlayerProfileLayer::refreshCardAnalyseButton() {
     if (!record_) return;
-    const GameLayer* table = GameLayer::gameLayer();
+    const TableLinks* table = TableLinks::current();
     const bool shown = runningSceneTag() == SceneTag::Game && table && GameGlobal::dataModal &&
                        GameGlobal::dataModal->gameData->getGameType() <= kLastRingType && record_->getIsMe();
     analysisItem_->setVisible(shown);

@@ -5,6 +5,7 @@
 
 #include "core/Prelude.h"
 #include "core/data/TargetNotifier.h"
+#include "core/data/compete/CompeteData.h"
 #include "core/data/lobby/LobbyDialogType.h"
 #include "core/data/table/KeyValueParam.h"
 #include "core/data/table/RewardLayerParam.h"
@@ -29,8 +30,6 @@ class SitsLayer;
 class SpotLightLayer;
 class UILayer;
 
-/// A sit-and-go table starts a new game: the controller forgets the seats.
-inline constexpr Notification<> SNGRestartProcess{"NotifySNGRestartProcess"};
 /// The reward pop-up opens at once.
 inline constexpr Notification<RewardLayerParam> ShowRewardLayer{"NotifyShowRewardLayer"};
 /// The own turn has come: the emoticon picker closes.

@@ -21,6 +21,8 @@
 #include "lobby/LobbyDialogLayer.h"
 #include "lobby/shop/ShopLayer.h"
 #include "lobby/shop/ShopMessageLayer.h"
+#include "lobby/tournaments/SNGRankDialogLayer.h"
+#include "lobby/tournaments/TournamentDialogLayer.h"
 #include "table/analysis/CardAnalysisMessageLayer.h"
 #include "table/controls/ControlNotifications.h"
 #include "table/controls/RaiseLayer.h"
@@ -111,16 +113,21 @@ void GameScene::observeRequests() {
         post(CloseGameDialog);
         addPopUp(LobbyDialogLayer::create(param->getDialogType(), param->getDialogString().c_str()), kLobbyDialogZ);
     });
-    observe(ShowTournamentDialog, [](RacePrizeParam* prize) {
+    observe(ShowTournamentDialog, [this](RacePrizeParam* prize) {
         const GameData& table = *model().gameData;
-        if (!prize || table.getGetRaceRank() <= 0 || table.getGameType() <= GameData::kVipTable) return;
-        // PENDING(TournamentDialogLayer): the prize dialog at z 10
+        // A result without its prize record still opens, with empty prizes.
+        if (table.getGetRaceRank() <= 0 || table.getGameType() <= GameData::kVipTable) return;
+        addPopUp(TournamentDialogLayer::createWithRacePrizeParam(prize), TournamentDialogLayer::kZOrder);
     });
-    observe(ShowSNGTournamentDialog, [](RacePrizeParam*) {
-        // PENDING(TournamentDialogLayer): the prize dialog at z 10
+    observe(ShowSNGTournamentDialog, [this](RacePrizeParam* prize) {
+        if (prize) addPopUp(TournamentDialogLayer::createWithRacePrizeParam(prize), TournamentDialogLayer::kZOrder);
     });
-    observe(ShowSNGendRankDialog, [](Array*) {
-        // PENDING(SNGRankDialogLayer): close an open prize dialog, then the ranking at z 10
+    observe(ShowSNGendRankDialog, [this](Array* ranks) {
+        if (!ranks) return;
+        if (auto* prize = getChildByTag<TournamentDialogLayer>(TournamentDialogLayer::kTag)) {
+            prize->forceCloseDialog();
+        }
+        addPopUp(SNGRankDialogLayer::createWithRankArray(*ranks), SNGRankDialogLayer::kZOrder);
     });
     observe(BuyShopDone, [this](ShopMessageParam* result) {
         if (result && result->getCode() == -1) return;

@@ -38,6 +38,10 @@ int TableWiring::sngTransformBack(int value) const {
     return table_.sngTransformBack(value);
 }
 
+int TableWiring::getCaStatus() const {
+    return table_.getCaStatus();
+}
+
 void TableWiring::busydone() {
     table_.busydone();
 }

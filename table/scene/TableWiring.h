@@ -25,6 +25,7 @@ public:
     int getMyPos() const override;
     int sngTransform(int display) const override;
     int sngTransformBack(int value) const override;
+    int getCaStatus() const override;
     void busydone() override;
     void nextCmd() override;
     void prebusydoneDelay(float seconds) override;

@@ -47,6 +47,7 @@ struct FakeLinks : morvo::TableLinks {
         calls.push_back(fmt::format("tipStatus {}", static_cast<int>(status)));
     }
     int sngTransformBack(int value) const override { return value; }
+    int getCaStatus() const override { return caStatus; }
 
     bool isPlayerShown(int seat) const override { return seat >= 0 && seat < 9 && shown[seat]; }
     engine::Point getPlayerPosByNum(int display) const override { return {static_cast<float>(40 * display), 30}; }
@@ -89,6 +90,7 @@ struct FakeLinks : morvo::TableLinks {
     }
 
     bool loaded = true;
+    int caStatus = 0;
     bool replacingRoom = false;
     bool shown[9] = {};
     bool meFolded = false;

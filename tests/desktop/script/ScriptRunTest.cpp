@@ -222,10 +222,19 @@ TEST_F(ScriptRun, PostsNamedNotificationsWithANumberOrText) {
     EXPECT_EQ(run.status, 0);
 }
 
+TEST_F(ScriptRun, TapsAndDragsFromWhereAnItemStands) {
+    // A drag that begins on the button and ends within it presses it; one from beside it does not.
+    EXPECT_EQ(play("drag-from 2 1 0.1 Buy\nsent buy\n").status, 0);
+    EXPECT_EQ(play("drag-from 2 1 0.1 Lobby\nunsent buy\n").status, 0);
+    // A tap beside an item: 50 points over the Alert button is empty, 50 points under it stands Buy.
+    EXPECT_EQ(play("tap-at 0 50 Alert\nunsent buy\ntap-at 0 -50 Alert\nsent buy\n").status, 0);
+}
+
 TEST_F(ScriptRun, RefusesBadCommands) {
     for (const std::string_view script :
          {"frobnicate\n", "wait soon\n", "wait -1\n", "recv five\n", "tap Nothing like it\n", "tap-at 1 y\n",
-          "drag 1 2 3 4\n", "back now\n", "key escape\n", "tap Hidden\n", "tap Under a hidden parent\n",
+          "tap-at 1 2 Nothing like it\n", "drag 1 2 3 4\n", "drag-from 10 0 0.2 Nothing like it\n",
+          "drag-from 10 0 soon Lobby\n", "back now\n", "key escape\n", "tap Hidden\n", "tap Under a hidden parent\n",
           "tap Away\n"}) {
         EXPECT_EQ(play(script).status, 1) << script;
     }

@@ -122,6 +122,9 @@ TEST_F(LobbyTest, TheInvitationAndItemListsCarryWhatTheGameKeeps) {
         EXPECT_LE(list.size(), 10u) << "the game reads ten at most";
         for (const Json::Value& emoticon : list) EXPECT_TRUE(emoticon["wid"].isString()) << command;
     }
+    // Each shop emoticon has time left, which its picture shows.
+    for (const Json::Value& emoticon : answerTo("store_mood_backpack", SocketKey::TableStoreMoodList))
+        EXPECT_GT(emoticon["expire"].asInt64(), 0);
     EXPECT_EQ(answerTo("slot9_info", SocketKey::SlotFreeEvent)["EventEndTime"].asString(), "-1");
 }
 

@@ -119,12 +119,14 @@ TEST_F(LobbyLayerTest, TheTableButtonsOpenTheChooserPlayAtOnceOrGuardTheCasino) 
         if (c.box) {
             EXPECT_THAT(boxes, ElementsAre(c.box)) << c.level << " " << c.coins;
         } else {
-            // The casino hub is asked for; no box stands in its way.
+            // The casino hub is asked for; no box stands in its way. Until it is built, the casino's games are
+            // chosen like the rooms.
             EXPECT_THAT(boxes, testing::IsEmpty());
+            EXPECT_EQ(countOf<LobbyClipLayer>(home()), 2);
         }
     }
     post(TableSelected);
-    EXPECT_EQ(countOf<LobbyClipLayer>(home()), 1);
+    EXPECT_EQ(countOf<LobbyClipLayer>(home()), 2);
 }
 
 TEST_F(LobbyLayerTest, TheBadgesCountWhatWaitsOnTheirButtons) {

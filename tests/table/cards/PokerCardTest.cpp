@@ -57,7 +57,8 @@ TEST_F(PokerCardTest, PlaceNumbersFollowTheRotation) {
 TEST_F(PokerCardTest, OwnCardsStandAtTheirOwnPlaces) {
     Ref<PokerCard> own = card(kOwnLeftCardTag, 9);
     const Size screen = visibleSize();
-    EXPECT_EQ(own->getPosition(), (Point{0.5717593f * screen.width, 0.28819445f * screen.height}));
+    // Beside the own seat, at the same distance on every screen, with the strength gauge's room between.
+    EXPECT_EQ(own->getPosition(), (Point{PlayersLayer::getPlayerPosByNum(0).x + 58, 0.28819445f * screen.height}));
     own->adjPos(5);
     EXPECT_EQ(own->getPosition(), own->getBasePoint());
     EXPECT_FLOAT_EQ(own->getScaleX(), 0.7f);

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "lobby/LobbyDialogLayer.h"
 #include "table/emotes/EmoticonAnimationPlayer.h"
 #include "table/emotes/EmoticonManage.h"
@@ -92,13 +94,25 @@ TEST_F(EmoticonPlaybackTest, ChangingRoomClearsEverySeat) {
     EXPECT_THAT(player->getChildren(), IsEmpty());
 }
 
-TEST_F(EmoticonPlaybackTest, EverySeatHasItsBubbleShape) {
-    const std::array<GameMessageType, 9> expected{
-        GameMessageType::OverOwnSeat, GameMessageType::RightBelow, GameMessageType::LeftAbove,
-        GameMessageType::LeftBelow,   GameMessageType::LeftBelow,  GameMessageType::RightBelow,
-        GameMessageType::RightBelow,  GameMessageType::RightAbove, GameMessageType::LeftBelow};
-    for (int display = 0; display < 9; ++display)
-        EXPECT_EQ(GameMessageLayer::typeFor(display), expected[static_cast<std::size_t>(display)]) << display;
+TEST_F(EmoticonPlaybackTest, EveryBubbleStandsClearOfItsSeatTowardsTheTable) {
+    using enum GameMessageType;
+    const std::array<GameMessageType, 9> expected{OverOwnSeat,      AboveGrowingRight, RightOfLowerSeat,
+                                                  RightOfUpperSeat, BelowGrowingRight, BelowGrowingLeft,
+                                                  LeftOfUpperSeat,  LeftOfLowerSeat,   AboveGrowingLeft};
+    const Size plate = Sprite::create("users_bg.png")->getContentSize();
+    const Rect plateBox{{-plate.width / 2, -plate.height / 2}, plate};
+    const Rect nearPlate{plateBox.origin - Point{2, 2}, {plate.width + 4, plate.height + 4}};
+    for (int display = 0; display < 9; ++display) {
+        const GameMessageType type = GameMessageLayer::typeFor(display);
+        EXPECT_EQ(type, expected[static_cast<std::size_t>(display)]) << display;
+        // Neither a short phrase nor a wrapped one covers the seat's name or chips; the tail reaches back to the seat.
+        for (const std::string& phrase : {std::string("嗨"), std::string(30, 'M')}) {
+            Ref<GameMessageNode> bubble = GameMessageNode::create(phrase, type, plate);
+            EXPECT_FALSE(bubble->getBubble()->getBoundingBox().intersects(plateBox)) << display << " " << phrase;
+            EXPECT_TRUE(bubble->getBubble()->getBoundingBox().intersects(bubble->getTail()->getBoundingBox()));
+            EXPECT_TRUE(bubble->getTail()->getBoundingBox().intersects(nearPlate)) << display;
+        }
+    }
 }
 
 TEST_F(EmoticonPlaybackTest, LongPhrasesWrapIntoANarrowBox) {
@@ -111,13 +125,15 @@ TEST_F(EmoticonPlaybackTest, LongPhrasesWrapIntoANarrowBox) {
     ASSERT_LT(longWidth, 2 * GameMessageNode::kBoxWidth);
     const float line = Label::create(shortPhrase, {.size = 14})->getContentSize().height;
 
-    Ref<GameMessageNode> narrow = GameMessageNode::create(shortPhrase, GameMessageType::RightAbove, 58);
+    const Size plate{58, 84};
+    Ref<GameMessageNode> narrow = GameMessageNode::create(shortPhrase, GameMessageType::AboveGrowingLeft, plate);
     EXPECT_FLOAT_EQ(narrow->getLabel()->getContentSize().width, shortWidth);
-    Ref<GameMessageNode> wrapped = GameMessageNode::create(longPhrase, GameMessageType::RightAbove, 58);
+    Ref<GameMessageNode> wrapped = GameMessageNode::create(longPhrase, GameMessageType::AboveGrowingLeft, plate);
     EXPECT_FLOAT_EQ(wrapped->getLabel()->getContentSize().width, GameMessageNode::kBoxWidth);
     EXPECT_NEAR(wrapped->getLabel()->getContentSize().height, line * 2.05f, 0.5f);
-    // Wider than the seat's plate, the bubble grows away from the seat; the plate holds its text with a margin.
-    EXPECT_EQ(wrapped->getBubble()->getAnchorPoint(), (Point{1, 0.5f}));
+    // Wider than the seat's plate, the bubble grows from the plate's edge; the plate holds its text with a margin.
+    EXPECT_EQ(wrapped->getBubble()->getAnchorPoint(), (Point{1, 0}));
+    EXPECT_FLOAT_EQ(wrapped->getBubble()->getPosition().x, 29);
     EXPECT_FLOAT_EQ(wrapped->getBubble()->getContentSize().width, GameMessageNode::kBoxWidth + 18);
 }
 
@@ -127,8 +143,9 @@ TEST_F(EmoticonPlaybackTest, APhraseStandsBesideItsSeatAndANewOneReplacesIt) {
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->isVisible());
     // Over the own seat, and centred while it fits the seat's plate.
-    EXPECT_FLOAT_EQ(first->getBubble()->getPosition().y, 48.2f);
-    EXPECT_EQ(first->getBubble()->getAnchorPoint(), anchor::Center);
+    EXPECT_GT(first->getBubble()->getPosition().y, 0);
+    EXPECT_FLOAT_EQ(first->getBubble()->getPosition().x, 0);
+    EXPECT_EQ(first->getBubble()->getAnchorPoint(), (Point{0.5f, 0}));
     bubbles->showMessage("再會啦", 0);
     EXPECT_EQ(first->getTag(), GameMessageLayer::kClosingTag);
     wait(0.5f);

@@ -3,6 +3,7 @@
 #include "lobby/LobbyDialogLayer.h"
 #include "table/profile/PlayerProfileLayer.h"
 #include "table/seats/SeatNotifications.h"
+#include "tests/table/TableLinksFixture.h"
 #include "tests/table/emotes/EmotesFixture.h"
 
 using namespace morvo;
@@ -109,6 +110,35 @@ TEST_F(PlayerProfileLayerTest, FriendAndGiftButtonsFollowWhoseCardItIs) {
     EXPECT_FALSE(card->getAddFriendItem()->isVisible());
     EXPECT_FALSE(card->getSendGiftItem()->isVisible());
     EXPECT_FALSE(card->getAnalysisItem()->isVisible());
+}
+
+TEST_F(PlayerProfileLayerTest, TheOwnCardSwitchesTheAnalysisAsTheTableReportsIt) {
+    table_test::FakeLinks table;
+    setSceneTag(scene(), SceneTag::Game);
+    listen(GameSimpleAlert);
+    MenuButton& analysis = *card->getAnalysisItem();
+    table.caStatus = -1;
+    open(0);
+    ASSERT_TRUE(analysis.isVisible());
+    ASSERT_TRUE(analysis.isEnabled());
+    host.clear();
+    card->cardAnalyseButtonClick();
+    EXPECT_THAT(host.sentLines(), ElementsAre("control_card_analysis 1"));
+    // Held until the table answers: locked it stays disabled, on it offers to switch off.
+    EXPECT_FALSE(analysis.isEnabled());
+    table.caStatus = 0;
+    post(UpdateCardAnalyse);
+    EXPECT_FALSE(analysis.isEnabled());
+    table.caStatus = 1;
+    post(UpdateCardAnalyse);
+    ASSERT_TRUE(analysis.isEnabled());
+    card->cardAnalyseButtonClick();
+    EXPECT_THAT(host.sentLines(), ElementsAre("control_card_analysis 1", "control_card_analysis 0"));
+    EXPECT_THAT(heard,
+                ElementsAre("NotifyGameSimpleAlert 牌力分析已開啟", "NotifyGameSimpleAlert 牌力分析於下一回合關閉"));
+    // Another player's card has no switch.
+    open(3);
+    EXPECT_FALSE(analysis.isVisible());
 }
 
 TEST_F(PlayerProfileLayerTest, AtTheBonusTableTheCardOnlyShows) {
