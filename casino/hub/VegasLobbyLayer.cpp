@@ -1,5 +1,6 @@
 #include "casino/hub/VegasLobbyLayer.h"
 
+#include "casino/blackjack/BlackJackLayer.h"
 #include "casino/common/LedLayer.h"
 #include "core/app/Seams.h"
 #include "core/bridge/DataProcess.h"
@@ -266,7 +267,7 @@ void VegasLobbyLayer::selectMachineClick(MenuItem& sender) {
     if (stack && !stack->isSlideIdle()) return;
     if (&sender == getIcon(Game::Bonus)) return joinBonusTable();
     if (!LayerPushScene::running()) return;
-    if (&sender == getIcon(Game::BlackJack)) return pushPage(seams::createBlackJackLayer());
+    if (&sender == getIcon(Game::BlackJack)) return pushPage(BlackJackLayer::create());
     if (&sender == rulesButton_) return pushPage(EntertainmentIntroLayer::create());
     // PENDING(SlotLayer_A): push SlotLayer_A::create() for the first machine's icon
     // PENDING(SlotLayer_B): push SlotLayer_B::create() for the second machine's icon

@@ -1,5 +1,6 @@
 #include "desktop/server/OfflineServer.h"
 
+#include "desktop/server/BlackjackService.h"
 #include "desktop/server/BonusTableService.h"
 #include "desktop/server/CommandTable.h"
 #include "desktop/server/ContestService.h"
@@ -39,7 +40,8 @@ struct OfflineServer::Parts {
           jackpot(state, commands),
           shop(state, commands, table),
           // Sit-and-go and tournaments, played at the poker table's contest tables.
-          contests(state, commands, table) {
+          contests(state, commands, table),
+          blackjack(state, commands) {
         table.addListener(rewards);
         table.addListener(analysis);
         table.addListener(talk);
@@ -58,11 +60,13 @@ struct OfflineServer::Parts {
     JackpotService jackpot;
     ShopService shop;
     ContestService contests;
+    BlackjackService blackjack;
 
     /// A new login means that the game has left whatever table it was at.
     void leaveTables() {
         table.abandon();
         bonusTable.abandon();
+        blackjack.abandon();
     }
 };
 

@@ -89,8 +89,7 @@ private:
     void onAnnounce(const Text* text);
     void onExchangeDone(const Text* refusal);
     void onTableSelected(const LobbyTableSelectParam& selected);
-    void openChooser(const LobbyTableSelectParam& selected);
-    void openCasino(const LobbyTableSelectParam& selected);
+    void openCasino();
     void onPurchaseDone(const ShopMessageParam& message);
     void onEventTip(const LobbyEventParam& event);
     void showAchievementBadges();

@@ -311,33 +311,26 @@ void LobbyLayer::showActivities() {
 }
 
 void LobbyLayer::onTableSelected(const LobbyTableSelectParam& selected) {
+    constexpr int kChooserZ = 10;
     switch (selected.getTableSelect()) {
     case TableSelect::Rooms:
-    case TableSelect::Tournaments: return openChooser(selected);
+    case TableSelect::Tournaments:
+        if (Ref<LobbyClipLayer> chooser = LobbyClipLayer::createWithBaseLayer(*this, selected)) {
+            addChild(chooser, Point{}, kChooserZ);
+        }
+        return;
     case TableSelect::QuickPlay: return post(GoQuickPlay);
-    case TableSelect::Casino: return openCasino(selected);
+    case TableSelect::Casino: return openCasino();
     }
 }
 
-void LobbyLayer::openChooser(const LobbyTableSelectParam& selected) {
-    constexpr int kChooserZ = 10;
-    if (Ref<LobbyClipLayer> chooser = LobbyClipLayer::createWithBaseLayer(*this, selected)) {
-        addChild(chooser, Point{}, kChooserZ);
-    }
-}
-
-void LobbyLayer::openCasino(const LobbyTableSelectParam& selected) {
+void LobbyLayer::openCasino() {
     constexpr int kCasinoLevel = 3;
     if (ownProfile().getLevel() < kCasinoLevel) {
         post(ShowLobbyDialog,
              LobbyDialogParam::create(LobbyDialogType::LevelTooLow, std::to_string(kCasinoLevel).c_str()));
     } else if (passCasinoGate(kCasinoMinimumCoins, "1萬", Table::Slots)) {
-        // Until the casino's hub is built, its games are chosen like the rooms.
-        if (Ref<Layer> hub = seams::createVegasLobbyLayer()) {
-            pushPage(hub);
-        } else {
-            openChooser(selected);
-        }
+        pushPage(seams::createVegasLobbyLayer());
     }
 }
 

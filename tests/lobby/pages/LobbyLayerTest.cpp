@@ -119,14 +119,12 @@ TEST_F(LobbyLayerTest, TheTableButtonsOpenTheChooserPlayAtOnceOrGuardTheCasino) 
         if (c.box) {
             EXPECT_THAT(boxes, ElementsAre(c.box)) << c.level << " " << c.coins;
         } else {
-            // The casino hub is asked for; no box stands in its way. Until it is built, the casino's games are
-            // chosen like the rooms.
+            // The casino hub is asked for; no box stands in its way.
             EXPECT_THAT(boxes, testing::IsEmpty());
-            EXPECT_EQ(countOf<LobbyClipLayer>(home()), 2);
         }
     }
     post(TableSelected);
-    EXPECT_EQ(countOf<LobbyClipLayer>(home()), 2);
+    EXPECT_EQ(countOf<LobbyClipLayer>(home()), 1);
 }
 
 TEST_F(LobbyLayerTest, TheBadgesCountWhatWaitsOnTheirButtons) {
