@@ -11,7 +11,7 @@
 #include "core/toolbox/Screen.h"
 #include "core/toolbox/text/StringTables.h"
 #include "core/widgets/BvNumberLabel.h"
-#include "core/widgets/BvSpriteBatchNode.h"
+#include "lobby/pages/PageCoins.h"
 #include "lobby/shop/PointToMoneyLayer.h"
 
 namespace morvo {
@@ -21,7 +21,6 @@ namespace {
 const Setting<bool> AppierAddPurchaseEvent2{"AppierAddPurchaseEvent2", false};
 
 // Places from the page's corners; W and H are the visible size.
-constexpr float kBackX = 21, kBackFromTop = 13.5f;
 constexpr float kHomeTabFromRight = 35, kExchangeTabFromRight = 105, kTabFromTop = 15;
 constexpr Point kDividerOffset{-35, 0};
 constexpr Size kTab{69, 32};
@@ -33,7 +32,6 @@ constexpr float kAmountSize = 12, kIconScale = 0.8f;
 constexpr Color kAmountColour{40, 40, 40};
 /// The web view leaves the title and the bar uncovered.
 constexpr float kWebViewTop = 45;
-constexpr Opacity kPressedOpacity = 150;
 constexpr Color kShade{0, 0, 0};
 constexpr Opacity kShadeOpacity = 150;
 /// After a refresh the engine runs this long, so that the new figures are drawn before it rests again.
@@ -41,7 +39,7 @@ constexpr float kRedrawSeconds = 0.52f;
 constexpr std::string_view kRepause = "repause";
 
 constexpr int kPictureZ = INT_MIN, kShadeZ = INT_MIN + 1;
-constexpr int kTitleZ = 5, kDividerZ = 5, kTabZ = 6, kBarZ = 6, kBackZ = 10, kAmountZ = 11;
+constexpr int kDividerZ = 5, kTabZ = 6, kBarZ = 6, kAmountZ = 11;
 
 ProfileParam& ownProfile() {
     return *GameGlobal::dataModal->profileData->profileParam;
@@ -99,15 +97,7 @@ bool PurchaseLayer::init(std::string_view address) {
     addChild(Sprite::create("background/lobby_background.jpg"), Point{visible.width / 2, visible.height / 2},
              kPictureZ);
     addChild(ColorLayer::create(kShade, kShadeOpacity, visible), kShadeZ);
-    addChild(TitleBackgroundNode::create(purchase("儲值")), kTitleZ);
-
-    Ref<Sprite> backPressed = Sprite::create("BT_back.png");
-    backPressed->setOpacity(kPressedOpacity);
-    Ref<Menu> backMenu = Menu::create();
-    backMenu->addChild(MenuButton::create({.normal = Sprite::create("BT_back.png"), .pressed = backPressed},
-                                          [this](MenuItem&) { popLayer(); }),
-                       Point{kBackX, visible.height - kBackFromTop});
-    addChild(backMenu, Point{}, kBackZ);
+    addPageTitle(*this, purchase("儲值"), [this](MenuItem&) { popLayer(); });
 
     buildTabs();
     buildBar();
