@@ -20,12 +20,14 @@
 #include "core/toolbox/LoadingView.h"
 #include "core/toolbox/MusicUtility.h"
 #include "core/toolbox/NativeViewPause.h"
+#include "core/toolbox/Screen.h"
 #include "core/toolbox/text/MoneyText.h"
 #include "lobby/BannerAction.h"
 #include "lobby/LobbyDialogLayer.h"
 #include "lobby/WebViewLink.h"
 #include "lobby/pages/CasinoGate.h"
 #include "lobby/pages/RoomLayer.h"
+#include "lobby/shop/PurchaseLayer.h"
 #include "lobby/tournaments/SNGDialogLayer.h"
 #include "lobby/tournaments/TournamentDialogLayer.h"
 #include "lobby/tournaments/TournamentRoomLayer.h"
@@ -150,6 +152,7 @@ void LobbyScene::onExit() {
     MusicUtility::playBackgroundMusic(kMusic.data(), false, true);
     NativeInterface::webViewRemove();
     NativeInterface::setPurchaseWebViewVisibility(false);
+    PurchaseLayer::resetOldAccountName();
     // A web view may have paused the engine; the next scene must run.
     CodeUtility::removePauseActionByNode(nullptr);
     setBackKeyEnabled(false);
@@ -170,6 +173,7 @@ void LobbyScene::keyBackClicked() {
 Ref<Layer> LobbyScene::buildPage(PushLayer code) {
     switch (code) {
     case PushLayer::ProfileShop: post(OpenProfileShop); return nullptr;
+    case PushLayer::Purchase: return PurchaseLayer::createWithURL({});
     case PushLayer::VegasLobby: return casinoPage(seams::createVegasLobbyLayer);
     case PushLayer::BlackJack: return casinoPage(seams::createBlackJackLayer);
     case PushLayer::Tournaments: return TournamentRoomLayer::create();
@@ -239,9 +243,7 @@ void LobbyScene::notifyShowLobbyDialog(const LobbyDialogParam* param) {
     if (!box || !top) return;
     // Over the home page the box belongs to the page; over another page, to that page's container.
     Node* parent = top->getTag() == LobbyLayer::kTag ? static_cast<Node*>(top) : top->getParent();
-    parent->addChild(box, LobbyDialogLayer::kZOrder);
-    // The box is laid out for a layer at the visible origin, wherever its parent stands.
-    box->setPosition(parent->convertToNodeSpace(visibleOrigin()));
+    addAtVisibleOrigin(*parent, box, LobbyDialogLayer::kZOrder);
 }
 
 void LobbyScene::notifyShowTournamentDialog(const RacePrizeParam* prize) {

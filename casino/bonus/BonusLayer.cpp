@@ -28,8 +28,11 @@
 #include "core/data/table/PlayerData.h"
 #include "core/toolbox/LiveInstance.h"
 #include "core/toolbox/MusicUtility.h"
+#include "core/toolbox/Screen.h"
 #include "core/widgets/BvNumberLabel.h"
 #include "lobby/LobbyDialogLayer.h"
+#include "lobby/shop/ShopLayer.h"
+#include "lobby/shop/ShopMessageLayer.h"
 #include "table/cards/HandEvaluation.h"
 #include "table/controls/ControlNotifications.h"
 #include "table/rewards/AntennaLayer.h"
@@ -455,12 +458,13 @@ void BonusLayer::backToLobby() {
 }
 
 void BonusLayer::openShopLayer() {
-    // PENDING(ShopLayer): the shop opened from the bonus table for the own account with the filter "NON", at z 100
+    addAtVisibleOrigin(*this, ShopLayer::create(ShopOpenType::Bonus, ownProfile().getAccount(), ShopItemFilter::None),
+                       ShopLayer::kZOrder);
 }
 
 void BonusLayer::notifyBuyShopDone(ShopMessageParam* result) {
     if (!result || result->getCode() == -1) return;
-    // PENDING(ShopMessageLayer): a toast of the result's message for 0.8 s at z 1000
+    ShopMessageLayer::showOn(*this, result->getMessage());
 }
 
 void BonusLayer::openBonusRateChart() {

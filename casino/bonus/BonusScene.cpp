@@ -10,10 +10,14 @@
 #include "core/bridge/NativeInterface.h"
 #include "core/data/DataModal.h"
 #include "core/data/lobby/LobbyDialogParam.h"
+#include "core/data/session/ProfileData.h"
+#include "core/data/shop/PurchaseData.h"
 #include "core/toolbox/LiveInstance.h"
 #include "core/toolbox/LoadingView.h"
 #include "core/toolbox/text/StringTables.h"
 #include "lobby/LobbyDialogLayer.h"
+#include "lobby/shop/PointToMoneyLayer.h"
+#include "lobby/shop/ShopLayer.h"
 #include "table/profile/PlayerProfileLayer.h"
 #include "table/scene/GameScene.h"
 
@@ -35,6 +39,10 @@ DataModal& model() {
 
 std::string commonText(std::string_view key) {
     return std::string(localized(key, Table::Common));
+}
+
+const std::string& ownAccount() {
+    return model().profileData->profileParam->getAccount();
 }
 
 }  // namespace
@@ -64,9 +72,17 @@ bool BonusScene::init() {
 }
 
 void BonusScene::observeRequests() {
-    observe(ShowShopByFilter, [](Text*) {
-        // PENDING(ShopLayer): the shop from the table for the own account with the filter, at the visible origin, z
-        // 100000
+    observe(ShowShopByFilter, [this](Text* filter) {
+        addPopUp(
+            ShopLayer::create(ShopOpenType::TableSelf, ownAccount(), filter ? filter->value : ShopItemFilter::None),
+            kPopUpZ);
+    });
+    // The points offer of a shortage is answered here too, so that its overlay goes instead of timing out.
+    observe(gpoint2gmoneyDone, [this](Text* refusal) {
+        if (takePointExchangeAnswer(refusal)) exchangeRefreshPending_ = true;
+    });
+    observe(SessionStatusDone, [this] {
+        if (std::exchange(exchangeRefreshPending_, false)) CodeUtility::removeLoadingView();
     });
     observe(ShowLobbyDialog, [this](LobbyDialogParam* param) {
         if (!param) return;

@@ -12,6 +12,7 @@
 #include "desktop/server/ServerLog.h"
 #include "desktop/server/ServerState.h"
 #include "desktop/server/SessionService.h"
+#include "desktop/server/ShopService.h"
 #include "desktop/server/SlotService.h"
 #include "desktop/server/TableProfileService.h"
 #include "desktop/server/TableRewardService.h"
@@ -40,6 +41,7 @@ struct OfflineServer::Parts {
           talk(state, commands, table, bonusTable, rewards),
           profiles(state, commands, table),
           jackpot(state, commands),
+          shop(state, commands, table),
           // Sit-and-go and tournaments, played at the poker table's contest tables.
           contests(state, commands, table),
           blackjack(state, commands),
@@ -61,6 +63,7 @@ struct OfflineServer::Parts {
     TableTalkService talk;
     TableProfileService profiles;
     JackpotService jackpot;
+    ShopService shop;
     ContestService contests;
     BlackjackService blackjack;
     SlotService slots;
@@ -153,6 +156,11 @@ void OfflineServer::purchase(std::int64_t coins) {
     const Player* player = state.player();
     if (!player || !state.store.credit(player->id, coins)) return;
     state.outbox.send(SocketKey::ProfileTMoney, std::to_string(player->coins));
+    state.outbox.send(SocketKey::PurchaseDone, "");
+}
+
+bool OfflineServer::setPoints(std::int64_t points) {
+    return parts_->shop.setPoints(points);
 }
 
 bool OfflineServer::setCoins(std::int64_t coins) {

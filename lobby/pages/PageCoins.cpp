@@ -21,7 +21,7 @@ constexpr Opacity kBackPressedOpacity = 150;
 
 }  // namespace
 
-PageCoins addPageTop(Layer& page, std::string_view title, MenuHandler back) {
+void addPageTitle(Layer& page, std::string_view title, MenuHandler back) {
     page.addChild(TitleBackgroundNode::create(title), kTitleZ);
 
     Ref<Sprite> pressed = Sprite::create("BT_back.png");
@@ -31,7 +31,10 @@ PageCoins addPageTop(Layer& page, std::string_view title, MenuHandler back) {
         MenuButton::create({.normal = Sprite::create("BT_back.png"), .pressed = pressed}, std::move(back)),
         fromScreen(anchor::TopLeft, kBackFromTopLeft));
     page.addChild(backMenu, Point{}, kBackZ);
+}
 
+PageCoins addPageTop(Layer& page, std::string_view title, MenuHandler back) {
+    addPageTitle(page, title, std::move(back));
     PageCoins coins{.label = BvNumberLabel::create({}, CodeUtility::getDefaultFontname(true), kCoinsTextSize),
                     .chipIcon = Sprite::create("chip_pic.png")};
     coins.label->useCurrencyString = true;

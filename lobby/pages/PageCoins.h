@@ -12,6 +12,9 @@ struct PageCoins {
     Ref<Sprite> chipIcon;
 };
 
+/// The title banner of a lobby page and the back button in its top left corner, which calls `back`.
+void addPageTitle(Layer& page, std::string_view title, MenuHandler back);
+
 /// The top of a lobby page: the title banner, the back button in the top left corner, which calls `back`, and the
 /// coins bar in the top right corner, which it gives back.
 PageCoins addPageTop(Layer& page, std::string_view title, MenuHandler back);

@@ -9,6 +9,7 @@
 #include "core/data/lobby/LobbyDialogType.h"
 #include "core/data/table/KeyValueParam.h"
 #include "core/data/table/RewardLayerParam.h"
+#include "lobby/shop/ShopNotifications.h"
 #include "table/chips/GameTipsParam.h"
 #include "table/scene/TableWiring.h"
 
@@ -31,8 +32,6 @@ class UILayer;
 
 /// The reward pop-up opens at once.
 inline constexpr Notification<RewardLayerParam> ShowRewardLayer{"NotifyShowRewardLayer"};
-/// The own turn has come, or the showdown: an open shop dialog closes.
-inline constexpr Notification<> ShopBuyClose{"NotifyShopBuyClose"};
 /// The own turn has come: the emoticon picker closes.
 inline constexpr Notification<> CloseEmoticonsLayer{"NotifyCloseEmoticonsLayer"};
 
