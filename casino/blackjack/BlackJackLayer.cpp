@@ -159,7 +159,7 @@ const BlackJackTable& BlackJackTable::forCoins(Money coins) {
     return coins > BlackJackLayer::kBigTableCoins ? kBigTable : kSmallTable;
 }
 
-BlackJackLayer::BlackJackLayer() : sheet_(kSheet), cardsSheet_(kCardsSheet) {
+BlackJackLayer::BlackJackLayer() : pictures_(*this, {kSheet, kCardsSheet}) {
     backKey_.claim();
 }
 

@@ -140,15 +140,8 @@ Ref<Label> buyChipsTitle() {
 
 }  // namespace
 
-VegasLobbyLayer::VegasLobbyLayer() : sheet_(kSheet) {
+VegasLobbyLayer::VegasLobbyLayer() : pictures_(*this, {kSheet}) {
     backKey_.claim();
-}
-
-VegasLobbyLayer::~VegasLobbyLayer() {
-    // The hub's pictures go with it.
-    removeAllChildren();
-    sheet_ = {};
-    textures().removeUnused();
 }
 
 bool VegasLobbyLayer::init() {

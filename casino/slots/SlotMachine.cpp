@@ -209,8 +209,6 @@ bool SlotMachine::init(const SlotTheme& theme) {
 SlotMachine::~SlotMachine() {
     unscheduleAll();
     stopObservingAll();
-    removeAllChildren();
-    textures().removeUnused();
 }
 
 void SlotMachine::viewDidAppear() {
