@@ -309,10 +309,12 @@ bool paintLed(Canvas& canvas, const Options& options) {
             }
         }
     };
+    // A tight, soft glow and a bright core: the board draws an unlit eight faintly behind every digit, and a wide halo
+    // would light its unused segments too, so that small digits all read as eights.
     const std::string_view lit = kLit[static_cast<std::size_t>(digit[0] - '0')];
-    canvas.shadow([&] { segments(lit); }, 0, 0, t * 0.8, color.withAlpha(0.75));
+    canvas.shadow([&] { segments(lit); }, 0, 0, t * 0.5, color.withAlpha(0.6));
     segments(lit);
-    canvas.setColor(color.lighter(0.25));
+    canvas.setColor(color.lighter(0.3));
     cairo_fill(cr);
     return true;
 }

@@ -6,6 +6,7 @@
 #include "casino/blackjack/BlackJackOptionLayer.h"
 #include "casino/blackjack/BlackJackPoker.h"
 #include "casino/blackjack/BlackJackScoreLayer.h"
+#include "casino/common/CasinoModel.h"
 #include "casino/hub/VegasIntroLayer.h"
 #include "core/bridge/DataProcess.h"
 #include "core/data/DataModal.h"
@@ -158,7 +159,7 @@ const BlackJackTable& BlackJackTable::forCoins(Money coins) {
     return coins > BlackJackLayer::kBigTableCoins ? kBigTable : kSmallTable;
 }
 
-BlackJackLayer::BlackJackLayer() : sheet_(kSheet), cardsSheet_(kCardsSheet) {
+BlackJackLayer::BlackJackLayer() : pictures_(*this, {kSheet, kCardsSheet}) {
     backKey_.claim();
 }
 
@@ -167,11 +168,11 @@ BlackJackLayer::~BlackJackLayer() {
 }
 
 Money BlackJackLayer::coins() {
-    return GameGlobal::dataModal->profileData->profileParam->getTMoney();
+    return ownProfile().getTMoney();
 }
 
 bool BlackJackLayer::init() {
-    GameGlobal::dataModal->gameData->cleanMessageQueue();
+    gameData().cleanMessageQueue();
     setCascadeOpacity(true);
     const BlackJackTable& table = BlackJackTable::forCoins(coins());
     isBigTable_ = table.isBig;
@@ -282,7 +283,7 @@ void BlackJackLayer::buildLayers() {
     for (const Ref<Node>& child : optionLayer_->getChildren()) child->setPosition(child->getPosition() - button);
     addChild(optionLayer_, button, anchor::BottomLeft, kTopZ);
     effectsLayer_ = addChild(Layer::create(), kLayersZ);
-    GameData& data = *GameGlobal::dataModal->gameData;
+    GameData& data = gameData();
     if (data.getWillShowBJInfo()) {
         data.setWillShowBJInfo(false);
         infoLayer_ = addChild(BlackJackInfoLayer::create(), kTopZ);
@@ -314,7 +315,7 @@ MenuItem* BlackJackLayer::getChip(bool bigTable, int chip) const {
 // The stage and the queue
 
 void BlackJackLayer::viewDidAppear() {
-    GameGlobal::dataModal->gameData->setTarget(this);
+    gameData().setTarget(this);
     MusicUtility::playBackgroundMusic(kLobbyMusic, false, true);
     MusicUtility::playBackgroundMusic(kMusic, true, true);
     // What came while another page covered this one waits in the queue.
@@ -337,12 +338,12 @@ void BlackJackLayer::onExit() {
 
 void BlackJackLayer::leaveGameData() {
     if (!GameGlobal::dataModal) return;
-    GameData& data = *GameGlobal::dataModal->gameData;
+    GameData& data = gameData();
     if (data.getTarget() == this) data.setTarget(nullptr);
 }
 
 bool BlackJackLayer::isGameDataTarget() const {
-    return GameGlobal::dataModal && GameGlobal::dataModal->gameData->getTarget() == this;
+    return GameGlobal::dataModal && gameData().getTarget() == this;
 }
 
 // Touches: the page takes every touch that its buttons leave, so nothing below it reacts.
@@ -566,7 +567,7 @@ void BlackJackLayer::changeTable(bool big) {
     // The old hand ends here: its cards, effects, delayed steps and messages go with it.
     ++generation_;
     stopResultEffects();
-    GameGlobal::dataModal->gameData->cleanMessageQueue();
+    gameData().cleanMessageQueue();
     isBusy_ = false;
     tablePicture_->removeFromParent();
     isBigTable_ = big;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "casino/blackjack/BlackJackRecords.h"
+#include "casino/common/PagePictures.h"
 #include "core/Prelude.h"
 #include "core/data/TargetNotifier.h"
 #include "core/data/table/KeyValueParam.h"
@@ -151,6 +152,8 @@ public:
     MenuItem* getStandButton() const { return standItem_; }
 
 private:
+    PagePictures pictures_;
+
     /// What a message's handler leaves the pump to do.
     enum class Ending {
         /// The pump takes the next message at once.
@@ -250,8 +253,6 @@ private:
     Ref<BlackJackScoreLayer> scoreLayer_;
     Weak<BlackJackInfoLayer> infoLayer_;
     std::array<Ref<ControlButton>, 3> buttonList_;
-    SpriteSheet sheet_;
-    SpriteSheet cardsSheet_;
     BackKeyClaim backKey_{*this};
 };
 

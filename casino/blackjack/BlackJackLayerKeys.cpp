@@ -2,6 +2,7 @@
 #include "casino/blackjack/BlackJackMessages.h"
 #include "casino/blackjack/BlackJackNotifications.h"
 #include "casino/blackjack/BlackJackPoker.h"
+#include "casino/common/CasinoModel.h"
 #include "core/data/DataModal.h"
 #include "core/data/table/GameData.h"
 
@@ -30,7 +31,7 @@ void BlackJackLayer::getCommandArrayObject() {
     // A resume from inside a handler lets the running pass go on.
     if (pumping_) return;
     pumping_ = true;
-    GameData& data = *GameGlobal::dataModal->gameData;
+    GameData& data = gameData();
     KeyValueParam message;
     while (!isBusy_ && data.popQueuedMessage(&message)) {
         const Handler handler = handlerFor(message.key);

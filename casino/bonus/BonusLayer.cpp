@@ -15,6 +15,7 @@
 #include "casino/bonus/BonusRaiseLayer.h"
 #include "casino/bonus/BonusScene.h"
 #include "casino/bonus/BonusTableLayer.h"
+#include "casino/common/CasinoModel.h"
 #include "casino/hub/VegasIntroLayer.h"
 #include "core/bridge/DataProcess.h"
 #include "core/data/DataModal.h"
@@ -60,14 +61,6 @@ constexpr float kClearAfterResult = 3;
 constexpr float kClearAfterFold = 1;
 constexpr float kNextHandDelay = 3;
 
-DataModal& model() {
-    return *GameGlobal::dataModal;
-}
-
-const ProfileParam& ownProfile() {
-    return *model().profileData->profileParam;
-}
-
 }  // namespace
 
 BonusLayer* BonusLayer::bonusLayer() {
@@ -79,7 +72,7 @@ bool BonusLayer::init() {
     liveInstance<BonusLayer>() = this;
     setCascadeOpacity(true);
     buildLayers();
-    model().gameData->setTarget(this);
+    gameData().setTarget(this);
     DataProcess::sendString("get_camp_mood_list");
     DataProcess::sendString("store_mood_backpack");
     setLowestBet(kLowestBet);
@@ -136,7 +129,7 @@ void BonusLayer::onEnter() {
 }
 
 void BonusLayer::onExit() {
-    model().gameData->setTarget(nullptr);
+    gameData().setTarget(nullptr);
     MusicUtility::playBackgroundMusic(kMusic.data(), false, true);
     Layer::onExit();
 }

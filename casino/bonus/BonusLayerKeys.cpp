@@ -12,6 +12,7 @@
 #include "casino/bonus/BonusRaiseLayer.h"
 #include "casino/bonus/BonusScene.h"
 #include "casino/bonus/BonusTableLayer.h"
+#include "casino/common/CasinoModel.h"
 #include "core/bridge/DataProcess.h"
 #include "core/data/DataModal.h"
 #include "core/data/session/ProfileData.h"
@@ -61,10 +62,6 @@ constexpr Json::ArrayIndex kFlopCards = 3;
 constexpr Json::ArrayIndex kTurn = 3;
 constexpr Json::ArrayIndex kDealerCards = 2;
 constexpr Json::ArrayIndex kFiveCards = 5;
-
-DataModal& model() {
-    return *GameGlobal::dataModal;
-}
 
 std::vector<std::string> tokensOf(const KeyValueParam& message) {
     return CodeUtility::splitString(message.value, ' ');
@@ -140,7 +137,7 @@ void BonusLayer::getCommandArrayObject() {
     if (busy_ || pumping_) return;
     pumping_ = true;
     KeyValueParam message;
-    while (model().gameData->popQueuedMessage(&message)) {
+    while (gameData().popQueuedMessage(&message)) {
         const Handler handler = handlerFor(message.key);
         const Ending ending = handler ? (this->*handler)(message) : Ending::GoOn;
         if (ending == Ending::Release) busy_ = false;
@@ -163,7 +160,7 @@ BonusLayer::Ending BonusLayer::players(const KeyValueParam& message) {
     busy_ = true;
     const std::optional<Json::Value> list = gamedata::parseArray(message.value);
     if (!list) return Ending::Release;
-    const std::string own = model().profileData->profileParam->getAccount();
+    const std::string own = ownProfile().getAccount();
     for (Json::ArrayIndex i = 0; i < kListedSeats; ++i) {
         const Json::Value& entry = CodeUtility::jsonElement(*list, i);
         if (!entry.isObject()) continue;

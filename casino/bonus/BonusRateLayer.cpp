@@ -2,7 +2,6 @@
 
 #include "core/toolbox/Screen.h"
 #include "core/toolbox/text/StringTables.h"
-#include "core/widgets/ModalDialog.h"
 
 namespace morvo {
 namespace {
@@ -61,7 +60,7 @@ bool BonusRateLayer::init() {
     panel_->setCascadeOpacity(true);
     addChild(panel_, fromScreen(kPanelPlace));
 
-    background_ =
+    Node* background =
         panel_->addChild(NineSlice::create("bg_thick.png", kPanelSize), Point{}, anchor::Center, kBackgroundZ);
     Ref<Sprite> glow = Sprite::create("bg_light.png");
     glow->setScale(kGlowScaleX, kGlowScaleY);
@@ -70,20 +69,12 @@ bool BonusRateLayer::init() {
     rule->setScaleX(kRuleScaleX);
     panel_->addChild(rule, kRulePlace, kStripeZ);
 
-    closeMenu_ = Menu::create(ModalDialog::kTouchPriority);
-    closeMenu_->setContentSize({});
-    closeMenu_->addChild(MenuButton::create({.normal = Sprite::create("btn_close_on.png"),
-                                             .pressed = Sprite::create("btn_close_down.png")},
-                                            [this] { closeDialog(); }),
-                         kClosePlace, anchor::Center);
-    panel_->addChild(closeMenu_, Point{}, kTextZ);
-
     panel_->addChild(text(localized("2張手牌", Table::Bonus), kTitleSize, true, kNameBox, HAlign::Left),
                      Point{kNameX, kTitleY}, kTextZ);
     panel_->addChild(text(localized("BONUS賠率", Table::Bonus), kTitleSize, true, kOddsTitleBox, HAlign::Left),
                      Point{kOddsX, kTitleY}, kTextZ);
     buildRows();
-    enableTouches(ModalDialog::kTouchPriority, true);
+    takeTouches(*background, *panel_, kClosePlace, kTextZ);
     return true;
 }
 
@@ -99,36 +90,6 @@ void BonusRateLayer::buildRows() {
         odds->setOpacity(kRowOpacity);
         panel_->addChild(odds, Point{kOddsX, row.y}, kTextZ);
     }
-}
-
-bool BonusRateLayer::onTouchBegan(const Touch& touch) {
-    for (const Node* node = getParent(); node; node = node->getParent())
-        if (!node->isVisible()) return false;
-    inside_ = background_->containsWorldPoint(touch.location);
-    tracking_ = inside_ && closeMenu_->onTouchBegan(touch);
-    return true;
-}
-
-void BonusRateLayer::onTouchMoved(const Touch& touch) {
-    if (tracking_) closeMenu_->onTouchMoved(touch);
-}
-
-void BonusRateLayer::onTouchCancelled(const Touch& touch) {
-    if (tracking_) closeMenu_->onTouchCancelled(touch);
-    tracking_ = false;
-}
-
-void BonusRateLayer::onTouchEnded(const Touch& touch) {
-    if (tracking_) {
-        tracking_ = false;
-        closeMenu_->onTouchEnded(touch);
-    } else if (!inside_) {
-        closeDialog();
-    }
-}
-
-void BonusRateLayer::closeDialog() {
-    removeFromParent();
 }
 
 }  // namespace morvo

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "casino/bonus/BonusLayer.h"
+#include "casino/common/CasinoModel.h"
 #include "core/app/SceneTag.h"
 #include "core/app/Seams.h"
 #include "core/bridge/DataProcess.h"
@@ -32,10 +33,6 @@ constexpr int kProfileZ = 100;
 constexpr int kPopUpZ = 100000;
 constexpr std::string_view kLostConnectionTimer = "disconnect";
 constexpr std::string_view kLoggedOutTimer = "disconnectButNoMessage";
-
-DataModal& model() {
-    return *GameGlobal::dataModal;
-}
 
 std::string commonText(std::string_view key) {
     return std::string(localized(key, Table::Common));

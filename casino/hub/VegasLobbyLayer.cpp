@@ -1,6 +1,7 @@
 #include "casino/hub/VegasLobbyLayer.h"
 
 #include "casino/blackjack/BlackJackLayer.h"
+#include "casino/common/CasinoModel.h"
 #include "casino/common/LedLayer.h"
 #include "casino/slots/SlotLayer.h"
 #include "core/app/Seams.h"
@@ -107,10 +108,6 @@ constexpr float kRayBreathSeconds = 0.5f;
 constexpr float kSecondRingDelay = 0.2f;
 constexpr std::string_view kSecondRingTimer = "createPromoteLight2";
 
-ProfileParam& ownProfile() {
-    return *GameGlobal::dataModal->profileData->profileParam;
-}
-
 /// An icon's face, its picture grown about its centre.
 Ref<Node> iconFace(std::string_view frame, float scale, bool tagged) {
     Ref<Sprite> picture = Sprite::create(frame);
@@ -143,15 +140,8 @@ Ref<Label> buyChipsTitle() {
 
 }  // namespace
 
-VegasLobbyLayer::VegasLobbyLayer() : sheet_(kSheet) {
+VegasLobbyLayer::VegasLobbyLayer() : pictures_(*this, {kSheet}) {
     backKey_.claim();
-}
-
-VegasLobbyLayer::~VegasLobbyLayer() {
-    // The hub's pictures go with it.
-    removeAllChildren();
-    sheet_ = {};
-    textures().removeUnused();
 }
 
 bool VegasLobbyLayer::init() {
@@ -302,7 +292,7 @@ void VegasLobbyLayer::viewDidAppear() {
 
 void VegasLobbyLayer::refreshFreeStatus() {
     ticketRow_->setVisible(false);
-    const int tickets = GameGlobal::dataModal->gameData->getFreePlay_1();
+    const int tickets = gameData().getFreePlay_1();
     if (tickets <= 0) return;
     ticketText_->setString(fmt::format("{} x {}", localized("10,000 免費券", Table::Slots), tickets));
     ticketRow_->setVisible(true);

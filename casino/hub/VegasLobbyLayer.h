@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "casino/common/PagePictures.h"
 #include "core/Prelude.h"
 #include "core/pagestack/LayerPushProtocol.h"
 #include "core/pagestack/LayerPushScene.h"
@@ -24,7 +25,6 @@ public:
     enum class Game { Bonus, SlotA, SlotB, BlackJack };
 
     VegasLobbyLayer();
-    ~VegasLobbyLayer() override;
     bool init();
 
     /// The game icons and the rules button.
@@ -56,6 +56,8 @@ public:
     Node* getPromoteLight() const { return promoteLight_; }
 
 private:
+    PagePictures pictures_;
+
     void buildDecor(Point centre);
     void buildJackpot(Point centre);
     void buildIcons(Point centre);
@@ -74,7 +76,6 @@ private:
     void addRays(const RayRing& ring, int z);
     void joinBonusTable();
 
-    SpriteSheet sheet_;
     BackKeyClaim backKey_{*this};
 
     Ref<Menu> menu_;

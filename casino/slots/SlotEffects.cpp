@@ -1,6 +1,7 @@
 // The celebration of a spin on the machine page: golden time's coin rain, the win effect in its normal and jackpot
 // forms, the light balls round the reels, the lamps, the fireworks and the big-win line for the ticker.
 
+#include "casino/common/CasinoModel.h"
 #include "casino/slots/SlotMachine.h"
 #include "core/data/DataModal.h"
 #include "core/data/session/ProfileData.h"
@@ -122,10 +123,6 @@ void playEffect(std::string_view sound) {
     MusicUtility::playMusicEffect(std::string(sound).c_str(), false);
 }
 
-GameData& gameData() {
-    return *GameGlobal::dataModal->gameData;
-}
-
 }  // namespace
 
 void SlotMachine::playGoldenDelay() {
@@ -228,7 +225,7 @@ void SlotMachine::winLightEffect(bool jackpot) {
 
     if (win > kBigWin) {
         Ref<WinnerMarqueeParam> line = WinnerMarqueeParam::create();
-        const ProfileParam& own = *GameGlobal::dataModal->profileData->profileParam;
+        const ProfileParam& own = ownProfile();
         line->text = fmt::format("{} {} {}", own.getNickname(), localized(theme_.winnerWords, Table::Slots), amount);
         line->color = kBigWinColour;
         post(ShowPriorityWinner, line);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "casino/common/CasinoModel.h"
 #include "casino/common/LedLayer.h"
 #include "casino/hub/VegasIntroLayer.h"
 #include "core/bridge/DataProcess.h"
@@ -153,18 +154,6 @@ constexpr int kToggleOff = 0;
 constexpr int kToggleOn = 1;
 constexpr int kToggleWrap = 2;
 
-DataModal& model() {
-    return *GameGlobal::dataModal;
-}
-
-ProfileParam& ownProfile() {
-    return *model().profileData->profileParam;
-}
-
-GameData& gameData() {
-    return *model().gameData;
-}
-
 std::string_view slotText(std::string_view key) {
     return localized(key, Table::Slots);
 }
@@ -220,8 +209,6 @@ bool SlotMachine::init(const SlotTheme& theme) {
 SlotMachine::~SlotMachine() {
     unscheduleAll();
     stopObservingAll();
-    removeAllChildren();
-    textures().removeUnused();
 }
 
 void SlotMachine::viewDidAppear() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "casino/common/PagePictures.h"
 #include "casino/hub/VegasIntroLayer.h"
 #include "casino/slots/SlotReels.h"
 #include "core/Prelude.h"
@@ -134,6 +135,8 @@ protected:
     bool init(const SlotTheme& theme);
 
 private:
+    PagePictures pictures_{*this, {"slot/slot.plist"}};
+
     void buildBackground();
     void buildMachine();
     void buildLever();
@@ -183,8 +186,6 @@ private:
     /// The menu or the buy button that took the tracked touch, and that touch.
     Node* captured_ = nullptr;
     int touchId_ = -1;
-
-    SpriteSheet sheet_{"slot/slot.plist"};
 
     std::array<Ref<Node>, 3> plates_;
     Ref<MenuButton> rightArrow_;

@@ -5,7 +5,6 @@
 
 #include "core/toolbox/CodeUtility.h"
 #include "core/toolbox/text/StringTables.h"
-#include "core/widgets/ModalDialog.h"
 
 namespace morvo {
 
@@ -230,16 +229,9 @@ bool SlotRateLayer::init(const SlotChartPlan& plan) {
         container_->addChild(line, centred({x, plan.lineY}), kLineZ + kPanelZ + kBandZ);
     }
 
-    closeMenu_ = Menu::create(ModalDialog::kTouchPriority);
-    closeMenu_->setTouchEnabled(false);
-    closeMenu_->addChild(MenuButton::create({.normal = Sprite::create("btn_close_on.png"),
-                                             .pressed = Sprite::create("btn_close_down.png")},
-                                            [this](MenuItem&) { closeDialog(); }),
-                         centred({kCloseX, plan.headY}));
-    container_->addChild(closeMenu_, kContentZ);
     buildHeads(plan);
     buildRows(plan);
-    enableTouches(ModalDialog::kTouchPriority, true);
+    takeTouches(*panel_, *container_, centred({kCloseX, plan.headY}), kContentZ);
     backKey_.claim();
     return true;
 }
@@ -276,36 +268,6 @@ void SlotRateLayer::buildRows(const SlotChartPlan& plan) {
         }
     }
     container_->addChild(Sprite::create("slot_word_jackpot2.png"), centred(plan.jackpotAt), kContentZ);
-}
-
-bool SlotRateLayer::onTouchBegan(const Touch& touch) {
-    for (const Node* node = getParent(); node; node = node->getParent())
-        if (!node->isVisible()) return false;
-    inside_ = panel_->containsWorldPoint(touch.location);
-    tracking_ = inside_ && closeMenu_->onTouchBegan(touch);
-    return true;
-}
-
-void SlotRateLayer::onTouchMoved(const Touch& touch) {
-    if (tracking_) closeMenu_->onTouchMoved(touch);
-}
-
-void SlotRateLayer::onTouchCancelled(const Touch& touch) {
-    if (tracking_) closeMenu_->onTouchCancelled(touch);
-    tracking_ = false;
-}
-
-void SlotRateLayer::onTouchEnded(const Touch& touch) {
-    if (tracking_) {
-        tracking_ = false;
-        closeMenu_->onTouchEnded(touch);
-    } else if (!inside_ && !panel_->containsWorldPoint(touch.location)) {
-        closeDialog();
-    }
-}
-
-void SlotRateLayer::closeDialog() {
-    removeFromParent();
 }
 
 bool SlotRateLayer_A::init() {

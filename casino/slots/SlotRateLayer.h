@@ -3,6 +3,7 @@
 #include <span>
 #include <string_view>
 
+#include "casino/common/ChartLayer.h"
 #include "core/Prelude.h"
 #include "core/pagestack/LayerPushScene.h"
 
@@ -14,19 +15,11 @@ struct SlotChartPlan;
 /// A slot machine's pay chart drawn from its symbols: each winning combination with what it pays at one, two and
 /// three bets, the top row's third column the jackpot. It closes by its button, by a tap outside the panel or by the
 /// back key.
-class SlotRateLayer : public Layer {
+class SlotRateLayer : public ChartLayer {
 public:
     /// The prize texts of both machines: the first machine's 1-bet, 2-bet and 3-bet columns of seven, then the
     /// second machine's three columns of ten; each top row's 3-bet text is empty, since the jackpot pays there.
     static std::span<const std::string_view> prizeTexts();
-
-    void closeDialog();
-    void keyBackClicked() override { closeDialog(); }
-
-    bool onTouchBegan(const Touch& touch) override;
-    void onTouchMoved(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
-    void onTouchCancelled(const Touch& touch) override;
 
     Node* getPanel() const { return panel_; }
 
@@ -39,9 +32,6 @@ private:
 
     Ref<Node> container_;
     Ref<Node> panel_;
-    Ref<Menu> closeMenu_;
-    bool inside_ = false;
-    bool tracking_ = false;
     BackKeyClaim backKey_{*this};
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "casino/common/CasinoModel.h"
 #include "core/data/DataModal.h"
 #include "core/data/table/GameData.h"
 #include "core/toolbox/MusicUtility.h"
@@ -201,7 +202,7 @@ void WheelsLayer::spinAction(int reel, int symbol) {
 }
 
 void WheelsLayer::wheelStop(int reel, std::string_view code) {
-    const GameData& data = *GameGlobal::dataModal->gameData;
+    const GameData& data = gameData();
     const std::array<const std::string*, 3> stored{&data.getSlotStop1(), &data.getSlotStop2(), &data.getSlotStop3()};
     const std::string stop(code.empty() ? std::string_view(*stored[reel - 1]) : code);
     Reel& strip = reels_[reel - 1];
