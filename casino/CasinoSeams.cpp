@@ -1,4 +1,5 @@
 #include "casino/bonus/BonusScene.h"
+#include "casino/hub/VegasLobbyLayer.h"
 #include "core/app/Seams.h"
 
 namespace morvo {
@@ -8,8 +9,7 @@ Ref<Scene> seams::createBonusScene() {
 }
 
 Ref<Layer> seams::createVegasLobbyLayer() {
-    // PENDING(VegasLobbyLayer): create it
-    return nullptr;
+    return VegasLobbyLayer::create();
 }
 
 Ref<Layer> seams::createBlackJackLayer() {

@@ -4,6 +4,7 @@
 #include "core/data/session/SettingData.h"
 #include "core/pagestack/LayerPushScene.h"
 #include "lobby/LobbyScene.h"
+#include "lobby/guides/RuleIntroLayer.h"
 #include "lobby/pages/RoomLayer.h"
 
 namespace morvo {
@@ -18,9 +19,7 @@ void runBannerMode(BannerMode mode, std::string_view url, BannerSource source) {
         popPage();
         return post(OpenProfileShop);
     case BannerMode::Settings: return pushPage(PushLayer::Settings);
-    case BannerMode::Rules:
-        // PENDING(RuleIntroLayer): push the guide page of the member ranks
-        return;
+    case BannerMode::Rules: return pushPage(RuleIntroLayer::create(RulePage::MemberRanks));
     case BannerMode::Browser:
         if (!url.empty()) NativeInterface::openWebBrowserWithURL(url);
         return;

@@ -18,12 +18,14 @@ struct Painter {
     PointSize defaultSize;
 };
 
-/// The kit, by recipe name: panel, button, chip, card, badge, ribbon, word, emoji, and the scenery painters.
+/// The kit, by recipe name: panel, button, chip, card, badge, ribbon, word, emoji, the scenery painters and the
+/// casino's own.
 const Painter* findPainter(std::string_view name);
 
 // Each subject file of the kit lists its painters here.
 std::span<const Painter> basicPainters();
 std::span<const Painter> cardPainters();
 std::span<const Painter> scenePainters();
+std::span<const Painter> casinoPainters();
 
 }  // namespace package

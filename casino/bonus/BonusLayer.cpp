@@ -13,6 +13,7 @@
 #include "casino/bonus/BonusRaiseLayer.h"
 #include "casino/bonus/BonusScene.h"
 #include "casino/bonus/BonusTableLayer.h"
+#include "casino/hub/VegasIntroLayer.h"
 #include "core/bridge/DataProcess.h"
 #include "core/data/DataModal.h"
 #include "core/data/lobby/LobbyDialogParam.h"
@@ -455,7 +456,8 @@ void BonusLayer::notifyBuyShopDone(ShopMessageParam* result) {
 }
 
 void BonusLayer::openBonusRateChart() {
-    // PENDING(VegasIntroLayer): the bonus table's rules and pay chart, VegasIntroLayer::create(0), at z 10
+    constexpr int kRulesZ = 10;
+    addChild(VegasIntroLayer::create(VegasIntroType::Bonus), kRulesZ);
 }
 
 void BonusLayer::notifyEmoOpen() {

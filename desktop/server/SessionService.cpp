@@ -13,6 +13,8 @@ namespace {
 
 // Every new player starts with these coins, the server's welcome gift.
 constexpr std::int64_t kWelcomeCoins = 20000;
+/// The demo member has played long enough for the casino, which opens at level 3.
+constexpr int kDemoLevel = 5;
 // The loading steps are spaced out so that the game's progress bar is seen to move.
 constexpr double kLoadingStepSeconds = 0.2;
 constexpr std::array kLoadingSteps{SocketKey::LoadingSettings, SocketKey::LoadingServerConnect,
@@ -137,7 +139,8 @@ void SessionService::addDemoAccount() {
     const Player& demo = state_.store.add({.kind = PlayerKind::Member,
                                            .account = settings.demoAccount,
                                            .password = PasswordHash::of(settings.demoPassword),
-                                           .nickname = settings.demoAccount});
+                                           .nickname = settings.demoAccount,
+                                           .level = kDemoLevel});
     state_.store.credit(demo.id, kWelcomeCoins);
 }
 

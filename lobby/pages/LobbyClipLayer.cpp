@@ -10,6 +10,7 @@
 #include "core/toolbox/Screen.h"
 #include "core/toolbox/text/StringTables.h"
 #include "core/widgets/Buttons.h"
+#include "lobby/guides/EntertainmentIntroLayer.h"
 #include "lobby/pages/CasinoGate.h"
 #include "lobby/pages/MessageNode.h"
 #include "lobby/pages/RoomLayer.h"
@@ -211,7 +212,7 @@ void LobbyClipLayer::chooseCasino(int index) {
         CodeUtility::addLoadingView(true);
         DataProcess::sendString("joinBonusP single");
     } else if (index == 2) {
-        // PENDING(EntertainmentIntroLayer): push the casino's intro pages
+        pushPage(EntertainmentIntroLayer::create());
     }
 }
 

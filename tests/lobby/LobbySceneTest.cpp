@@ -124,7 +124,8 @@ TEST_F(LobbySceneTest, TheCasinoWantsTenThousandCoins) {
     coins(10'000);
     lobby->pushToLayerByFlag(PushLayer::VegasLobby, false, true);
     EXPECT_EQ(dialogs.size(), 2u);
-    EXPECT_TRUE(lobby->isSlideIdle());
+    wait(0.4f);
+    EXPECT_EQ(lobby->getPageCount(), 2u) << "the casino hub slid in";
 }
 
 TEST_F(LobbySceneTest, ThePopsChangeNothingWithoutPagesAboveTheHomePage) {

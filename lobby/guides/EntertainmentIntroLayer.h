@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/pagestack/LayerPushScene.h"
+#include "lobby/guides/IntroListLayer.h"
+
+namespace morvo {
+
+/// The casino games' guide, a page of the lobby's stack: the bonus table, the slot machines and blackjack, each
+/// opening its guide page.
+class EntertainmentIntroLayer : public IntroListLayer {
+public:
+    static Ref<EntertainmentIntroLayer> create();
+    bool init();
+};
+
+}  // namespace morvo

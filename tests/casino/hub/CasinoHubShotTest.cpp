@@ -1,0 +1,79 @@
+#include "casino/hub/VegasIntroLayer.h"
+#include "casino/hub/VegasLobbyLayer.h"
+#include "core/data/DataModal.h"
+#include "core/data/session/ProfileData.h"
+#include "core/data/table/GameData.h"
+#include "core/data/table/GameDataNotifications.h"
+#include "core/pagestack/PageStackScene.h"
+#include "lobby/guides/EntertainmentIntroLayer.h"
+#include "lobby/guides/RuleIntroLayer.h"
+#include "tests/support/RecordingHost.h"
+#include "tests/support/ScreenShotTest.h"
+
+using namespace morvo;
+
+namespace {
+
+/// The casino hub, its intro pages and the guides on the package's own pictures.
+class CasinoHubShotTest : public support::ScreenShotTest {
+protected:
+    void SetUp() override {
+        ScreenShotTest::SetUp();
+        SpriteSheet::keepLoaded("lobby/lobby.plist");
+        GameGlobal::initDataModal();
+        GameGlobal::dataModal->profileData->profileParam->setTMoney(2'345'678);
+        GameGlobal::dataModal->gameData->setFreePlay_1(3);
+        stack = make<PageStackScene>();
+        director().replaceScene(stack);
+        wait(support::kFrame);
+    }
+
+    void TearDown() override {
+        stack = nullptr;
+        wait(support::kFrame);
+        GameGlobal::destoryDataModal();
+        ScreenShotTest::TearDown();
+    }
+
+    support::RecordingHost host;
+    Ref<PageStackScene> stack;
+};
+
+TEST_P(CasinoHubShotTest, TheHubWithItsJackpotAndTickets) {
+    Ref<VegasLobbyLayer> hub = VegasLobbyLayer::create();
+    stack->pushToLayerByLayer(hub, true, false);
+    hub->viewDidAppear();
+    post(JackpotPool, Text::create("88001250"));
+    shoot("casino-hub");
+}
+
+TEST_P(CasinoHubShotTest, EachGamesIntroPagesOverItsScreen) {
+    Ref<Layer> game = ColorLayer::create(Color{30, 90, 60}, kOpaque, visibleSize());
+    stack->pushToLayerByLayer(game, true, false);
+    for (const auto& [type, name] : {std::pair{VegasIntroType::Bonus, "intro-bonus"},
+                                     std::pair{VegasIntroType::SlotA, "intro-slot-a"},
+                                     std::pair{VegasIntroType::SlotB, "intro-slot-b"},
+                                     std::pair{VegasIntroType::BlackJack, "intro-blackjack"}}) {
+        Ref<VegasIntroLayer> intro = VegasIntroLayer::create(type);
+        game->addChild(intro, 13);
+        shoot(name);
+        intro->removeFromParent();
+    }
+}
+
+TEST_P(CasinoHubShotTest, TheGuides) {
+    stack->pushToLayerByLayer(EntertainmentIntroLayer::create(), true, false);
+    shoot("guide-casino");
+    for (const auto& [page, name] : {std::pair{RulePage::Interface, "guide-interface"},
+                                     std::pair{RulePage::BasicRules, "guide-basic-rules"},
+                                     std::pair{RulePage::HandRanking, "guide-hand-ranking"},
+                                     std::pair{RulePage::SlotMachine, "guide-slot"}}) {
+        stack->pushToLayerByLayer(RuleIntroLayer::create(page), true, false);
+        shoot(name);
+        stack->pushToLayerByFlag(PushLayer::Pop, true, false);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CasinoHubShotTest, support::kShotScreens, support::shotScreenName);
+
+}  // namespace
