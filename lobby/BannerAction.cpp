@@ -5,6 +5,7 @@
 #include "core/pagestack/LayerPushScene.h"
 #include "lobby/LobbyScene.h"
 #include "lobby/guides/RuleIntroLayer.h"
+#include "lobby/pages/LobbyWebViewLayer.h"
 #include "lobby/pages/RoomLayer.h"
 
 namespace morvo {
@@ -28,9 +29,7 @@ void runBannerMode(BannerMode mode, std::string_view url, BannerSource source) {
     case BannerMode::BlackJack: return pushPage(PushLayer::BlackJack);
     case BannerMode::Rooms: return pushPage(RoomLayer::create(false));
     case BannerMode::QuickRooms: return pushPage(RoomLayer::create(true));
-    case BannerMode::WebPage:
-        // PENDING(LobbyWebViewLayer): push the in-lobby web page at the url, with an empty title
-        return;
+    case BannerMode::WebPage: return pushPage(LobbyWebViewLayer::create("", std::string(url).c_str()));
     case BannerMode::PurchaseUrl:
         // PENDING(PurchaseLayer): push the top-up page opened at the url
         return;

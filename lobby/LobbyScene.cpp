@@ -25,6 +25,9 @@
 #include "lobby/WebViewLink.h"
 #include "lobby/pages/CasinoGate.h"
 #include "lobby/pages/RoomLayer.h"
+#include "login/RegisterConvertLayer.h"
+#include "login/RegisterLicenceLayer.h"
+#include "login/VerifyLayer.h"
 
 namespace morvo {
 namespace {
@@ -162,6 +165,10 @@ Ref<Layer> LobbyScene::buildPage(PushLayer code) {
     case PushLayer::ProfileShop: post(OpenProfileShop); return nullptr;
     case PushLayer::VegasLobby: return casinoPage(seams::createVegasLobbyLayer);
     case PushLayer::BlackJack: return casinoPage(seams::createBlackJackLayer);
+    case PushLayer::RegisterConvert: return RegisterConvertLayer::create();
+    case PushLayer::RegisterLicence: return RegisterLicenceLayer::create();
+    case PushLayer::Verify: return VerifyLayer::create();
+    case PushLayer::VerifyCode: return VerifyCodeLayer::create();
     default:
         // The other pages of the lobby are not built yet, so their codes open nothing.
         return nullptr;

@@ -16,11 +16,15 @@
 #include "login/LoginEntranceLayer.h"
 #include "login/LoginErrorLog.h"
 #include "login/LoginLayer.h"
+#include "login/RegisterLayer.h"
+#include "login/RegisterLicenceLayer.h"
 
 namespace morvo {
 namespace {
 
 constexpr int kEntranceZ = 1000;
+/// Over the pages, under the entrance and the loading overlay.
+constexpr int kChangeURLZ = 500;
 constexpr std::string_view kForceSwitchTimer = "login.switch";
 /// The host tells the player to update the app by itself; the line stays open for it.
 constexpr std::string_view kNeedUpdate = "NeedUpdate";
@@ -82,6 +86,9 @@ bool LoginScene::init() {
     addChild(errorLog_);
     observe(LoginEntranceDone, [this] { onEnterDone(); });
     observe(NotifyLoadingDone, [this] { notifyLoadingDone(); });
+    observe(ShowChangeURL, [this] {
+        if (changeURLLayer_) changeURLLayer_->setVisible(true);
+    });
     return true;
 }
 
@@ -109,6 +116,10 @@ void LoginScene::onEnter() {
     sheet_ = SpriteSheet(kSheet);
     loginLayer_ = LoginLayer::create();
     setFirstPage(loginLayer_);
+    if (changeURLLayer_) changeURLLayer_->removeFromParent();
+    changeURLLayer_ = LoginChangeURLLayer::create();
+    changeURLLayer_->setVisible(false);
+    addChild(changeURLLayer_, kChangeURLZ);
     becomeTarget(true);
 
     std::string account;
@@ -123,6 +134,14 @@ void LoginScene::onEnter() {
     if (entranceShown) return onEnterDone();
     entranceShown = true;
     addChild(LoginEntranceLayer::create(), kEntranceZ);
+}
+
+Ref<Layer> LoginScene::buildPage(PushLayer code) {
+    switch (code) {
+    case PushLayer::Register: return RegisterLayer::create();
+    case PushLayer::RegisterLicence: return RegisterLicenceLayer::create();
+    default: return nullptr;
+    }
 }
 
 void LoginScene::onExit() {

@@ -6,6 +6,7 @@
 #include "core/Prelude.h"
 #include "core/data/TargetNotifier.h"
 #include "core/pagestack/PageStackScene.h"
+#include "login/LoginChangeURLLayer.h"
 #include "login/LoginErrorLog.h"
 #include "login/LoginLayer.h"
 #include "login/LoginLeaveAction.h"
@@ -51,8 +52,13 @@ public:
     void keyBackClicked() override;
 
     LoginLayer* getLoginLayer() const { return loginLayer_; }
+    /// Hidden until the login panels ask for it.
+    LoginChangeURLLayer* getChangeURLLayer() const { return changeURLLayer_; }
     LoginErrorLog* getErrorLog() const { return errorLog_; }
     LoginLeaveAction getLeaveAction() const { return leaveAction_; }
+
+protected:
+    Ref<Layer> buildPage(PushLayer code) override;
 
 private:
     void onEnterDone();
@@ -65,6 +71,7 @@ private:
     LoginLeaveAction leaveAction_ = LoginLeaveAction::Account;
     Ref<LoginErrorLog> errorLog_;
     Ref<LoginLayer> loginLayer_;
+    Ref<LoginChangeURLLayer> changeURLLayer_;
     SpriteSheet sheet_;
     bool forceSwitching_ = false;
 };

@@ -1,4 +1,5 @@
 #include "core/app/Seams.h"
+#include "login/LoginChangeURLLayer.h"
 #include "login/LoginLayer.h"
 #include "login/LoginScene.h"
 
@@ -22,8 +23,7 @@ Point seams::getAvatorPosition() {
 }
 
 std::string seams::getChangeURL(std::string_view url) {
-    // No test server can be chosen yet, so every address stays as it is.
-    return std::string(url);
+    return LoginChangeURLLayer::getChangeURL(url);
 }
 
 }  // namespace morvo

@@ -70,7 +70,12 @@ void DesktopPlatform::logAnalyticsEvent(std::string_view name, const engine::Eve
 }
 
 std::optional<engine::HttpResponse> DesktopPlatform::answerRequest(std::string_view url) {
-    // Nothing leaves this machine: what the content lacks is not found.
+    // Nothing leaves this machine: what the server and the content lack is not found.
+    if (webUtility_) {
+        if (std::optional<std::string> body = webUtility_(url)) {
+            return engine::HttpResponse{.status = kFound, .body = std::move(*body)};
+        }
+    }
     const fs::path file = contentFileFor(contentFolder_, url);
     std::optional<std::string> body = file.empty() ? std::nullopt : readFile(file);
     if (!body) return engine::HttpResponse{.status = kNotFound};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 #include "desktop/host/HostReport.h"
 #include "engine/platform/Platform.h"
@@ -23,6 +24,11 @@ public:
     void noteSound(std::string_view path) override;
     void noteMissing(std::string_view name) override;
 
+    /// Answers the web utilities that stand for the game server's machine before the stand-in content is looked in.
+    void setWebUtility(std::function<std::optional<std::string>(std::string_view url)> utility) {
+        webUtility_ = std::move(utility);
+    }
+
     /// The director has ended: the host should close.
     bool isQuitting() const { return quitting_; }
 
@@ -33,6 +39,7 @@ private:
     std::filesystem::path contentFolder_;
     HostReport* report_;
     bool quitting_ = false;
+    std::function<std::optional<std::string>(std::string_view url)> webUtility_;
 };
 
 /// The file of the stand-in content that answers a web address, by its path; empty when the address has no safe path.

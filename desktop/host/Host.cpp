@@ -14,6 +14,20 @@ namespace {
 constexpr std::string_view kEnteredBackground = "NotifyGameEnterBackground";
 constexpr std::string_view kEnteringForeground = "NotifyGameEnterForeground";
 
+/// The web utility that the game server's machine answers: free account names.
+constexpr std::string_view kAccountNamePath = "/big/util/new_userid.php";
+
+/// The path of an address, without its host and query.
+std::string_view webPathOf(std::string_view url) {
+    const std::size_t scheme = url.find("://");
+    if (scheme == std::string_view::npos) return {};
+    url = url.substr(scheme + 3);
+    const std::size_t slash = url.find('/');
+    if (slash == std::string_view::npos) return {};
+    url = url.substr(slash);
+    return url.substr(0, url.find_first_of("?#"));
+}
+
 std::unique_ptr<ServerLink> chooseServer(const HostSetup& setup) {
     if (setup.server == ServerChoice::None) return nullptr;
     return connectOfflineServer({.dataFolder = setup.dataFolder,
@@ -28,6 +42,7 @@ Host::Host(const HostSetup& setup, HostReport* report, const GameFactory& makeGa
     if (setup.seed) engine::seedRandom(*setup.seed);
     if (setup.wallClock) engine::setWallClock(setup.wallClock);
     server_ = chooseServer(setup);
+    platform_.setWebUtility([this](std::string_view url) { return answerWebUtility(url); });
     services_.setServer(server_.get());
     Game game = makeGame(*this);
     core_ = game.core;
@@ -59,6 +74,12 @@ void Host::deliverServerMessages(double seconds) {
     for (const server::Message& message : server_->takeMessages()) {
         if (core_) core_->receiveMessage(message.key, message.value);
     }
+    for (const server::TextMessage& message : server_->takeTextMessages()) services_.showTextMessage(message);
+}
+
+std::optional<std::string> Host::answerWebUtility(std::string_view url) {
+    if (!server_ || webPathOf(url) != kAccountNamePath) return std::nullopt;
+    return server_->suggestAccountNames();
 }
 
 void Host::pressBack() {

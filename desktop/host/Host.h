@@ -56,6 +56,8 @@ public:
 
 private:
     void deliverServerMessages(double seconds);
+    /// The server's answer to a web utility's address, or nothing for an address that it does not serve.
+    std::optional<std::string> answerWebUtility(std::string_view url);
 
     DesktopPlatform platform_;
     HostReport* report_;

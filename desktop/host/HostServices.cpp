@@ -156,7 +156,9 @@ const std::map<std::string_view, HostServices::Method, std::less<>>& HostService
           [](Self& self, A arguments) {
               return self.signIn(
                   [request = textArgument(arguments, 0)](ServerLink& server) { server.registerAccount(request); });
-          }}},
+          },
+          // The request holds the new password.
+          0}},
         {"loginByAccountAndPassword_",
          {classes::kGetHost, kTakesTwoTexts,
           [](Self& self, A arguments) {
@@ -258,6 +260,10 @@ void HostServices::report(std::string_view method, const Method& entry, Argument
         shownArguments.back().secret = static_cast<int>(i) == entry.secretArgument;
     }
     listener_.hostCalled(method, shownArguments);
+}
+
+void HostServices::showTextMessage(const server::TextMessage& message) {
+    views_.showTextMessage(message);
 }
 
 void HostServices::deliver() {

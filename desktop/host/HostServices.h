@@ -34,6 +34,9 @@ public:
                                          std::string_view signature,
                                          std::span<const morvo::HostValue> arguments) override;
 
+    /// An SMS has come to the phone.
+    void showTextMessage(const server::TextMessage& message);
+
     /// Hands the game what earlier calls are owed; on the frame thread, between frames.
     void deliver();
 

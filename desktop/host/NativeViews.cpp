@@ -162,6 +162,12 @@ void NativeViews::openCountryPicker() {
     open("Pick a country", "Country", std::move(buttons));
 }
 
+void NativeViews::showTextMessage(const server::TextMessage& message) {
+    open(fmt::format("To {}:\n{}", message.phone, message.text), "SMS",
+         {{"Read the code", [code = message.code] { morvo::entries::getVerifySMS(code); }},
+          {std::string(kClose), nullptr}});
+}
+
 void NativeViews::openPhotoPicker() {
     std::vector<PanelButton> buttons;
     for (const auto& [shown, file] : kPhotos) {
@@ -180,7 +186,9 @@ void NativeViews::openPhotoPicker() {
 }
 
 void NativeViews::loadWebView(int kind, const HostValue& page) {
-    webPage_ = kind == kLoadHtml ? pageText(textOf(page)) : fmt::format("Address: {}", textOf(page));
+    // A phone's host asks the game for the address as the chosen test server rewrites it.
+    webPage_ = kind == kLoadHtml ? pageText(textOf(page))
+                                 : fmt::format("Address: {}", morvo::entries::getChangeUrl(textOf(page)));
     if (webView_.get()) showWebView(true);
 }
 

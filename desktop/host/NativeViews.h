@@ -6,6 +6,7 @@
 
 #include "core/bridge/HostBridge.h"
 #include "desktop/host/MessagePanel.h"
+#include "desktop/server/Message.h"
 
 namespace desktop::host {
 
@@ -15,6 +16,9 @@ class NativeViews {
 public:
     /// Takes one `postMessage` request: the message number, its two ints and its object.
     void post(int message, int first, int second, const morvo::HostValue& object);
+
+    /// A pretend SMS: the message, and a button that reads its code out of it, as a phone's host does.
+    void showTextMessage(const server::TextMessage& message);
 
     /// The web view follows its visibility request at once.
     bool isWebViewShowing() const;

@@ -28,6 +28,8 @@ public:
     void disconnect() override { server_.disconnect(); }
     bool reconnect() override { return server_.reconnect(); }
     bool setCoins(std::int64_t coins) override { return server_.setCoins(coins); }
+    std::string suggestAccountNames() override { return server_.suggestAccountNames(); }
+    std::vector<server::TextMessage> takeTextMessages() override { return server_.takeTextMessages(); }
 
 private:
     server::OfflineServer server_;

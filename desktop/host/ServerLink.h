@@ -38,6 +38,11 @@ public:
     /// False when there is no session to take up again.
     virtual bool reconnect() = 0;
 
+    /// The account-name utility's answer: free names, "name@ap,name@ap".
+    virtual std::string suggestAccountNames() = 0;
+    /// The SMS codes that the server has sent since the last call, oldest first.
+    virtual std::vector<server::TextMessage> takeTextMessages() = 0;
+
     /// For scripts: the logged-in player's coins become this, told to the game as the server tells any change. False
     /// when nobody is logged in.
     virtual bool setCoins(std::int64_t coins) = 0;

@@ -4,6 +4,7 @@
 
 #include "core/app/Seams.h"
 #include "core/data/lobby/LobbyDialogParam.h"
+#include "core/pagestack/LayerPushScene.h"
 #include "desktop/script/Png.h"
 #include "desktop/script/ScreenQuery.h"
 #include "engine/base/Notification.h"
@@ -79,6 +80,7 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
         {"shot", 1, 1, &ScriptRunner::shot, "shot FILE"},
         {"open", 1, 1, &ScriptRunner::open, "open lobby"},
         {"dialog", 1, 2, &ScriptRunner::dialog, "dialog TYPE [TEXT]"},
+        {"page", 1, 1, &ScriptRunner::page, "page CODE (opens a page of the running page stack by its code)"},
     };
     return table;
 }
@@ -303,6 +305,17 @@ ScriptRunner::Failure ScriptRunner::dialog(const Arguments& arguments) {
     const std::string text = arguments.size() > 1 ? arguments[1] : "";
     engine::post(morvo::ShowLobbyDialog,
                  morvo::LobbyDialogParam::create(static_cast<morvo::LobbyDialogType>(*type), text.c_str()));
+    drainReleasePool();
+    return {};
+}
+
+// Asks the running scene's page stack for a page by its code, as the button that opens it does.
+ScriptRunner::Failure ScriptRunner::page(const Arguments& arguments) {
+    const std::optional<int> code = parseNumber<int>(arguments[0]);
+    if (!code) return fmt::format("'{}' is no page code", arguments[0]);
+    morvo::LayerPushScene* scene = morvo::LayerPushScene::running();
+    if (!scene) return "the running scene has no page stack";
+    scene->pushToLayerByFlag(static_cast<morvo::PushLayer>(*code), false, true);
     drainReleasePool();
     return {};
 }

@@ -84,6 +84,7 @@ private:
     Failure foreground(const Arguments& arguments);
     Failure open(const Arguments& arguments);
     Failure dialog(const Arguments& arguments);
+    Failure page(const Arguments& arguments);
     Failure see(const Arguments& arguments);
     Failure gone(const Arguments& arguments);
     Failure sent(const Arguments& arguments);

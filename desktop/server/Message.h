@@ -16,4 +16,12 @@ struct Message {
     bool operator==(const Message&) const = default;
 };
 
+/// A text message that the server sends to a phone: the desktop host shows it, as a phone would receive it.
+struct TextMessage {
+    std::string phone;
+    std::string text;
+    /// The code inside it, which a phone's host reads out of the message.
+    std::string code;
+};
+
 }  // namespace desktop::server

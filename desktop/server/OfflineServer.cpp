@@ -1,5 +1,6 @@
 #include "desktop/server/OfflineServer.h"
 
+#include "desktop/server/AccountService.h"
 #include "desktop/server/BonusTableService.h"
 #include "desktop/server/CommandTable.h"
 #include "desktop/server/HandAnalysisService.h"
@@ -27,6 +28,7 @@ struct OfflineServer::Parts {
     explicit Parts(ServerSettings settings)
         : state(std::move(settings)),
           session(state, commands),
+          accounts(state, commands),
           lobby(state, commands),
           table(state, commands),
           bonusTable(state, commands),
@@ -43,6 +45,7 @@ struct OfflineServer::Parts {
     ServerState state;
     CommandTable commands;
     SessionService session;
+    AccountService accounts;
     LobbyService lobby;
     PokerTableService table;
     BonusTableService bonusTable;
@@ -62,6 +65,14 @@ struct OfflineServer::Parts {
 OfflineServer::OfflineServer(ServerSettings settings) : parts_(std::make_unique<Parts>(std::move(settings))) {}
 
 OfflineServer::~OfflineServer() = default;
+
+std::string OfflineServer::suggestAccountNames() {
+    return parts_->accounts.suggestAccountNames();
+}
+
+std::vector<TextMessage> OfflineServer::takeTextMessages() {
+    return parts_->accounts.takeTextMessages();
+}
 
 void OfflineServer::loginAsGuest() {
     parts_->leaveTables();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -42,6 +43,11 @@ public:
     void advance(double seconds);
     /// The messages that are due, oldest first.
     std::vector<Message> takeMessages();
+
+    /// The account-name utility's answer: free names, "name@ap,name@ap".
+    std::string suggestAccountNames();
+    /// The SMS codes sent since the last call, oldest first.
+    std::vector<TextMessage> takeTextMessages();
 
     /// The answer to the host's poll of the online count.
     Message onlineCount();

@@ -24,6 +24,10 @@ struct Player {
     std::string email;
     /// "m" or "f", as the registration form writes it.
     std::string gender = "m";
+    /// "YYYY-MM-DD", or empty when none was given.
+    std::string birthday;
+    /// The mobile number that an SMS code has confirmed; empty until then.
+    std::string phone;
     std::int64_t coins = 0;
     /// What he has at a poker table now, apart from his coins; a server that starts again has no tables, and gives
     /// them back to his coins.

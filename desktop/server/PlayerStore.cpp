@@ -76,6 +76,8 @@ Json::Value recordOf(const Player& player) {
     record["nickname"] = player.nickname;
     record["email"] = player.email;
     record["gender"] = player.gender;
+    record["birthday"] = player.birthday;
+    record["phone"] = player.phone;
     record["coins"] = textValue(player.coins);
     record["table_chips"] = textValue(player.tableChips);
     record["level"] = player.level;
@@ -105,6 +107,8 @@ std::optional<Player> playerOf(const Json::Value& record) {
     player.nickname = record["nickname"].asString();
     player.email = record["email"].asString();
     player.gender = record["gender"].asString();
+    player.birthday = record["birthday"].asString();
+    player.phone = record["phone"].asString();
     player.coins = *coins;
     player.tableChips = std::max<std::int64_t>(wholeNumber(record["table_chips"]).value_or(0), 0);
     player.level = record["level"].asInt();
@@ -277,6 +281,28 @@ const Player& PlayerStore::add(Player player) {
     const Player& added = players_.emplace(std::move(id), std::move(player)).first->second;
     save();
     return added;
+}
+
+bool PlayerStore::becomeMember(std::string_view id, const Membership& membership) {
+    Player* player = findMutable(id);
+    if (!player || player->kind != PlayerKind::Guest || findAccount(membership.account)) return false;
+    player->kind = PlayerKind::Member;
+    player->account = membership.account;
+    player->password = membership.password;
+    player->gender = membership.gender;
+    player->email = membership.email;
+    player->birthday = membership.birthday;
+    // The device plays as a new guest from now on.
+    std::erase_if(deviceRecords_, [&](const auto& record) { return record.second == player->id; });
+    save();
+    return true;
+}
+
+void PlayerStore::setPhone(std::string_view id, std::string_view phone) {
+    Player* player = findMutable(id);
+    if (!player) return;
+    player->phone = phone;
+    save();
 }
 
 bool PlayerStore::credit(std::string_view id, std::int64_t coins) {

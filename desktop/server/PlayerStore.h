@@ -21,6 +21,15 @@ struct HandResult {
     std::string bestCard;
 };
 
+/// What a guest gives to become a member.
+struct Membership {
+    std::string account;
+    PasswordHash password;
+    std::string gender;
+    std::string email;
+    std::string birthday;
+};
+
 /// Every player of this server, in one file of the data folder that is replaced whole on each change, so that a crash
 /// leaves either the old file or the new one.
 class PlayerStore {
@@ -37,6 +46,11 @@ public:
     const Player* deviceRecord(PlayerKind kind) const;
     /// Adds a player with a new member number, remembered for this device when it is not a member.
     const Player& add(Player player);
+    /// The device's guest becomes a member, keeping his number, coins and figures; false, and nothing changed, for a
+    /// player who is no guest or an account that another member has.
+    bool becomeMember(std::string_view id, const Membership& membership);
+    /// The number that his SMS code confirmed.
+    void setPhone(std::string_view id, std::string_view phone);
     /// The member number that the next player will get.
     std::string nextMemberNumber() const { return std::to_string(nextId_); }
 

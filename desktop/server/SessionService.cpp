@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "desktop/server/AccountRules.h"
 #include "desktop/server/ServerLog.h"
 #include "desktop/server/SessionStatus.h"
 #include "desktop/server/WireJson.h"
@@ -22,15 +23,18 @@ constexpr std::array kLoadingSteps{SocketKey::LoadingSettings, SocketKey::Loadin
 constexpr double kLoginAnswerSeconds = kLoadingStepSeconds * (kLoadingSteps.size() + 1);
 constexpr int kSessionKeyDigits = 32;
 
-// The registration form writes the account with the platform's suffix.
-constexpr std::string_view kAccountSuffix = "@an";
-constexpr std::size_t kShortestAccount = 4;
-constexpr std::size_t kLongestAccount = 16;
-constexpr std::size_t kShortestPassword = 8;
-constexpr std::size_t kLongestNickname = 10;
 constexpr int kRegistrationFields = 10;
 
-enum RegistrationField { kAccount = 0, kPassword = 1, kNickname = 2, kGender = 4, kEmail = 8 };
+enum RegistrationField {
+    kAccount = 0,
+    kPassword = 1,
+    kNickname = 2,
+    kGender = 4,
+    kYear = 5,
+    kMonth = 6,
+    kDay = 7,
+    kEmail = 8
+};
 
 constexpr int kSucceeded = 1;
 constexpr int kFailed = 0;
@@ -82,22 +86,6 @@ SocketKey answerKeyOf(LoginRoute route) {
     return SocketKey::LoginResult;
 }
 
-std::string_view withoutSuffix(std::string_view account) {
-    if (account.ends_with(kAccountSuffix)) account.remove_suffix(kAccountSuffix.size());
-    return account;
-}
-
-bool isAlphanumeric(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-    });
-}
-
-std::size_t characterCount(std::string_view utf8) {
-    return static_cast<std::size_t>(
-        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
 Json::Value reply(int result, std::string_view text) {
     Json::Value value(Json::arrayValue);
     value.append(result);
@@ -108,16 +96,9 @@ Json::Value reply(int result, std::string_view text) {
 /// What is wrong with a registration, or nothing.
 std::optional<std::string_view> registrationFault(const Json::Value& form, const PlayerStore& store) {
     if (!form.isArray() || form.size() < kRegistrationFields) return "註冊資料不完整，請重新填寫";
-    const std::string account(withoutSuffix(form[kAccount].asString()));
-    const std::string password = form[kPassword].asString();
-    const std::string nickname = form[kNickname].asString();
-    if (account.size() < kShortestAccount || account.size() > kLongestAccount || !isAlphanumeric(account)) {
-        return "帳號須為4到16個英數字";
-    }
-    if (password.size() < kShortestPassword || !isAlphanumeric(password)) return "密碼須為8個英數字以上的組合";
-    if (nickname.empty() || characterCount(nickname) > kLongestNickname) return "暱稱須為10個中英數字以內";
-    if (store.findAccount(account)) return "此帳號已有人使用";
-    return std::nullopt;
+    if (auto refusal = accountRefusal(withoutSuffix(form[kAccount].asString()), store)) return refusal;
+    if (auto refusal = passwordRefusal(form[kPassword].asString())) return refusal;
+    return nicknameRefusal(form[kNickname].asString());
 }
 
 }  // namespace
@@ -176,7 +157,8 @@ void SessionService::registerAccount(std::string_view request) {
                                              .password = PasswordHash::of(form[kPassword].asString()),
                                              .nickname = form[kNickname].asString(),
                                              .email = form[kEmail].asString(),
-                                             .gender = form[kGender].asString() == "f" ? "f" : "m"});
+                                             .gender = form[kGender].asString() == "f" ? "f" : "m",
+                                             .birthday = birthdayOf(form[kYear], form[kMonth], form[kDay])});
     state_.store.credit(player.id, kWelcomeCoins);
     login(player, LoginRoute::Registration);
 }

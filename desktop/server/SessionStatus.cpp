@@ -13,6 +13,9 @@ namespace {
 
 // Marks a guest for the game, which then quick-plays at the guest's first lobby entry.
 constexpr int kGuestVerifying = 7;
+// A member whose phone number is confirmed, and one whose is not.
+constexpr int kPhoneConfirmed = 1;
+constexpr int kPhoneUnconfirmed = 0;
 // Level 1 starts here; each title covers this many levels.
 constexpr int kLevelsPerTitle = 5;
 // The picture of a player who has none; the game draws its own for this name.
@@ -20,6 +23,11 @@ constexpr std::string_view kDefaultPhoto = "personalinfo_pic.gif";
 
 constexpr std::array<std::string_view, 8> kTitles{"新手", "見習牌手", "牌手", "熟練牌手",
                                                   "高手", "大師",     "賭神", "傳奇"};
+
+int accountKindOf(const Player& player) {
+    if (player.kind == PlayerKind::Guest) return kGuestVerifying;
+    return player.phone.empty() ? kPhoneUnconfirmed : kPhoneConfirmed;
+}
 
 Json::Value titleList() {
     Json::Value list(Json::arrayValue);
@@ -44,9 +52,10 @@ void addProfile(Json::Value& status, const Player& player) {
     status["nickname"] = player.nickname;
     status["userid"] = player.account;
     status["email"] = player.email;
+    status["gender"] = player.gender;
     status["photo_info"] = contentAddress(kDefaultPhoto);
     status["verify"] = verifyFlagOf(player);
-    status["verifying"] = player.kind == PlayerKind::Guest ? kGuestVerifying : 0;
+    status["verifying"] = accountKindOf(player);
     status["multi_gmoney"] = 0;
     status["diamond"] = 0;
     status["win"] = textValue(player.wins);

@@ -177,7 +177,7 @@ TEST_F(LoginSceneTest, TheBackKeyAsksToLeaveAndPagesThatCannotBeBuiltChangeNothi
     enter();
     login->keyBackClicked();
     EXPECT_EQ(host.messages().size(), 1u);
-    for (PushLayer code : {PushLayer::Register, PushLayer::RegisterConvert, PushLayer::PopTwo, PushLayer::Pop}) {
+    for (PushLayer code : {PushLayer::RegisterConvert, PushLayer::Verify, PushLayer::PopTwo, PushLayer::Pop}) {
         login->pushToLayerByFlag(code, false, true);
         EXPECT_TRUE(login->isSlideIdle());
         EXPECT_EQ(login->getPageCount(), 1u);

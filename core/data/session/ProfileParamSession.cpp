@@ -65,6 +65,7 @@ void ProfileParam::readIdentity(const Json::Value& status) {
     verifyFlag_ = intOf(status, "verify");
     verifyFlag2_ = intOf(status, "verifying");
     isBlackAccount_ = intOf(status, "multi_gmoney") != 0;
+    isMale_ = textOf(status, "gender") != "f";
     diamond_ = intOf(status, "diamond");
 }
 
