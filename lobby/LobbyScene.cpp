@@ -25,6 +25,7 @@
 #include "lobby/WebViewLink.h"
 #include "lobby/pages/CasinoGate.h"
 #include "lobby/pages/RoomLayer.h"
+#include "lobby/settings/SettingLayer.h"
 #include "login/RegisterConvertLayer.h"
 #include "login/RegisterLicenceLayer.h"
 #include "login/VerifyLayer.h"
@@ -163,6 +164,7 @@ void LobbyScene::keyBackClicked() {
 Ref<Layer> LobbyScene::buildPage(PushLayer code) {
     switch (code) {
     case PushLayer::ProfileShop: post(OpenProfileShop); return nullptr;
+    case PushLayer::Settings: return SettingLayer::create();
     case PushLayer::VegasLobby: return casinoPage(seams::createVegasLobbyLayer);
     case PushLayer::BlackJack: return casinoPage(seams::createBlackJackLayer);
     case PushLayer::RegisterConvert: return RegisterConvertLayer::create();

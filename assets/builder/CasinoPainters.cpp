@@ -141,13 +141,13 @@ void paintFigures(const Canvas& canvas, const Line& line, const Font& font, doub
                   Color color) {
     const double share = width / static_cast<double>(line.right.size());
     for (std::size_t i = 0; i < line.right.size(); ++i) {
-        centredText(canvas, line.right[i], font, right - width + share * (static_cast<double>(i) + 0.5), y,
-                    share - 4, color);
+        centredText(canvas, line.right[i], font, right - width + share * (static_cast<double>(i) + 0.5), y, share - 4,
+                    color);
     }
 }
 
-bool paintColumn(const Canvas& canvas, const std::vector<Line>& lines, double x, double width, double top,
-                 double scale, Color accent) {
+bool paintColumn(const Canvas& canvas, const std::vector<Line>& lines, double x, double width, double top, double scale,
+                 Color accent) {
     cairo_t* cr = canvas.cr();
     double y = top;
     int stripe = 0;
@@ -246,7 +246,6 @@ bool paintGuide(Canvas& canvas, const Options& options) {
     return true;
 }
 
-
 // The LED board: a seven-segment digit, or the low comma between groups of three, glowing in its colour.
 bool paintLed(Canvas& canvas, const Options& options) {
     const Color color = options.color("color", rgb(0xff4a2e));
@@ -268,8 +267,8 @@ bool paintLed(Canvas& canvas, const Options& options) {
         return true;
     }
     // Segments a to g: top, upper right, lower right, bottom, lower left, upper left, middle.
-    static constexpr std::array<std::string_view, 10> kLit{"abcdef", "bc",   "abged", "abgcd",   "fgbc",
-                                                           "afgcd",  "afgedc", "abc", "abcdefg", "abcdfg"};
+    static constexpr std::array<std::string_view, 10> kLit{"abcdef", "bc",     "abged", "abgcd",   "fgbc",
+                                                           "afgcd",  "afgedc", "abc",   "abcdefg", "abcdfg"};
     if (digit.size() != 1 || digit[0] < '0' || digit[0] > '9') {
         engine::logWarning("an LED picture needs digit=0 to 9 or comma");
         return false;

@@ -67,9 +67,9 @@ bool VegasIntroLayer::init(VegasIntroType type) {
     panel->addChild(pageControl_, Point{kDotsCentreX - dotsWidth / 2, kDotsY}, kPagesZ);
 
     getMenu()->setZOrder(kCloseZ);
-    addButton(MenuButton::create({.normal = Sprite::create("btn_close_on.png"),
-                                  .pressed = Sprite::create("btn_close_down.png")},
-                                 [this] { closeDialog(); }),
+    addButton(MenuButton::create(
+                  {.normal = Sprite::create("btn_close_on.png"), .pressed = Sprite::create("btn_close_down.png")},
+                  [this] { closeDialog(); }),
               kClosePlace);
     return true;
 }

@@ -135,9 +135,8 @@ Ref<Node> squareFace(std::string_view frame) {
 }
 
 Ref<Label> buyChipsTitle() {
-    return Label::create(localized("儲值", Table::Slots), {.size = kBuyChipsTextSize,
-                                                          .font = CodeUtility::getDefaultFontname(true),
-                                                          .color = kBlack});
+    return Label::create(localized("儲值", Table::Slots),
+                         {.size = kBuyChipsTextSize, .font = CodeUtility::getDefaultFontname(true), .color = kBlack});
 }
 
 }  // namespace
@@ -215,8 +214,8 @@ void VegasLobbyLayer::buildButtons(Size visible, Point centre) {
 void VegasLobbyLayer::buildBottomBar(Size visible) {
     addChild(NineSlice::create("common_bg1.png", {visible.width, kBarHeight}), Point{}, anchor::BottomLeft, kBarZ);
 
-    buyChipsButton_ = ControlButton::create(NineSlice::create("common_btn_get-chips.png", kBuyChipsSize),
-                                            buyChipsTitle());
+    buyChipsButton_ =
+        ControlButton::create(NineSlice::create("common_btn_get-chips.png", kBuyChipsSize), buyChipsTitle());
     Ref<NineSlice> pressed = NineSlice::create("common_btn_get-chips.png", kBuyChipsSize);
     pressed->setColor(kPressedTint);
     buyChipsButton_->setBackground(ControlState::Highlighted, pressed);
@@ -242,10 +241,10 @@ void VegasLobbyLayer::buildTicketRow(Point centre) {
     ticketRow_->setVisible(false);
     ticketRow_->addChild(NineSlice::create("vegasLobby_ticket_bg.png", kTicketRowSize), centre + kTicketRow,
                          anchor::BottomLeft, 1);
-    ticketText_ = ticketRow_->addChild(Label::create({}, {.size = kTicketTextSize,
-                                                          .font = CodeUtility::getDefaultFontname(true),
-                                                          .color = kTicketTextColor}),
-                                       centre + kTicketText, 2);
+    ticketText_ = ticketRow_->addChild(
+        Label::create(
+            {}, {.size = kTicketTextSize, .font = CodeUtility::getDefaultFontname(true), .color = kTicketTextColor}),
+        centre + kTicketText, 2);
     freeMark_ = ticketRow_->addChild(Sprite::create("vegasLobby_free.png"), centre + kFreeMark, 3);
     freeMark_->setScale(kTicketMarkScale);
 }

@@ -19,9 +19,9 @@ void addGuideTitle(Node& page, std::string_view title) {
     Ref<Sprite> pressed = Sprite::create("BT_back.png");
     pressed->setOpacity(kPressedOpacity);
     Ref<Menu> backMenu = Menu::create();
-    backMenu->addChild(MenuButton::create({.normal = Sprite::create("BT_back.png"), .pressed = pressed},
-                                          [] { popPage(); }),
-                       Point{0, visibleSize().height} + kBackFromTopLeft);
+    backMenu->addChild(
+        MenuButton::create({.normal = Sprite::create("BT_back.png"), .pressed = pressed}, [] { popPage(); }),
+        Point{0, visibleSize().height} + kBackFromTopLeft);
     page.addChild(backMenu, Point{}, kBackZ);
 }
 

@@ -80,8 +80,8 @@ void IntroListLayer::buildList(std::span<const IntroRow> rows, std::span<const i
 }
 
 Size IntroListLayer::tableCellSizeForIndex(TableView&, int index) {
-    const bool header = index < 0 || index >= static_cast<int>(rows_.size()) ||
-                        !rows_[static_cast<std::size_t>(index)].opens;
+    const bool header =
+        index < 0 || index >= static_cast<int>(rows_.size()) || !rows_[static_cast<std::size_t>(index)].opens;
     return {visibleSize().width, header ? IntroListCell::kHeaderHeight : IntroListCell::kRowHeight};
 }
 

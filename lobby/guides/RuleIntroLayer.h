@@ -42,7 +42,6 @@ public:
     /// The web page's address before the host's query, or empty.
     static std::string webAddress(RulePage page);
 
-
     void viewDidAppear() override;
     void viewWillDisappear() override;
 

@@ -19,6 +19,7 @@
 #include "core/toolbox/LoadingView.h"
 #include "core/toolbox/text/StringTables.h"
 #include "lobby/LobbyDialogLayer.h"
+#include "lobby/settings/SettingEnvironmentLayer.h"
 #include "table/analysis/CardAnalysisMessageLayer.h"
 #include "table/controls/ControlNotifications.h"
 #include "table/controls/RaiseLayer.h"
@@ -45,6 +46,7 @@ constexpr int kScratchZ = INT_MIN + 10;
 constexpr int kCardAnalysisOfferZ = INT_MIN + 20;
 constexpr int kProfileZ = INT_MIN + 2;
 constexpr int kLobbyDialogZ = 9;
+constexpr int kDealerHireZ = INT_MIN + 9;
 
 constexpr std::array<std::string_view, 4> kSheets{"game/gameLayer.plist", "game/game_words.plist", "game/cards.plist",
                                                   "game/emoticons.plist"};
@@ -120,9 +122,7 @@ void GameScene::observeRequests() {
     observe(BackToLogin, [] {
         if (Ref<Scene> login = seams::createLoginScene()) director().replaceScene(login);
     });
-    observe(ShowSettingEnvironmentLayer, [] {
-        // PENDING(SettingEnvironmentLayer): the dealer hire page at z INT_MIN + 9
-    });
+    observe(ShowSettingEnvironmentLayer, [this] { addPopUp(SettingEnvironmentLayer::create(0), kDealerHireZ); });
     observe(ShowBringMoneyLayer, [this] { addPopUp(BringMoneyLayer::create(), BringMoneyLayer::kZOrder); });
 }
 

@@ -74,9 +74,9 @@ TEST_F(LedLayerTest, FallsTinyRisesAndBadTextsShowAtOnceOrNotAtAll) {
         std::string_view pool;
         std::string_view shownAfterATick;
     };
-    for (const Case& step : {Case{"496000", "000000496000"},         // a fall: the first tick shows it
-                             Case{"496020", "000000496020"},         // a step of 0: shown at once
-                             Case{"-5", "000000496020"}}) {          // never negative
+    for (const Case& step : {Case{"496000", "000000496000"},  // a fall: the first tick shows it
+                             Case{"496020", "000000496020"},  // a step of 0: shown at once
+                             Case{"-5", "000000496020"}}) {   // never negative
         pool(step.pool);
         wait(LedLayer::kTickSeconds + 0.01f);
         EXPECT_EQ(shown(), step.shownAfterATick) << step.pool;

@@ -50,10 +50,9 @@ TEST_P(CasinoHubShotTest, TheHubWithItsJackpotAndTickets) {
 TEST_P(CasinoHubShotTest, EachGamesIntroPagesOverItsScreen) {
     Ref<Layer> game = ColorLayer::create(Color{30, 90, 60}, kOpaque, visibleSize());
     stack->pushToLayerByLayer(game, true, false);
-    for (const auto& [type, name] : {std::pair{VegasIntroType::Bonus, "intro-bonus"},
-                                     std::pair{VegasIntroType::SlotA, "intro-slot-a"},
-                                     std::pair{VegasIntroType::SlotB, "intro-slot-b"},
-                                     std::pair{VegasIntroType::BlackJack, "intro-blackjack"}}) {
+    for (const auto& [type, name] :
+         {std::pair{VegasIntroType::Bonus, "intro-bonus"}, std::pair{VegasIntroType::SlotA, "intro-slot-a"},
+          std::pair{VegasIntroType::SlotB, "intro-slot-b"}, std::pair{VegasIntroType::BlackJack, "intro-blackjack"}}) {
         Ref<VegasIntroLayer> intro = VegasIntroLayer::create(type);
         game->addChild(intro, 13);
         shoot(name);
@@ -64,10 +63,9 @@ TEST_P(CasinoHubShotTest, EachGamesIntroPagesOverItsScreen) {
 TEST_P(CasinoHubShotTest, TheGuides) {
     stack->pushToLayerByLayer(EntertainmentIntroLayer::create(), true, false);
     shoot("guide-casino");
-    for (const auto& [page, name] : {std::pair{RulePage::Interface, "guide-interface"},
-                                     std::pair{RulePage::BasicRules, "guide-basic-rules"},
-                                     std::pair{RulePage::HandRanking, "guide-hand-ranking"},
-                                     std::pair{RulePage::SlotMachine, "guide-slot"}}) {
+    for (const auto& [page, name] :
+         {std::pair{RulePage::Interface, "guide-interface"}, std::pair{RulePage::BasicRules, "guide-basic-rules"},
+          std::pair{RulePage::HandRanking, "guide-hand-ranking"}, std::pair{RulePage::SlotMachine, "guide-slot"}}) {
         stack->pushToLayerByLayer(RuleIntroLayer::create(page), true, false);
         shoot(name);
         stack->pushToLayerByFlag(PushLayer::Pop, true, false);

@@ -121,8 +121,8 @@ TEST_F(VegasLobbyLayerTest, ComingBackShowsTheCoinsTheTicketsAndOneLightBehindBl
     // The sparks, and the glow's batch with its first ring of rays and the second ring's batch.
     const auto& lights = hub->getPromoteLight()->getChildren();
     ASSERT_EQ(lights.size(), 3u);
-    EXPECT_EQ(std::ranges::count_if(lights, [](const auto& node) { return dynamic_cast<ParticleEmitter*>(node.get()); }),
-              1);
+    EXPECT_EQ(
+        std::ranges::count_if(lights, [](const auto& node) { return dynamic_cast<ParticleEmitter*>(node.get()); }), 1);
     EXPECT_EQ(lights[0]->getChildren().size() + lights[1]->getChildren().size(), 13u + 12u);
 
     GameGlobal::dataModal->gameData->setFreePlay_1(0);

@@ -1,7 +1,7 @@
 #include "core/app/BuildValues.h"
 #include "core/bridge/HostMessage.h"
-#include "core/toolbox/NativeViewPause.h"
 #include "core/data/lobby/BannerMode.h"
+#include "core/toolbox/NativeViewPause.h"
 #include "lobby/BannerAction.h"
 #include "lobby/guides/EntertainmentIntroLayer.h"
 #include "lobby/guides/RuleIntroLayer.h"
