@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include <json/reader.h>
+
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Notification.h"
@@ -26,6 +28,23 @@ std::string_view webPathOf(std::string_view url) {
     if (slash == std::string_view::npos) return {};
     url = url.substr(slash);
     return url.substr(0, url.find_first_of("?#"));
+}
+
+/// The commands that carry a password, and where it stands in their JSON array.
+constexpr std::pair<std::string_view, Json::ArrayIndex> kPasswordCommands[] = {{"trial_to_regular", 1}};
+
+/// The password that a command line carries, if it is one of those commands.
+std::optional<std::string> passwordIn(std::string_view line) {
+    for (const auto& [word, index] : kPasswordCommands) {
+        if (!line.starts_with(word) || line.size() <= word.size() || line[word.size()] != ' ') continue;
+        Json::Value array;
+        const std::string argument(line.substr(word.size() + 1));
+        std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
+        if (!reader->parse(argument.data(), argument.data() + argument.size(), &array, nullptr)) return std::nullopt;
+        if (!array.isArray() || !array[index].isString()) return std::nullopt;
+        return array[index].asString();
+    }
+    return std::nullopt;
 }
 
 std::unique_ptr<ServerLink> chooseServer(const HostSetup& setup) {
@@ -99,7 +118,10 @@ void Host::enterForeground() {
 }
 
 void Host::commandSent(std::string_view line) {
-    if (report_) report_->sent(line);
+    if (report_) {
+        if (std::optional<std::string> password = passwordIn(line)) report_->secret(*password);
+        report_->sent(line);
+    }
     // The server answers on a later frame, when `step` collects what is due.
     if (server_) server_->receive(line);
 }

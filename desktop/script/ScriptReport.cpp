@@ -70,6 +70,10 @@ void ScriptReport::missing(std::string_view name) {
     printText("missing", name);
 }
 
+void ScriptReport::secret(std::string_view text) {
+    if (!text.empty() && std::ranges::find(secrets_, text) == secrets_.end()) secrets_.emplace_back(text);
+}
+
 void ScriptReport::sent(std::string_view line) {
     sent_.push_back(redact(line));
     JsonWriter out = this->line();

@@ -20,6 +20,7 @@ public:
     void sound(std::string_view path) override;
     void event(std::string_view name, const engine::EventParameters& parameters) override;
     void missing(std::string_view name) override;
+    void secret(std::string_view text) override;
     void sent(std::string_view line) override;
     void hostCall(std::string_view method, std::span<const host::HostArgument> arguments) override;
 
