@@ -142,8 +142,11 @@ std::optional<std::string_view> SettingProfileLayer::passwordFault(std::string_v
                                                                    std::string_view newPassword,
                                                                    std::string_view confirm) {
     if (remembered != oldPassword) return "舊密碼錯誤";
-    // The new password's own rules, as registration has them; the confirmation comes after the comparison.
-    if (auto fault = forms::passwordFault(newPassword, newPassword)) return fault;
+    // The new password's own rules, as registration has them, said of the new one; the confirmation comes after the
+    // comparison.
+    if (auto fault = forms::passwordFault(newPassword, newPassword)) {
+        return *fault == "密碼需8個半形英數字以上" ? "新密碼需8個半形英數字以上" : fault;
+    }
     if (newPassword == oldPassword) return "新密碼不得與舊密碼相同";
     if (newPassword != confirm) return "確認密碼與新密碼不同";
     return std::nullopt;
