@@ -13,6 +13,7 @@
 #include "core/toolbox/text/StringTables.h"
 #include "core/widgets/Buttons.h"
 #include "lobby/settings/SettingEnvironmentLayer.h"
+#include "lobby/settings/SettingLayer.h"
 
 namespace morvo {
 namespace {
@@ -111,7 +112,8 @@ void SettingGameNode::showSwitch() {
 
 void SettingGameNode::controlSettingClick() {
     if (flag_ == kDealer) {
-        if (SettingGameLayer* owner = owner_.get()) owner->addChild(SettingEnvironmentLayer::create(0), INT_MAX);
+        if (SettingGameLayer* owner = owner_.get())
+            owner->addChild(inPage(SettingEnvironmentLayer::create(0)), INT_MAX);
         return;
     }
     const Setting<bool>* stored = storedSwitch(flag_);

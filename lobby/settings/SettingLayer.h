@@ -65,4 +65,12 @@ private:
     bool leaving_ = false;
 };
 
+/// A dialog that the settings page holds: the page itself stands at the visible origin, so the dialog stands at the
+/// page's own.
+template <class Dialog>
+Ref<Dialog> inPage(Ref<Dialog> dialog) {
+    if (dialog) dialog->setPosition({});
+    return dialog;
+}
+
 }  // namespace morvo

@@ -454,7 +454,7 @@ void SettingProfileLayer::refreshImage() {
 }
 
 void SettingProfileLayer::controlChangeTitleClick() {
-    addChild(ChangeTitleLayer::create(), kTitleChooserZ);
+    addChild(inPage(ChangeTitleLayer::create()), kTitleChooserZ);
 }
 
 void SettingProfileLayer::notifyChangeTitleName(const LvNameParam* title) {
