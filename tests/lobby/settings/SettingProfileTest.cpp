@@ -216,7 +216,7 @@ TEST_F(SettingProfileTest, ATitleIsDecodedOnceAndShowsAlikeInTheFormAndTheCard) 
 
     form.controlChangeTitleClick();
     wait(ChangeTitleLayer::kOpenSeconds + support::kFrame);
-    ChangeTitleLayer* chooser = nullptr;
+    Ref<ChangeTitleLayer> chooser;
     for (const Ref<Node>& child : form.getChildren()) {
         if (auto* found = dynamic_cast<ChangeTitleLayer*>(child.get())) chooser = found;
     }
