@@ -1,3 +1,4 @@
+#include "casino/blackjack/BlackJackLayer.h"
 #include "casino/bonus/BonusScene.h"
 #include "casino/hub/VegasLobbyLayer.h"
 #include "core/app/Seams.h"
@@ -13,8 +14,7 @@ Ref<Layer> seams::createVegasLobbyLayer() {
 }
 
 Ref<Layer> seams::createBlackJackLayer() {
-    // PENDING(BlackJackLayer): create it
-    return nullptr;
+    return BlackJackLayer::create();
 }
 
 }  // namespace morvo

@@ -7,6 +7,7 @@
 #include "lobby/guides/RuleIntroLayer.h"
 #include "lobby/pages/LobbyWebViewLayer.h"
 #include "lobby/pages/RoomLayer.h"
+#include "lobby/shop/PurchaseLayer.h"
 
 namespace morvo {
 
@@ -30,9 +31,7 @@ void runBannerMode(BannerMode mode, std::string_view url, BannerSource source) {
     case BannerMode::Rooms: return pushPage(RoomLayer::create(false));
     case BannerMode::QuickRooms: return pushPage(RoomLayer::create(true));
     case BannerMode::WebPage: return pushPage(LobbyWebViewLayer::create("", std::string(url).c_str()));
-    case BannerMode::PurchaseUrl:
-        // PENDING(PurchaseLayer): push the top-up page opened at the url
-        return;
+    case BannerMode::PurchaseUrl: return pushPage(PurchaseLayer::createWithURL(url));
     default: return;
     }
 }

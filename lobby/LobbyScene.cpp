@@ -9,6 +9,7 @@
 #include "core/bridge/GetHost.h"
 #include "core/bridge/NativeInterface.h"
 #include "core/data/DataModal.h"
+#include "core/data/compete/CompeteData.h"
 #include "core/data/lobby/BannerMode.h"
 #include "core/data/lobby/LobbyInfo.h"
 #include "core/data/session/ProfileData.h"
@@ -19,6 +20,7 @@
 #include "core/toolbox/LoadingView.h"
 #include "core/toolbox/MusicUtility.h"
 #include "core/toolbox/NativeViewPause.h"
+#include "core/toolbox/Screen.h"
 #include "core/toolbox/text/MoneyText.h"
 #include "lobby/BannerAction.h"
 #include "lobby/LobbyDialogLayer.h"
@@ -26,6 +28,10 @@
 #include "lobby/pages/CasinoGate.h"
 #include "lobby/pages/RoomLayer.h"
 #include "lobby/settings/SettingLayer.h"
+#include "lobby/shop/PurchaseLayer.h"
+#include "lobby/tournaments/SNGDialogLayer.h"
+#include "lobby/tournaments/TournamentDialogLayer.h"
+#include "lobby/tournaments/TournamentRoomLayer.h"
 #include "login/RegisterConvertLayer.h"
 #include "login/RegisterLicenceLayer.h"
 #include "login/VerifyLayer.h"
@@ -81,6 +87,9 @@ void LobbyScene::observeRequests() {
     observe(ToGame, [this] { notifyToGame(); });
     observe(GoBonus, [this] { goBonus(); });
     observe(ShowLobbyDialog, [this](LobbyDialogParam* param) { notifyShowLobbyDialog(param); });
+    observe(ShowTournamentDialog, [this](RacePrizeParam* prize) { notifyShowTournamentDialog(prize); });
+    observe(ShowSNGTournamentDialog, [this](RacePrizeParam* prize) { notifyShowSNGTournamentDialog(prize); });
+    observe(GetSNGCompeteDone, [this] { notifyShowSNGDialog(); });
     observe(BackToLogin, [] { notifyBackToLogin(); });
     observe(WebViewAction, [this](Text* link) { notifyWebViewAction(link); });
 }
@@ -129,8 +138,8 @@ void LobbyScene::listenToConnection(TargetNotifier* target) {
 
 void LobbyScene::checkNeedToDoSomething() {
     LobbyInfo& lobby = *model().lobbyInfo;
-    // The tournament page is a page that the lobby does not build yet; the top-up page opens by its code.
     switch (static_cast<LobbyOpenPage>(lobby.getToLobbyOpenPage())) {
+    case LobbyOpenPage::Tournaments: pushToLayerByLayer(TournamentRoomLayer::create(), true, false); break;
     case LobbyOpenPage::Purchase: pushToLayerByFlag(PushLayer::Purchase, true, false); break;
     case LobbyOpenPage::Rooms: pushToLayerByLayer(RoomLayer::create(false), true, false); break;
     case LobbyOpenPage::QuickRooms: pushToLayerByLayer(RoomLayer::create(true), true, false); break;
@@ -144,6 +153,7 @@ void LobbyScene::onExit() {
     MusicUtility::playBackgroundMusic(kMusic.data(), false, true);
     NativeInterface::webViewRemove();
     NativeInterface::setPurchaseWebViewVisibility(false);
+    PurchaseLayer::resetOldAccountName();
     // A web view may have paused the engine; the next scene must run.
     CodeUtility::removePauseActionByNode(nullptr);
     setBackKeyEnabled(false);
@@ -165,8 +175,10 @@ Ref<Layer> LobbyScene::buildPage(PushLayer code) {
     switch (code) {
     case PushLayer::ProfileShop: post(OpenProfileShop); return nullptr;
     case PushLayer::Settings: return SettingLayer::create();
+    case PushLayer::Purchase: return PurchaseLayer::createWithURL({});
     case PushLayer::VegasLobby: return casinoPage(seams::createVegasLobbyLayer);
     case PushLayer::BlackJack: return casinoPage(seams::createBlackJackLayer);
+    case PushLayer::Tournaments: return TournamentRoomLayer::create();
     case PushLayer::RegisterConvert: return RegisterConvertLayer::create();
     case PushLayer::RegisterLicence: return RegisterLicenceLayer::create();
     case PushLayer::Verify: return VerifyLayer::create();
@@ -233,9 +245,31 @@ void LobbyScene::notifyShowLobbyDialog(const LobbyDialogParam* param) {
     if (!box || !top) return;
     // Over the home page the box belongs to the page; over another page, to that page's container.
     Node* parent = top->getTag() == LobbyLayer::kTag ? static_cast<Node*>(top) : top->getParent();
-    parent->addChild(box, LobbyDialogLayer::kZOrder);
-    // The box is laid out for a layer at the visible origin, wherever its parent stands.
-    box->setPosition(parent->convertToNodeSpace(visibleOrigin()));
+    addAtVisibleOrigin(*parent, box, LobbyDialogLayer::kZOrder);
+}
+
+void LobbyScene::notifyShowTournamentDialog(const RacePrizeParam* prize) {
+    const GameData& table = *model().gameData;
+    if (table.getGetRaceRank() <= 0 || table.getGameType() <= GameData::kVipTable) return;
+    addToHomePage(TournamentDialogLayer::createWithRacePrizeParam(prize));
+}
+
+void LobbyScene::notifyShowSNGTournamentDialog(const RacePrizeParam* prize) {
+    if (prize) addToHomePage(TournamentDialogLayer::createWithRacePrizeParam(prize));
+}
+
+void LobbyScene::notifyShowSNGDialog() {
+    LobbyLayer* home = homePage_.get();
+    if (!home || home->getChildByTag(SNGDialogLayer::kTag)) return;
+    addToHomePage(SNGDialogLayer::create());
+}
+
+void LobbyScene::addToHomePage(Ref<Layer> dialog) {
+    LobbyLayer* home = homePage_.get();
+    if (!home || !dialog) return;
+    home->addChild(dialog, LobbyDialogLayer::kZOrder);
+    // The dialog is laid out for a layer at the visible origin, wherever the home page stands.
+    dialog->setPosition(home->convertToNodeSpace(visibleOrigin()));
 }
 
 void LobbyScene::notifyWebViewAction(const Text* link) {

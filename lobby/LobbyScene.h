@@ -2,6 +2,7 @@
 
 #include "core/Prelude.h"
 #include "core/data/TargetNotifier.h"
+#include "core/data/compete/RacePrizeParam.h"
 #include "core/data/lobby/LobbyDialogParam.h"
 #include "core/pagestack/PageStackScene.h"
 #include "lobby/pages/LobbyLayer.h"
@@ -64,6 +65,11 @@ private:
     void leaveForTable(std::string_view event, Ref<Scene> table);
     void notifyShowLobbyDialog(const LobbyDialogParam* param);
     void notifyWebViewAction(const Text* text);
+    void notifyShowTournamentDialog(const RacePrizeParam* prize);
+    void notifyShowSNGTournamentDialog(const RacePrizeParam* prize);
+    void notifyShowSNGDialog();
+    /// A result or sit-and-go dialog goes on the home page, wherever the stack stands.
+    void addToHomePage(Ref<Layer> dialog);
     Ref<Layer> casinoPage(Ref<Layer> (*create)());
 
     void disconnect();

@@ -18,7 +18,8 @@ std::optional<WebViewLink> parseWebViewAction(std::string_view text) {
     const std::string_view code = rest.substr(0, separator);
     WebViewLink action;
     // A code that is not a number is 0, which does nothing.
-    if (std::from_chars(code.data(), code.data() + code.size(), action.code).ec != std::errc{}) action.code = 0;
+    const std::from_chars_result read = std::from_chars(code.data(), code.data() + code.size(), action.code);
+    if (read.ec != std::errc{} || read.ptr != code.data() + code.size()) action.code = 0;
     action.url = rest.substr(separator + kUrlSeparator.size());
     return action;
 }

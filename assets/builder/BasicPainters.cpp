@@ -194,7 +194,8 @@ bool paintWord(Canvas& canvas, const Options& options) {
     const double stroke = options.number("stroke", std::max(1.0, canvas.height() * 0.07));
     const double w = canvas.width(), h = canvas.height();
     const Font font = canvas.fit(text, heavy(h), w - 2 * stroke - 2, h - 2 * stroke - 2);
-    const double cx = w / 2, cy = h / 2;
+    // A mark that sits low, as a comma does, gives the height of its middle as a share of the picture.
+    const double cx = w / 2, cy = h * options.number("middle", 0.5);
     cairo_t* cr = canvas.cr();
     const double shadow = options.number("shadow", 1);
     if (shadow > 0) {

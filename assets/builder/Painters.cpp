@@ -3,7 +3,7 @@
 namespace package {
 
 const Painter* findPainter(std::string_view name) {
-    for (const auto group : {basicPainters(), cardPainters(), scenePainters(), casinoPainters()}) {
+    for (const auto group : {basicPainters(), cardPainters(), scenePainters(), casinoPainters(), slotPainters()}) {
         for (const Painter& painter : group) {
             if (painter.name == name) return &painter;
         }

@@ -27,5 +27,6 @@ std::span<const Painter> basicPainters();
 std::span<const Painter> cardPainters();
 std::span<const Painter> scenePainters();
 std::span<const Painter> casinoPainters();
+std::span<const Painter> slotPainters();
 
 }  // namespace package

@@ -31,6 +31,69 @@ bool paintBackdrop(Canvas& canvas, const Options& options) {
     return true;
 }
 
+// A card table from the player's seat: felt to the top, its near edge a padded arc with a gold trim, and the house
+// rule printed across the middle in the trim's gold.
+bool paintHalfMoon(Canvas& canvas, const Options& options) {
+    cairo_t* cr = canvas.cr();
+    const Color felt = options.color("felt", kFelt);
+    const Color rail = options.color("rail", rgb(0x5a2e14));
+    const double w = canvas.width(), h = canvas.height();
+    const double cx = w / 2, cy = h * 0.06, rx = w * 0.58, ry = h * 0.84;
+    const auto edge = [&](double grow) {
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_scale(cr, rx + grow, ry + grow);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+    };
+    // The room below the table, then the padded rail and its trim.
+    canvas.setVertical(0, rail.darker(0.55), h, rail.darker(0.75));
+    cairo_paint(cr);
+    edge(16);
+    canvas.setVertical(h * 0.6, rail.lighter(0.25), h, rail.darker(0.35));
+    cairo_fill(cr);
+    edge(2.5);
+    canvas.setVertical(h * 0.6, kGoldLight, h, kGoldDeep);
+    cairo_fill(cr);
+    edge(0);
+    canvas.setRadial(cx, h * 0.42, std::hypot(w, h) * 0.55, felt.lighter(0.2), felt.darker(0.45));
+    cairo_fill(cr);
+    // The printed arc where the bets of the player's seat are laid.
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx * 0.8, ry * 0.8);
+    cairo_arc(cr, 0, 0, 1, M_PI * 0.15, M_PI * 0.85);
+    cairo_restore(cr);
+    canvas.setColor(kGoldLight.withAlpha(0.45));
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    const std::string_view rule = options.text("text");
+    if (!rule.empty()) {
+        canvas.text(rule, Font{Font::kSans, options.number("textSize", 9), 700}, cx, h * options.number("textY", 0.5),
+                    kGoldLight.withAlpha(0.5));
+    }
+    return true;
+}
+
+// Gold bars along the named edges (l, r, t, b) of a clear picture: the pieces of a frame that stretch.
+bool paintFrame(Canvas& canvas, const Options& options) {
+    cairo_t* cr = canvas.cr();
+    const double w = canvas.width(), h = canvas.height();
+    const double t = options.number("thickness", 3);
+    const std::string_view edges = options.text("edges", "lrtb");
+    const Color color = options.color("color", kGold);
+    const auto bar = [&](double x, double y, double bw, double bh) {
+        cairo_rectangle(cr, x, y, bw, bh);
+        canvas.setVertical(y, color.lighter(0.35), y + bh, color.darker(0.2));
+        cairo_fill(cr);
+    };
+    if (edges.find('t') != std::string_view::npos) bar(0, 0, w, t);
+    if (edges.find('b') != std::string_view::npos) bar(0, h - t, w, t);
+    if (edges.find('l') != std::string_view::npos) bar(0, 0, t, h);
+    if (edges.find('r') != std::string_view::npos) bar(w - t, 0, t, h);
+    return true;
+}
+
 // An oval table seen from above: padded rail, gold trim and felt with a light in the middle.
 bool paintTable(Canvas& canvas, const Options& options) {
     cairo_t* cr = canvas.cr();
@@ -288,6 +351,7 @@ constexpr Painter kPainters[] = {
     {"chair", paintChair, {40, 40}},         {"dealer", paintDealer, {90, 110}},
     {"cone", paintCone, {50, 20}},           {"spinner", paintSpinner, {40, 40}},
     {"ornament", paintOrnament, {240, 48}},  {"portrait", paintPortrait, {110, 150}},
+    {"halfmoon", paintHalfMoon, {600, 340}}, {"frame", paintFrame, {4, 215}},
 };
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "casino/bonus/BonusChip.h"
 #include "casino/bonus/BonusChipsLayer.h"
 #include "casino/bonus/BonusClock.h"
+#include "casino/bonus/BonusEmoticonAnimationLayer.h"
+#include "casino/bonus/BonusEmoticonsLayer.h"
 #include "casino/bonus/BonusPlayer.h"
 #include "casino/bonus/BonusPlayersLayer.h"
 #include "casino/bonus/BonusRaiseLayer.h"
@@ -26,16 +28,21 @@
 #include "core/data/table/PlayerData.h"
 #include "core/toolbox/LiveInstance.h"
 #include "core/toolbox/MusicUtility.h"
+#include "core/toolbox/Screen.h"
 #include "core/widgets/BvNumberLabel.h"
 #include "lobby/LobbyDialogLayer.h"
+#include "lobby/shop/ShopLayer.h"
+#include "lobby/shop/ShopMessageLayer.h"
 #include "table/cards/HandEvaluation.h"
 #include "table/controls/ControlNotifications.h"
+#include "table/rewards/AntennaLayer.h"
 
 namespace morvo {
 namespace {
 
 // The controller's layers, bottom to top.
-constexpr int kTableZ = 1, kSeatsZ = 2, kCardsZ = 3, kChipsZ = 4, kChooserZ = 10;
+constexpr int kTableZ = 1, kSeatsZ = 2, kEmoticonsZ = 2, kCardsZ = 3, kChipsZ = 4, kSignalZ = 9, kChooserZ = 10,
+              kPickerZ = 10;
 constexpr Point kChooserAt{14, 10};
 
 constexpr std::string_view kMusic = "Music/Background/BonusBGmusic.ogg";
@@ -101,9 +108,9 @@ void BonusLayer::buildLayers() {
     chooser->closeRaiseLayer();
     raiseLayer_ = addChild(chooser, kChooserAt, kChooserZ);
     raiseOpen_ = false;
-    // PENDING(BonusEmoticonsLayer): add the emoticon picker at z 10, closed
-    // PENDING(BonusEmoticonAnimationLayer): add the emoticon player at z 2
-    // PENDING(AntennaLayer): add the signal bars at z 9
+    emoticonsLayer_ = addChild(BonusEmoticonsLayer::create(), kPickerZ);
+    emoticonPlayer_ = addChild(BonusEmoticonAnimationLayer::create(), kEmoticonsZ);
+    addChild(AntennaLayer::create(), kSignalZ);
 }
 
 void BonusLayer::observeButtons() {
@@ -179,6 +186,10 @@ void BonusLayer::notifyCanBet() {
     tableLayer_->showNotifyText();
     tableLayer_->setBetStatePosition();
     tableLayer_->updateButtonText();
+    // Coins below the ante leave the turn and the river only the check.
+    const bool shortOfCoins = (hand_.gameState == BonusGameState::TurnDecision && hand_.noTurnBet) ||
+                              (hand_.gameState == BonusGameState::RiverDecision && hand_.noRiverBet);
+    if (shortOfCoins) tableLayer_->disableBet();
 }
 
 void BonusLayer::startCountDown() {
@@ -447,12 +458,13 @@ void BonusLayer::backToLobby() {
 }
 
 void BonusLayer::openShopLayer() {
-    // PENDING(ShopLayer): the shop opened from the bonus table for the own account with the filter "NON", at z 100
+    addAtVisibleOrigin(*this, ShopLayer::create(ShopOpenType::Bonus, ownProfile().getAccount(), ShopItemFilter::None),
+                       ShopLayer::kZOrder);
 }
 
 void BonusLayer::notifyBuyShopDone(ShopMessageParam* result) {
     if (!result || result->getCode() == -1) return;
-    // PENDING(ShopMessageLayer): a toast of the result's message for 0.8 s at z 1000
+    ShopMessageLayer::showOn(*this, result->getMessage());
 }
 
 void BonusLayer::openBonusRateChart() {
@@ -462,7 +474,7 @@ void BonusLayer::openBonusRateChart() {
 
 void BonusLayer::notifyEmoOpen() {
     tableLayer_->enableEmo(false);
-    // PENDING(BonusEmoticonsLayer): show the emoticon picker
+    emoticonsLayer_->show();
 }
 
 void BonusLayer::notifyEmoClose() {

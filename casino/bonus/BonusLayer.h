@@ -15,6 +15,8 @@ namespace morvo {
 
 class BonusCardsLayer;
 class BonusChipsLayer;
+class BonusEmoticonAnimationLayer;
+class BonusEmoticonsLayer;
 class BonusPlayer;
 class BonusPlayersLayer;
 class BonusRaiseLayer;
@@ -132,6 +134,8 @@ public:
     BonusCardsLayer* getCardsLayer() const { return cardsLayer_; }
     BonusChipsLayer* getChipsLayer() const { return chipsLayer_; }
     BonusPlayersLayer* getPlayersLayer() const { return playersLayer_; }
+    BonusEmoticonsLayer* getEmoticonsLayer() const { return emoticonsLayer_; }
+    BonusEmoticonAnimationLayer* getEmoticonPlayer() const { return emoticonPlayer_; }
 
 private:
     using Handler = Ending (BonusLayer::*)(const KeyValueParam&);
@@ -179,6 +183,8 @@ private:
     Ending result(const KeyValueParam& message);
     Ending leave(const KeyValueParam& message);
     Ending mood(const KeyValueParam& message);
+    /// Plays an emoticon over the seat that a message's token names.
+    void playFace(std::string_view name, const std::string& seat, SocketKey key) const;
     Ending moodAsNamed(const KeyValueParam& message);
     Ending bringInResult(const KeyValueParam& message);
 
@@ -208,6 +214,8 @@ private:
     Weak<BonusPlayersLayer> playersLayer_;
     Weak<BonusChipsLayer> chipsLayer_;
     Weak<BonusRaiseLayer> raiseLayer_;
+    Weak<BonusEmoticonsLayer> emoticonsLayer_;
+    Weak<BonusEmoticonAnimationLayer> emoticonPlayer_;
 };
 
 }  // namespace morvo

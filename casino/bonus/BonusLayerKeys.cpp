@@ -5,6 +5,7 @@
 #include "casino/bonus/BonusCardsLayer.h"
 #include "casino/bonus/BonusChip.h"
 #include "casino/bonus/BonusChipsLayer.h"
+#include "casino/bonus/BonusEmoticonAnimationLayer.h"
 #include "casino/bonus/BonusLayer.h"
 #include "casino/bonus/BonusPlayer.h"
 #include "casino/bonus/BonusPlayersLayer.h"
@@ -42,7 +43,7 @@ constexpr std::string_view kOwnPhoto = "profileImage";
 
 /// An emoticon message: "account command seat kind name".
 constexpr std::size_t kMoodTokens = 5;
-constexpr std::size_t kMoodName = 4;
+constexpr std::size_t kMoodSeat = 2, kMoodName = 4;
 /// The basic and VIP emoticons are named after a prefix of this length, which the player leaves out.
 constexpr std::size_t kMoodPrefix = 4;
 
@@ -444,19 +445,22 @@ BonusLayer::Ending BonusLayer::bringInResult(const KeyValueParam& message) {
 
 // Emoticons
 
+void BonusLayer::playFace(std::string_view name, const std::string& seat, SocketKey key) const {
+    if (emoticonPlayer_) emoticonPlayer_->playFace(name, tokenInt(seat), key);
+}
+
 BonusLayer::Ending BonusLayer::mood(const KeyValueParam& message) {
     const std::vector<std::string> tokens = tokensOf(message);
     // A name no longer than its prefix names no emoticon; the messages behind it go on all the same.
     if (tokens.size() >= kMoodTokens && tokens[kMoodName].size() > kMoodPrefix) {
-        // PENDING(BonusEmoticonAnimationLayer): playFace(the name less its prefix, token 2 as the seat, the key)
+        playFace(tokens[kMoodName].substr(kMoodPrefix), tokens[kMoodSeat], message.key);
     }
     return Ending::GoOn;
 }
 
 BonusLayer::Ending BonusLayer::moodAsNamed(const KeyValueParam& message) {
-    if (tokensOf(message).size() >= kMoodTokens) {
-        // PENDING(BonusEmoticonAnimationLayer): playFace(token 4, token 2 as the seat, the key)
-    }
+    const std::vector<std::string> tokens = tokensOf(message);
+    if (tokens.size() >= kMoodTokens) playFace(tokens[kMoodName], tokens[kMoodSeat], message.key);
     return Ending::GoOn;
 }
 

@@ -10,17 +10,25 @@
 #include "core/bridge/NativeInterface.h"
 #include "core/data/DataModal.h"
 #include "core/data/lobby/LobbyDialogParam.h"
+#include "core/data/session/ProfileData.h"
+#include "core/data/shop/PurchaseData.h"
 #include "core/toolbox/LiveInstance.h"
 #include "core/toolbox/LoadingView.h"
 #include "core/toolbox/text/StringTables.h"
 #include "lobby/LobbyDialogLayer.h"
+#include "lobby/shop/PointToMoneyLayer.h"
+#include "lobby/shop/ShopLayer.h"
+#include "table/profile/PlayerProfileLayer.h"
 #include "table/scene/GameScene.h"
 
 namespace morvo {
 namespace {
 
-constexpr std::array<std::string_view, 3> kSheets{"game/bonus.plist", "game/cards.plist", "game/emoticons.plist"};
+// The emoticon picker's panels and the profile card's pictures come with the poker table's sheet.
+constexpr std::array<std::string_view, 4> kSheets{"game/bonus.plist", "game/cards.plist", "game/emoticons.plist",
+                                                  "game/gameLayer.plist"};
 
+constexpr int kProfileZ = 100;
 constexpr int kPopUpZ = 100000;
 constexpr std::string_view kLostConnectionTimer = "disconnect";
 constexpr std::string_view kLoggedOutTimer = "disconnectButNoMessage";
@@ -31,6 +39,10 @@ DataModal& model() {
 
 std::string commonText(std::string_view key) {
     return std::string(localized(key, Table::Common));
+}
+
+const std::string& ownAccount() {
+    return model().profileData->profileParam->getAccount();
 }
 
 }  // namespace
@@ -60,9 +72,17 @@ bool BonusScene::init() {
 }
 
 void BonusScene::observeRequests() {
-    observe(ShowShopByFilter, [](Text*) {
-        // PENDING(ShopLayer): the shop from the table for the own account with the filter, at the visible origin, z
-        // 100000
+    observe(ShowShopByFilter, [this](Text* filter) {
+        addPopUp(
+            ShopLayer::create(ShopOpenType::TableSelf, ownAccount(), filter ? filter->value : ShopItemFilter::None),
+            kPopUpZ);
+    });
+    // The points offer of a shortage is answered here too, so that its overlay goes instead of timing out.
+    observe(gpoint2gmoneyDone, [this](Text* refusal) {
+        if (takePointExchangeAnswer(refusal)) exchangeRefreshPending_ = true;
+    });
+    observe(SessionStatusDone, [this] {
+        if (std::exchange(exchangeRefreshPending_, false)) CodeUtility::removeLoadingView();
     });
     observe(ShowLobbyDialog, [this](LobbyDialogParam* param) {
         if (!param) return;
@@ -79,7 +99,7 @@ void BonusScene::onEnter() {
     for (std::string_view sheet : kSheets) sheets_.emplace_back(sheet);
     Ref<BonusLayer> table = BonusLayer::create();
     bonusLayer_ = addChild(table, visibleOrigin());
-    // PENDING(PlayerProfileLayer): the profile card of a seat, hidden, at z 100
+    addChild(PlayerProfileLayer::create(), kProfileZ);
     listenToConnection(this);
 }
 

@@ -49,6 +49,8 @@ private:
 
     Weak<BonusLayer> bonusLayer_;
     std::vector<SpriteSheet> sheets_;
+    /// A point exchange went through; its overlay stays until the session status brings the new coins.
+    bool exchangeRefreshPending_ = false;
 };
 
 }  // namespace morvo

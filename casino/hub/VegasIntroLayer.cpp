@@ -15,7 +15,6 @@ constexpr float kPictureScale = 0.84f;
 constexpr Size kPageSize{432 * kPictureScale, 288 * kPictureScale};
 constexpr float kDotsCentreX = 203;
 constexpr float kDotsY = 4;
-constexpr Opacity kDim = 150;
 enum Z : int { kPanelZ = -1, kPagesZ = 0, kCloseZ = 100 };
 
 /// The bonus table's pages open on its pay table, then its three rules.
@@ -48,7 +47,7 @@ std::string VegasIntroLayer::pagePicture(VegasIntroType type, int page) {
 
 bool VegasIntroLayer::init(VegasIntroType type) {
     type_ = type;
-    if (!ModalDialog::init(kPanelSize, CloseOn::TapOutside, kTouchPriority, kDim)) return false;
+    if (!ModalDialog::init(kPanelSize, CloseOn::TapOutside)) return false;
     Node* panel = getPanel();
     panel->addChild(NineSlice::create("bg_slim.png", kPanelSize), Point{}, anchor::BottomLeft, kPanelZ);
 

@@ -1,6 +1,8 @@
 #include "casino/hub/VegasLobbyLayer.h"
 
+#include "casino/blackjack/BlackJackLayer.h"
 #include "casino/common/LedLayer.h"
+#include "casino/slots/SlotLayer.h"
 #include "core/app/Seams.h"
 #include "core/bridge/DataProcess.h"
 #include "core/data/DataModal.h"
@@ -145,7 +147,12 @@ VegasLobbyLayer::VegasLobbyLayer() : sheet_(kSheet) {
     backKey_.claim();
 }
 
-VegasLobbyLayer::~VegasLobbyLayer() = default;
+VegasLobbyLayer::~VegasLobbyLayer() {
+    // The hub's pictures go with it.
+    removeAllChildren();
+    sheet_ = {};
+    textures().removeUnused();
+}
 
 bool VegasLobbyLayer::init() {
     setCascadeOpacity(true);
@@ -261,10 +268,10 @@ void VegasLobbyLayer::selectMachineClick(MenuItem& sender) {
     if (stack && !stack->isSlideIdle()) return;
     if (&sender == getIcon(Game::Bonus)) return joinBonusTable();
     if (!LayerPushScene::running()) return;
-    if (&sender == getIcon(Game::BlackJack)) return pushPage(seams::createBlackJackLayer());
+    if (&sender == getIcon(Game::BlackJack)) return pushPage(BlackJackLayer::create());
     if (&sender == rulesButton_) return pushPage(EntertainmentIntroLayer::create());
-    // PENDING(SlotLayer_A): push SlotLayer_A::create() for the first machine's icon
-    // PENDING(SlotLayer_B): push SlotLayer_B::create() for the second machine's icon
+    if (&sender == getIcon(Game::SlotA)) return pushPage(SlotLayer_A::create());
+    if (&sender == getIcon(Game::SlotB)) return pushPage(SlotLayer_B::create());
 }
 
 void VegasLobbyLayer::joinBonusTable() {

@@ -55,4 +55,12 @@ inline Point screenCenter() {
     return fromScreen(anchor::Center);
 }
 
+/// Adds a layer that is laid out for the visible origin, as pages and dialogs are, wherever its parent stands.
+template <std::derived_from<Node> T>
+T* addAtVisibleOrigin(Node& parent, const Ref<T>& child, int zOrder) {
+    T* added = parent.addChild(child, zOrder);
+    if (added) added->setPosition(parent.convertToNodeSpace(visibleOrigin()));
+    return added;
+}
+
 }  // namespace morvo

@@ -50,6 +50,8 @@ public:
     void enterForeground();
     /// False when there is no server or nobody is logged in.
     bool setPlayerCoins(std::int64_t coins) { return server_ && server_->setCoins(coins); }
+    bool setPlayerPoints(std::int64_t points) { return server_ && server_->setPoints(points); }
+    bool setPlayerLevel(int level) { return server_ && server_->setLevel(level); }
 
     void commandSent(std::string_view line) override;
     void hostCalled(std::string_view method, std::span<const HostArgument> arguments) override;

@@ -17,6 +17,9 @@ using morvo::HostValue;
 namespace desktop::host {
 namespace {
 
+/// What the purchase page's pretend purchase buys.
+constexpr std::int64_t kPretendPurchaseCoins = 1'000'000;
+
 namespace classes = morvo::host;
 
 constexpr std::string_view kVoid = "()V";
@@ -118,6 +121,9 @@ bool writeFile(const std::string& path, std::string_view content) {
 HostServices::HostServices(CoreListener& listener, fs::path packageFolder)
     : listener_(listener), contentFolder_(packageFolder / "content"), previous_(HostBridge::current()) {
     HostBridge::install(this);
+    views_.setPurchase([this] {
+        if (server_) server_->purchase(kPretendPurchaseCoins);
+    });
 }
 
 HostServices::~HostServices() {

@@ -22,6 +22,8 @@ namespace {
 
 // The first int of the switching requests.
 constexpr int kShow = 0;
+constexpr std::string_view kPurchaseHome = "the store's home page";
+constexpr std::string_view kPretendPurchase = "Buy 1,000,000 coins";
 constexpr int kLoadHtml = 1;
 constexpr int kOpenLoadingWindow = 1;
 
@@ -122,6 +124,7 @@ void NativeViews::post(int message, int first, int, const HostValue& object) {
     case HostMessage::WebViewLoad: return loadWebView(first, object);
     case HostMessage::WebViewSetVisibility: return showWebView(first == kShow);
     case HostMessage::LoadPurchaseWebViewByURL: purchasePage_ = textOf(object); return;
+    case HostMessage::GoHomePurchaseWebSide: purchasePage_ = std::string(kPurchaseHome); return;
     case HostMessage::SetPurchaseWebViewVisibility: return showPurchasePage(first == kShow);
     case HostMessage::ShowCountryPicker: return openCountryPicker();
     case HostMessage::OpenChangePicActivity: return openPhotoPicker();
@@ -204,11 +207,13 @@ bool NativeViews::isWebViewShowing() const {
 void NativeViews::showPurchasePage(bool visible) {
     closePanel(purchaseView_);
     if (!visible) return;
-    // A pretend purchase: nothing is charged, and the game hears nothing, as after a purchase that was let go.
-    purchaseView_ =
-        open(fmt::format("Address: {}\nA purchase here costs nothing and buys nothing.", purchasePage_), "Purchase",
-             {{"Buy", [this] { open("Thank you. This was a pretend purchase.", "Purchase"); }},
-              {std::string(kClose), nullptr}});
+    // A pretend purchase: nothing is charged, and the server credits the coins as it would after a real one.
+    purchaseView_ = open(fmt::format("Address: {}\nA purchase here costs nothing.", purchasePage_), "Purchase",
+                         {{std::string(kPretendPurchase),
+                           [this] {
+                               if (purchase_) purchase_();
+                           }},
+                          {std::string(kClose), nullptr}});
 }
 
 void NativeViews::showLoadingWindow(bool visible, const HostValue& text) {

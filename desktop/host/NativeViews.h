@@ -23,6 +23,9 @@ public:
     /// The web view follows its visibility request at once.
     bool isWebViewShowing() const;
 
+    /// What the purchase page's button does: a pretend purchase, which the server credits.
+    void setPurchase(std::function<void()> purchase) { purchase_ = std::move(purchase); }
+
 private:
     MessagePanel* open(std::string_view message, std::string_view title, std::vector<PanelButton> buttons = {});
     void openExitDialog();
@@ -41,6 +44,7 @@ private:
     engine::Weak<MessagePanel> webView_;
     engine::Weak<MessagePanel> purchaseView_;
     engine::Weak<MessagePanel> loadingWindow_;
+    std::function<void()> purchase_;
 };
 
 /// A text argument, or empty for null and other kinds.

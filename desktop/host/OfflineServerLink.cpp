@@ -28,6 +28,9 @@ public:
     void disconnect() override { server_.disconnect(); }
     bool reconnect() override { return server_.reconnect(); }
     bool setCoins(std::int64_t coins) override { return server_.setCoins(coins); }
+    bool setPoints(std::int64_t points) override { return server_.setPoints(points); }
+    void purchase(std::int64_t coins) override { server_.purchase(coins); }
+    bool setLevel(int level) override { return server_.setLevel(level); }
     std::string suggestAccountNames() override { return server_.suggestAccountNames(); }
     std::vector<server::TextMessage> takeTextMessages() override { return server_.takeTextMessages(); }
 

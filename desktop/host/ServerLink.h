@@ -46,6 +46,12 @@ public:
     /// For scripts: the logged-in player's coins become this, told to the game as the server tells any change. False
     /// when nobody is logged in.
     virtual bool setCoins(std::int64_t coins) = 0;
+    /// For scripts: the logged-in player's points. False when nobody is logged in.
+    virtual bool setPoints(std::int64_t points) = 0;
+    /// A pretend purchase of the purchase page: the coins are credited and the game told, as after a real one.
+    virtual void purchase(std::int64_t coins) = 0;
+    /// For scripts: the logged-in player's level; false when nobody is logged in.
+    virtual bool setLevel(int level) = 0;
 };
 
 /// The offline server of this machine; null, with a log line, in a build that lacks it.

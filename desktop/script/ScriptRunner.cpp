@@ -74,6 +74,8 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
         {"unsent", 1, 1, &ScriptRunner::unsent, "unsent TEXT"},
         {"settled", 0, 0, &ScriptRunner::settled, "settled"},
         {"coins", 1, 1, &ScriptRunner::coins, "coins N (the offline player's coins)"},
+        {"points", 1, 1, &ScriptRunner::points, "points N (the offline player's points)"},
+        {"level", 1, 1, &ScriptRunner::level, "level N (the offline player's level)"},
         {"hear", 1, 1, &ScriptRunner::hear, "hear PATH (from the start, or the end after a slash)"},
         {"music", 1, 1, &ScriptRunner::music, "music on|off (whether the background music plays)"},
         {"restart", 0, 0, &ScriptRunner::restart, "restart"},
@@ -155,6 +157,22 @@ ScriptRunner::Failure ScriptRunner::coins(const Arguments& arguments) {
     const std::optional<std::int64_t> coins = parseNumber<std::int64_t>(arguments[0]);
     if (!coins || *coins < 0) return fmt::format("'{}' is not a number of coins", arguments[0]);
     if (!host_->setPlayerCoins(*coins)) return "the offline server has nobody logged in";
+    stepFrame();
+    return {};
+}
+
+ScriptRunner::Failure ScriptRunner::points(const Arguments& arguments) {
+    const std::optional<std::int64_t> points = parseNumber<std::int64_t>(arguments[0]);
+    if (!points || *points < 0) return fmt::format("'{}' is not a number of points", arguments[0]);
+    if (!host_->setPlayerPoints(*points)) return "the offline server has nobody logged in";
+    stepFrame();
+    return {};
+}
+
+ScriptRunner::Failure ScriptRunner::level(const Arguments& arguments) {
+    const std::optional<int> level = parseNumber<int>(arguments[0]);
+    if (!level || *level < 1) return fmt::format("'{}' is not a level", arguments[0]);
+    if (!host_->setPlayerLevel(*level)) return "the offline server has nobody logged in";
     stepFrame();
     return {};
 }

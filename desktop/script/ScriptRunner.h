@@ -102,6 +102,9 @@ private:
     Failure settled(const Arguments& arguments);
     /// Gives the logged-in offline player this many coins; the game hears of it on the next frame.
     Failure coins(const Arguments& arguments);
+    Failure points(const Arguments& arguments);
+    /// Raises the logged-in offline player to this level; the game hears of it on the next frame.
+    Failure level(const Arguments& arguments);
     Failure dump(const Arguments& arguments);
     Failure shot(const Arguments& arguments);
 

@@ -13,7 +13,7 @@ constexpr double kGrowthPerSecond = 1'250;
 
 }  // namespace
 
-JackpotService::JackpotService(ServerState& state, CommandTable& commands) : state_(state) {
+JackpotService::JackpotService(ServerState& state, CommandTable& commands) : state_(state), base_(kStartingPool) {
     commands.add("slot9_jackpot", [this](std::string_view) {
         if (!state_.player()) {
             state_.refuse("請先登入");
@@ -27,7 +27,18 @@ JackpotService::JackpotService(ServerState& state, CommandTable& commands) : sta
 }
 
 std::int64_t JackpotService::pool() const {
-    return kStartingPool + static_cast<std::int64_t>(std::floor(state_.clock.now() * kGrowthPerSecond));
+    return base_ + static_cast<std::int64_t>(std::floor((state_.clock.now() - since_) * kGrowthPerSecond));
+}
+
+void JackpotService::feed(std::int64_t coins) {
+    if (coins > 0) base_ += coins;
+}
+
+std::int64_t JackpotService::take() {
+    const std::int64_t won = pool();
+    base_ = kStartingPool;
+    since_ = state_.clock.now();
+    return won;
 }
 
 }  // namespace desktop::server

@@ -168,15 +168,6 @@ std::optional<int> hiredDealer(std::string_view argument) {
     return std::nullopt;
 }
 
-Json::Value slotEvent(const Player&) {
-    Json::Value event(Json::objectValue);
-    event["FreePlay_1"] = 0;
-    event["SlotPromote"] = 0;
-    // No free-spin event runs.
-    event["EventEndTime"] = "-1";
-    return event;
-}
-
 constexpr std::string_view kFromTheShop = "商城購買";
 
 Json::Value interactiveItemList(const Player& player) {
@@ -260,7 +251,6 @@ LobbyService::LobbyService(ServerState& state, CommandTable& commands) : state_(
     answer(commands, "getMyGameRoomItems", SocketKey::DealerRoomItems,
            [](const Player& player) { return roomItems(player); });
     commands.add("setGameRoomItems", [this](std::string_view argument) { hireDealer(argument); });
-    answer(commands, "slot9_info", SocketKey::SlotFreeEvent, slotEvent);
     answer(commands, "act_moods_backpack", SocketKey::TableMotionList, interactiveItemList);
     answer(commands, "store_mood_backpack", SocketKey::TableStoreMoodList, storeEmoticonList);
     answer(commands, "get_camp_mood_list", SocketKey::TableCampMoodList, campEmoticonList);

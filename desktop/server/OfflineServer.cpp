@@ -1,8 +1,10 @@
 #include "desktop/server/OfflineServer.h"
 
 #include "desktop/server/AccountService.h"
+#include "desktop/server/BlackjackService.h"
 #include "desktop/server/BonusTableService.h"
 #include "desktop/server/CommandTable.h"
+#include "desktop/server/ContestService.h"
 #include "desktop/server/HandAnalysisService.h"
 #include "desktop/server/JackpotService.h"
 #include "desktop/server/LobbyService.h"
@@ -11,6 +13,8 @@
 #include "desktop/server/ServerLog.h"
 #include "desktop/server/ServerState.h"
 #include "desktop/server/SessionService.h"
+#include "desktop/server/ShopService.h"
+#include "desktop/server/SlotService.h"
 #include "desktop/server/TableProfileService.h"
 #include "desktop/server/TableRewardService.h"
 #include "desktop/server/TableTalkService.h"
@@ -38,7 +42,12 @@ struct OfflineServer::Parts {
           analysis(state, commands, table),
           talk(state, commands, table, bonusTable, rewards),
           profiles(state, commands, table),
-          jackpot(state, commands) {
+          jackpot(state, commands),
+          shop(state, commands, table),
+          // Sit-and-go and tournaments, played at the poker table's contest tables.
+          contests(state, commands, table),
+          blackjack(state, commands),
+          slots(state, commands, jackpot) {
         table.addListener(rewards);
         table.addListener(analysis);
         table.addListener(talk);
@@ -57,11 +66,16 @@ struct OfflineServer::Parts {
     TableTalkService talk;
     TableProfileService profiles;
     JackpotService jackpot;
+    ShopService shop;
+    ContestService contests;
+    BlackjackService blackjack;
+    SlotService slots;
 
     /// A new login means that the game has left whatever table it was at.
     void leaveTables() {
         table.abandon();
         bonusTable.abandon();
+        blackjack.abandon();
     }
 };
 
@@ -145,6 +159,11 @@ void OfflineServer::purchase(std::int64_t coins) {
     const Player* player = state.player();
     if (!player || !state.store.credit(player->id, coins)) return;
     state.outbox.send(SocketKey::ProfileTMoney, std::to_string(player->coins));
+    state.outbox.send(SocketKey::PurchaseDone, "");
+}
+
+bool OfflineServer::setPoints(std::int64_t points) {
+    return parts_->shop.setPoints(points);
 }
 
 bool OfflineServer::setCoins(std::int64_t coins) {
@@ -155,6 +174,15 @@ bool OfflineServer::setCoins(std::int64_t coins) {
     if (change > 0 && !state.store.credit(player->id, change)) return false;
     if (change < 0 && !state.store.debit(player->id, -change)) return false;
     state.outbox.send(SocketKey::ProfileTMoney, std::to_string(player->coins));
+    return true;
+}
+
+bool OfflineServer::setLevel(int level) {
+    ServerState& state = parts_->state;
+    const Player* player = state.player();
+    if (!player || level < 1) return false;
+    state.store.setProgress(player->id, level, 0);
+    state.outbox.send(SocketKey::ProfileLevelUp, std::to_string(level));
     return true;
 }
 

@@ -56,6 +56,11 @@ public:
     /// For scripts: the logged-in player's coins become this, and the game hears it as after any change. False when
     /// nobody is logged in or the figure is negative.
     bool setCoins(std::int64_t coins);
+    /// For scripts: the signed-in player's points become this. False when nobody is signed in or it is negative.
+    bool setPoints(std::int64_t points);
+    /// For scripts: the logged-in player reaches this level, and the game hears it as after a hand that raised it.
+    /// False when nobody is logged in or the level is below 1.
+    bool setLevel(int level);
 
 private:
     struct Parts;

@@ -10,6 +10,13 @@
 
 namespace desktop::server {
 
+/// An item of the shop that a player owns: its serial names it in the catalogue.
+struct OwnedItem {
+    std::string serial;
+    /// Seconds since 1970 at which it is gone; -1 for ever.
+    double expiresAt = -1;
+};
+
 /// How a player signs in; each kind but the member is tied to this device.
 enum class PlayerKind { Guest, Member, Facebook, Yahoo, Twitter };
 
@@ -51,6 +58,12 @@ struct Player {
     std::vector<std::string> friends;
     /// The ids of the achievements that he has earned, each once.
     std::vector<std::string> achievements;
+    /// The second currency, which the point exchange turns into coins.
+    std::int64_t points = 0;
+    /// What the shop sold him, each item once, and the serials of the accessory and the medal that he wears.
+    std::vector<OwnedItem> backpack;
+    std::string accessory;
+    std::string medal;
 };
 
 }  // namespace desktop::server

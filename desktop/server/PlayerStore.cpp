@@ -93,6 +93,16 @@ Json::Value recordOf(const Player& player) {
     for (const auto& [serial, count] : player.usedItems) used[serial] = count;
     record["friends"] = textList(player.friends);
     record["achievements"] = textList(player.achievements);
+    record["points"] = textValue(player.points);
+    Json::Value& backpack = record["backpack"] = Json::Value(Json::arrayValue);
+    for (const OwnedItem& item : player.backpack) {
+        Json::Value owned(Json::objectValue);
+        owned["serial"] = item.serial;
+        owned["expires_at"] = item.expiresAt;
+        backpack.append(std::move(owned));
+    }
+    record["accessory"] = player.accessory;
+    record["medal"] = player.medal;
     return record;
 }
 
@@ -130,6 +140,15 @@ std::optional<Player> playerOf(const Json::Value& record) {
     }
     player.friends = textsOf(record["friends"]);
     player.achievements = textsOf(record["achievements"]);
+    player.points = std::max<std::int64_t>(wholeNumber(record["points"]).value_or(0), 0);
+    if (record["backpack"].isArray()) {
+        for (const Json::Value& owned : record["backpack"]) {
+            if (!owned["serial"].isString() || !owned["expires_at"].isNumeric()) continue;
+            player.backpack.push_back({owned["serial"].asString(), owned["expires_at"].asDouble()});
+        }
+    }
+    player.accessory = record["accessory"].asString();
+    player.medal = record["medal"].asString();
     return player;
 }
 
@@ -376,6 +395,37 @@ void PlayerStore::leaveTable(std::string_view id, std::int64_t chips) {
     if (!player || chips < 0) return;
     player->coins = sumOf(player->coins, chips);
     player->tableChips = 0;
+    save();
+}
+
+bool PlayerStore::exchangePoints(std::string_view id, std::int64_t points, std::int64_t coins) {
+    Player* player = findMutable(id);
+    if (!player || points <= 0 || coins <= 0 || player->points < points) return false;
+    if (coins > std::numeric_limits<std::int64_t>::max() - player->coins) return false;
+    player->points -= points;
+    player->coins += coins;
+    save();
+    return true;
+}
+
+void PlayerStore::setPoints(std::string_view id, std::int64_t points) {
+    Player* player = findMutable(id);
+    if (!player || points < 0) return;
+    player->points = points;
+    save();
+}
+
+void PlayerStore::setBackpack(std::string_view id, std::vector<OwnedItem> backpack) {
+    Player* player = findMutable(id);
+    if (!player) return;
+    player->backpack = std::move(backpack);
+    save();
+}
+
+void PlayerStore::wear(std::string_view id, std::string Player::*slot, std::string_view serial) {
+    Player* player = findMutable(id);
+    if (!player || player->*slot == serial) return;
+    player->*slot = serial;
     save();
 }
 

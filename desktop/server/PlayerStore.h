@@ -80,6 +80,14 @@ public:
     /// The player leaves his seat with these chips, which become coins again; what he bet stays behind.
     void leaveTable(std::string_view id, std::int64_t chips);
 
+    /// Points become coins; false, and nothing changed, when he lacks the points or the coins would not fit.
+    bool exchangePoints(std::string_view id, std::int64_t points, std::int64_t coins);
+    void setPoints(std::string_view id, std::int64_t points);
+    /// What he owns of the shop, as the shop has worked it out.
+    void setBackpack(std::string_view id, std::vector<OwnedItem> backpack);
+    /// The accessory or the medal that he wears; an empty serial takes it off.
+    void wear(std::string_view id, std::string Player::*slot, std::string_view serial);
+
     /// His level and the experience within it.
     void setProgress(std::string_view id, int level, int experience);
     /// One more of the interactive item is thrown.

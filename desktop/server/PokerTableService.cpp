@@ -128,6 +128,7 @@ void PokerTableService::run(Step step) {
     case Step::NextStreet: nextStreet(); break;
     case Step::Payout: payout(); break;
     case Step::HandOver: handOver(); break;
+    case Step::Arrive: seatArrival(); break;
     }
 }
 
@@ -252,6 +253,10 @@ void PokerTableService::changeTable(std::string_view arguments) {
         join(arguments, false);
         return;
     }
+    if (inContest()) {
+        state_.refuse("比賽中無法換桌");
+        return;
+    }
     const RoomLevel* level = levelFor(arguments, table_->quick);
     if (!level) {
         state_.refuse("找不到這個房間");
@@ -297,8 +302,10 @@ void PokerTableService::sendSeatAndTable(int seat, bool snapshotFirst) {
     send(SocketKey::TableSeats, compactJson(seatList(seats)));
     send(SocketKey::TableSeatMedals, compactJson(seatDecorations()));
     const RoomLevel& level = *table_->level;
-    send(SocketKey::TableBlinds,
-         fmt::format("{} 0 {} {}", level.smallBlind, minimumBringIn(level), maximumBringIn(level)));
+    // At a contest table everyone brings the same chips.
+    const std::int64_t least = inContest() ? table_->contest->rules.startingChips : minimumBringIn(level);
+    const std::int64_t most = inContest() ? least : maximumBringIn(level);
+    send(SocketKey::TableBlinds, fmt::format("{} 0 {} {}", level.smallBlind, least, most));
     send(SocketKey::TableDealerSeat, std::to_string(table_->button));
     send(SocketKey::TableSeatChips, compactJson(seatChips(seats)));
     if (!snapshotFirst) sendSnapshot();
@@ -306,6 +313,7 @@ void PokerTableService::sendSeatAndTable(int seat, bool snapshotFirst) {
 }
 
 void PokerTableService::askForChips(int seat) {
+    if (inContest()) return;
     const RoomLevel& level = *table_->level;
     const Player* player = state_.store.find(playerId_);
     const std::int64_t coins = player ? player->coins : 0;
@@ -390,6 +398,8 @@ std::int64_t PokerTableService::takeOwnPlayerAway(int seat) {
 
 void PokerTableService::cashOut(std::int64_t chips) {
     broughtIn_ -= chips;
+    // A contest's chips are no coins: they stay behind.
+    if (inContest()) return;
     state_.store.leaveTable(playerId_, chips);
     coinsChanged();
 }
@@ -425,7 +435,7 @@ void PokerTableService::standUp(int seat) {
 
 void PokerTableService::sit(std::string_view arguments) {
     if (!signedIn()) return;
-    if (!table_) {
+    if (!table_ || inContest()) {
         send(SocketKey::TableSitFailed1, "");
         return;
     }
@@ -452,7 +462,7 @@ void PokerTableService::sit(std::string_view arguments) {
 }
 
 void PokerTableService::bringIn(std::string_view arguments) {
-    if (!signedIn() || !table_) return;
+    if (!signedIn() || !table_ || inContest()) return;
     const std::optional<int> seat = ownSeat();
     const std::vector<std::string_view> tokens = tokensOf(arguments);
     const std::optional<std::int64_t> amount = tokens.size() == 1 ? numberOf(tokens[0]) : std::nullopt;
@@ -476,6 +486,8 @@ void PokerTableService::bringIn(std::string_view arguments) {
 
 void PokerTableService::stand() {
     if (!signedIn() || !table_) return;
+    // Standing up from a contest gives it up, at the place that he holds now.
+    if (inContest() && ownSeat()) return endContest();
     if (const std::optional<int> seat = ownSeat()) standUp(*seat);
 }
 
@@ -506,6 +518,8 @@ void PokerTableService::clientReady() {
 // The hand's course.
 
 void PokerTableService::refillOpponents() {
+    // A contest's opponents stay until they are out.
+    if (inContest()) return;
     Table& table = *table_;
     for (std::optional<SeatOccupant>& occupant : table.seats) {
         if (occupant && !occupant->human && occupant->chips == 0) {
@@ -518,7 +532,6 @@ void PokerTableService::refillOpponents() {
                              [](const std::optional<SeatOccupant>& o) { return o && !o->human; });
     };
     const std::int64_t wanted = state_.random.between(kFewestOpponents, kMostOpponents);
-    const std::span<const OpponentProfile> profiles = opponentProfiles();
     while (seated() < wanted) {
         std::vector<int> free;
         for (int i = 0; i < kTableSeats; ++i) {
@@ -528,28 +541,13 @@ void PokerTableService::refillOpponents() {
         if (free.size() <= 1) break;
         const int seat =
             free[static_cast<std::size_t>(state_.random.between(0, static_cast<std::int64_t>(free.size()) - 1))];
-        const OpponentProfile* profile = nullptr;
-        for (int tries = 0; tries < static_cast<int>(profiles.size()) && !profile; ++tries) {
-            const OpponentProfile& candidate = profiles[static_cast<std::size_t>(
-                state_.random.between(0, static_cast<std::int64_t>(profiles.size()) - 1))];
-            const bool present =
-                std::any_of(table.seats.begin(), table.seats.end(),
-                            [&](const std::optional<SeatOccupant>& o) { return o && o->userId == candidate.userId; });
-            if (!present) profile = &candidate;
-        }
+        const OpponentProfile* profile = absentOpponent();
         if (!profile) break;
         const RoomLevel& level = *table.level;
         const std::int64_t bigBlind = level.smallBlind * 2;
         const std::int64_t chips =
             state_.random.between(minimumBringIn(level) / bigBlind, maximumBringIn(level) / 2 / bigBlind) * bigBlind;
-        broughtIn_ += chips;
-        table.seats[static_cast<std::size_t>(seat)] = SeatOccupant{.userId = std::string(profile->userId),
-                                                                   .nickname = std::string(profile->nickname),
-                                                                   .photo = contentAddress(profile->photo),
-                                                                   .gender = std::string(profile->gender),
-                                                                   .chips = chips,
-                                                                   .coins = chips * 3,
-                                                                   .level = profile->level};
+        table.seats[static_cast<std::size_t>(seat)] = opponentSeat(*profile, chips);
         seatsChanged_ = true;
     }
 }
@@ -557,6 +555,7 @@ void PokerTableService::refillOpponents() {
 void PokerTableService::startHand(bool announced) {
     Table& table = *table_;
     refillOpponents();
+    if (table.contest) raiseBlinds();
     if (announced && seatsChanged_) sendSeatRecords();
 
     std::vector<HandPlayer> players;
@@ -566,7 +565,7 @@ void PokerTableService::startHand(bool announced) {
     }
     if (players.size() < 2) {
         table.hand.reset();
-        schedule(Step::StartHand, kWaitForPlayersSeconds);
+        if (!table.contest) schedule(Step::StartHand, kWaitForPlayersSeconds);
         return;
     }
     // The button moves to the next seat that plays.
@@ -625,7 +624,8 @@ void PokerTableService::act() {
         const bool check = hand.toCall(*seat) == 0;
         applyBet(*seat, check ? BetKind::Check : BetKind::Fold, 0,
                  check ? SocketKey::TableCheckReply : SocketKey::TableFoldReply);
-        if (++ownTimeouts_ >= kIdleTurns) standUp(*seat);
+        // A contest goes on without him: his blinds are posted and his hands folded until he is out.
+        if (++ownTimeouts_ >= kIdleTurns && !inContest()) standUp(*seat);
         return;
     }
     const Decision decision = decide(hand, *seat, state_.random);
@@ -715,7 +715,7 @@ void PokerTableService::recordOwnHand(const std::vector<PotAward>& awards, bool 
     const HandSeat* seat = own ? hand.seat(*own) : nullptr;
     const Player* player = state_.store.find(playerId_);
     if (!seat || !player) return;
-    HandResult result{.chips = seat->stack};
+    HandResult result{.chips = inContest() ? 0 : seat->stack};
     for (const PotAward& award : awards) {
         for (const Award& winner : award.winners) {
             if (winner.seat == *own) result.won += winner.chips;
@@ -730,6 +730,10 @@ void PokerTableService::recordOwnHand(const std::vector<PotAward>& awards, bool 
 }
 
 void PokerTableService::handOver() {
+    if (inContest()) {
+        if (settleContest()) schedule(Step::StartHand, kNextHandSeconds);
+        return;
+    }
     // Once the pots are shown, a player who has no chips left is asked for more, in time for the next hand.
     const std::optional<int> own = ownSeat();
     if (own) {
@@ -737,6 +741,154 @@ void PokerTableService::handOver() {
         if (occupant.chips == 0 && !occupant.awaitingBringIn) askForChips(*own);
     }
     schedule(Step::StartHand, kNextHandSeconds);
+}
+
+// Opponents.
+
+const OpponentProfile* PokerTableService::absentOpponent() {
+    const std::span<const OpponentProfile> profiles = opponentProfiles();
+    for (int tries = 0; tries < static_cast<int>(profiles.size()); ++tries) {
+        const OpponentProfile& candidate = profiles[static_cast<std::size_t>(
+            state_.random.between(0, static_cast<std::int64_t>(profiles.size()) - 1))];
+        if (!seatOf(candidate.userId)) return &candidate;
+    }
+    return nullptr;
+}
+
+SeatOccupant PokerTableService::opponentSeat(const OpponentProfile& profile, std::int64_t chips) {
+    broughtIn_ += chips;
+    return SeatOccupant{.userId = std::string(profile.userId),
+                        .nickname = std::string(profile.nickname),
+                        .photo = contentAddress(profile.photo),
+                        .gender = std::string(profile.gender),
+                        .chips = chips,
+                        .coins = chips * 3,
+                        .level = profile.level};
+}
+
+// Contest tables: a sit-and-go or a tournament.
+
+void PokerTableService::openContest(ContestTable rules) {
+    time_ = state_.clock.now();
+    if (!state_.player()) return;
+    leaveTable();
+    table_.emplace();
+    Contest& contest = table_->contest.emplace();
+    contest.rules = std::move(rules);
+    contest.level = RoomLevel{.name = contest.rules.roomName,
+                              .smallBlind = contest.rules.smallBlinds.empty() ? 1 : contest.rules.smallBlinds.front()};
+    table_->level = &contest.level;
+
+    const std::vector<int>& seats = contest.rules.seats;
+    const int seat = seats[static_cast<std::size_t>(state_.random.between(0, std::ssize(seats) - 1))];
+    broughtIn_ += contest.rules.startingChips;
+    seatOwnPlayer(contest.rules.startingChips, seat);
+    send(SocketKey::TableRoomTypeName, roomTypeName(contest.level));
+    send(SocketKey::TableEnter, fmt::format("{} {}", kTurnSeconds, contest.rules.gameType));
+    if (contest.rules.arrivalSeconds > 0) {
+        // The game starts once the table is full: until then its empty seats are only empty, not out.
+        sendSeatAndTable(seat, false);
+        send(SocketKey::TableSitAndGoWaiting, std::to_string(contest.rules.opponents));
+        schedule(Step::Arrive, contest.rules.arrivalSeconds);
+    } else {
+        while (seatArrivalSeat()) {
+        }
+        send(SocketKey::TableInit, "");
+        sendSeatAndTable(seat, false);
+        schedule(Step::StartHand, kReadySeconds);
+    }
+    tell([](TableEvents& events, double delay) { events.joinedTable(delay); });
+    tell([](TableEvents& events, double delay) { events.playing(delay); });
+}
+
+bool PokerTableService::seatArrivalSeat() {
+    const Contest& contest = *table_->contest;
+    std::vector<int> free;
+    for (int seat : contest.rules.seats) {
+        if (!occupant(seat)) free.push_back(seat);
+    }
+    const auto seated = std::count_if(table_->seats.begin(), table_->seats.end(),
+                                      [](const std::optional<SeatOccupant>& o) { return o && !o->human; });
+    const OpponentProfile* profile = seated < contest.rules.opponents && !free.empty() ? absentOpponent() : nullptr;
+    if (!profile) return false;
+    const int seat = free[static_cast<std::size_t>(state_.random.between(0, std::ssize(free) - 1))];
+    table_->seats[static_cast<std::size_t>(seat)] = opponentSeat(*profile, contest.rules.startingChips);
+    return true;
+}
+
+void PokerTableService::seatArrival() {
+    const bool seated = seatArrivalSeat();
+    if (seated) sendSeatRecords();
+    const Contest& contest = *table_->contest;
+    const auto opponents = std::count_if(table_->seats.begin(), table_->seats.end(),
+                                         [](const std::optional<SeatOccupant>& o) { return o && !o->human; });
+    const std::int64_t missing = contest.rules.opponents - opponents;
+    if (seated && missing > 0) {
+        send(SocketKey::TableSitAndGoWaiting, std::to_string(missing));
+        schedule(Step::Arrive, contest.rules.arrivalSeconds);
+        return;
+    }
+    // Full, or nobody is left to come: the game begins.
+    send(SocketKey::TableInit, "");
+    schedule(Step::StartHand, kReadySeconds);
+}
+
+void PokerTableService::raiseBlinds() {
+    Contest& contest = *table_->contest;
+    const std::vector<std::int64_t>& blinds = contest.rules.smallBlinds;
+    if (blinds.empty()) return;
+    const std::size_t level = std::min(
+        static_cast<std::size_t>(contest.handsPlayed / std::max(1, contest.rules.handsPerLevel)), blinds.size() - 1);
+    if (blinds[level] != contest.level.smallBlind) {
+        contest.level.smallBlind = blinds[level];
+        send(SocketKey::TableBlindsRise, std::to_string(blinds[level]));
+    }
+    ++contest.handsPlayed;
+}
+
+bool PokerTableService::settleContest() {
+    Contest& contest = *table_->contest;
+    // Those who lost their last chips in the same hand go out in seat order.
+    for (std::optional<SeatOccupant>& occupant : table_->seats) {
+        if (occupant && !occupant->human && occupant->chips == 0) {
+            contest.out.push_back(occupant->nickname);
+            occupant.reset();
+            seatsChanged_ = true;
+        }
+    }
+    if (seatsChanged_) sendSeatRecords();
+    const std::optional<int> own = ownSeat();
+    const bool ownOut = !own || table_->seats[static_cast<std::size_t>(*own)]->chips == 0;
+    const bool alone = std::none_of(table_->seats.begin(), table_->seats.end(),
+                                    [](const std::optional<SeatOccupant>& o) { return o && !o->human; });
+    if (ownOut || alone) {
+        endContest();
+        return false;
+    }
+    return true;
+}
+
+void PokerTableService::endContest() {
+    Contest contest = std::move(*table_->contest);
+    // Those still playing hold the places above his by their chips; those out follow him, the last one out first.
+    std::vector<const SeatOccupant*> standing;
+    for (const std::optional<SeatOccupant>& occupant : table_->seats) {
+        if (occupant && !occupant->human) standing.push_back(&*occupant);
+    }
+    std::ranges::stable_sort(standing, std::greater{}, [this](const SeatOccupant* o) {
+        const std::optional<int> seat = seatOf(o->userId);
+        return seat && inHand(*seat) ? table_->hand->seat(*seat)->stack : o->chips;
+    });
+    std::vector<std::string> ranking;
+    for (const SeatOccupant* occupant : standing) ranking.push_back(occupant->nickname);
+    const int place = static_cast<int>(ranking.size()) + 1;
+    if (const Player* player = state_.store.find(playerId_)) ranking.push_back(player->nickname);
+    ranking.insert(ranking.end(), contest.out.rbegin(), contest.out.rend());
+    ranking.resize(std::min<std::size_t>(ranking.size(), 3));
+
+    const double delay = time_ - state_.clock.now();
+    leaveTable();
+    if (contest.rules.finished) contest.rules.finished(place, ranking, delay);
 }
 
 }  // namespace desktop::server

@@ -1,17 +1,41 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "desktop/server/CommandTable.h"
 #include "desktop/server/PokerHand.h"
+#include "desktop/server/PokerOpponent.h"
 #include "desktop/server/PokerTableValues.h"
 #include "desktop/server/RoomLevels.h"
 #include "desktop/server/ServerState.h"
 #include "desktop/server/TableEvents.h"
 
 namespace desktop::server {
+
+/// A table played for places rather than coins, a sit-and-go or a tournament: everyone starts with the same chips,
+/// the blinds rise after a number of hands, and a player whose chips are gone is out.
+struct ContestTable {
+    /// The table's kind as the game knows it: 2 and 3 the two tournaments, 4 a sit-and-go.
+    int gameType = 0;
+    std::string roomName;
+    std::int64_t startingChips = 0;
+    /// The small blind of each blind level, in order; the last one stays.
+    std::vector<std::int64_t> smallBlinds;
+    int handsPerLevel = 1;
+    int opponents = 0;
+    /// The seats that the table uses.
+    std::vector<int> seats;
+    /// Seconds between two opponents' arrivals; with 0 they are all seated at once.
+    double arrivalSeconds = 0;
+    /// The player is out, or has won: his place, the nicknames of the first three places, and when the game has
+    /// shown the last hand.
+    std::function<void(int place, const std::vector<std::string>& podium, double delay)> finished;
+};
 
 /// The ring table that the player sits at: it seats him and his opponents, deals hand after hand on the game's
 /// clock, turns his commands into bets and the hands into the table's messages.
@@ -41,11 +65,24 @@ public:
     /// The running hand, when there is one.
     const PokerHand* hand() const { return handRunning() ? &*table_->hand : nullptr; }
 
+    /// Seats the player at a new contest table and plays it to its end; chips there are not his coins.
+    void openContest(ContestTable contest);
+    bool inContest() const { return table_ && table_->contest.has_value(); }
+
     /// A service that adds to the table hears of its course from now on.
     void addListener(TableEvents& events) { listeners_.push_back(&events); }
 
 private:
-    enum class Step { None, StartHand, Deal, Turn, Act, NextStreet, Payout, HandOver };
+    enum class Step { None, StartHand, Deal, Turn, Act, NextStreet, Payout, HandOver, Arrive };
+
+    struct Contest {
+        ContestTable rules;
+        /// The blinds and chips of the moment, which the table's level points at.
+        RoomLevel level;
+        int handsPlayed = 0;
+        /// The nicknames of those who are out, the first one out first.
+        std::vector<std::string> out;
+    };
 
     struct Table {
         const RoomLevel* level = nullptr;
@@ -53,6 +90,7 @@ private:
         TableSeats seats;
         int button = -1;
         std::optional<PokerHand> hand;
+        std::optional<Contest> contest;
     };
 
     bool signedIn();
@@ -97,6 +135,21 @@ private:
     /// His hand goes into the player file: his chips, the round, a win, the best win and the best hand.
     void recordOwnHand(const std::vector<PotAward>& awards, bool showdown);
     void handOver();
+
+    /// The next opponent sits down at the contest table; the first hand is dealt once it is full.
+    void seatArrival();
+    /// The contest table's blinds for the hand about to start; a new level is told to the game.
+    void raiseBlinds();
+    /// Those whose chips are gone are out; false when the contest is over for the player.
+    bool settleContest();
+    /// The player is out, has won or gives up; his place goes to the contest's rules and the table closes for him.
+    void endContest();
+    /// One more opponent sits at a free seat of the contest table; false when the table is full or nobody is left.
+    bool seatArrivalSeat();
+    /// An opponent whom the table does not seat yet; null when every one of them sits there.
+    const OpponentProfile* absentOpponent();
+    /// An opponent's seat with these chips, which come to the table with him.
+    SeatOccupant opponentSeat(const OpponentProfile& profile, std::int64_t chips);
 
     bool handRunning() const;
     bool inHand(int seat) const;

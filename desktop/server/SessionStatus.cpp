@@ -48,7 +48,7 @@ Json::Value minimumToSit() {
 
 void addProfile(Json::Value& status, const Player& player) {
     status["tmoney"] = textValue(player.coins);
-    status["gs_point"] = 0;
+    status["gs_point"] = static_cast<Json::Int64>(player.points);
     status["nickname"] = player.nickname;
     status["userid"] = player.account;
     status["email"] = player.email;
@@ -65,8 +65,8 @@ void addProfile(Json::Value& status, const Player& player) {
     status["location"] = "未知";
     const std::int64_t played = player.wins + player.losses;
     status["skill_rate"] = played == 0 ? 0 : static_cast<int>(player.wins * 100 / played);
-    status["medal"] = "";
-    status["accessory"] = "";
+    status["medal"] = player.medal;
+    status["accessory"] = player.accessory;
     status["best_win"] = textValue(player.bestWin);
     status["best_card"] = player.bestCard;
     status["round"] = textValue(player.rounds);
@@ -119,9 +119,10 @@ Json::Value sessionStatusOf(const Player& player) {
     // The lobby joins with this blind as it stands, so it is the small blind that the join commands name.
     status["suggested_blind"] = textValue(suggestedLevel(normalRoomLevels(), player).smallBlind);
     status["remind_payment_message"] = "";
-    Json::Value noTournament(Json::objectValue);
-    noTournament["timeleft"] = "";
-    status["competetime"] = std::move(noTournament);
+    // The daily tournament is always under way, which the lobby's tournament tag shows.
+    Json::Value tournament(Json::objectValue);
+    tournament["timeleft"] = "0";
+    status["competetime"] = std::move(tournament);
     status["store_default_category"] = "";
     status["muid"] = player.id;
     return status;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/pagestack/LayerPushScene.h"
 #include "lobby/guides/IntroListLayer.h"
 
 namespace morvo {

@@ -4,7 +4,6 @@
 
 #include "core/Prelude.h"
 #include "core/pagestack/LayerPushProtocol.h"
-#include "core/pagestack/LayerPushScene.h"
 #include "core/widgets/PagedScrollView.h"
 
 namespace morvo {

@@ -330,9 +330,7 @@ void LobbyLayer::openPage(PushLayer page, std::string_view event) {
 void LobbyLayer::showBackAd() {
     Ref<LobbyBackDialogLayer> dialog = LobbyBackDialogLayer::create();
     if (!dialog) return;
-    addChild(dialog, LobbyBackDialogLayer::kZOrder);
-    // The dialog is laid out for a layer at the visible origin, wherever the page stands.
-    dialog->setPosition(convertToNodeSpace(visibleOrigin()));
+    addAtVisibleOrigin(*this, dialog, LobbyBackDialogLayer::kZOrder);
 }
 
 void LobbyLayer::sendRefreshStatus() {

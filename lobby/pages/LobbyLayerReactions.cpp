@@ -30,6 +30,9 @@
 #include "lobby/pages/LobbySmallBanners.h"
 #include "lobby/pages/MessageNode.h"
 #include "lobby/pages/WinnerMarqueeLayer.h"
+#include "lobby/shop/PointToMoneyLayer.h"
+#include "lobby/shop/ShopLayer.h"
+#include "lobby/shop/ShopMessageLayer.h"
 
 // How the home page answers the data objects: tags, bubbles, buttons that appear, and the refresh after an exchange.
 
@@ -119,8 +122,10 @@ void LobbyLayer::observeNotifications() {
         if (std::exchange(refreshPending_, false)) CodeUtility::removeLoadingView();
         checkTournamentTag();
     });
-    observe(OpenProfileShop, [] {
-        // PENDING(ShopLayer): add the shop opened from the lobby, for the own account and every item, at z 100
+    observe(OpenProfileShop, [this] {
+        addAtVisibleOrigin(*this,
+                           ShopLayer::create(ShopOpenType::Lobby, ownProfile().getAccount(), ShopItemFilter::None),
+                           ShopLayer::kZOrder);
     });
     observe(TournamentCownDownOver, [this] { showTournamentTag(true); });
     observe(SlotFreeEvent, [this](Array* times) { showFreeSlotTag(times); });
@@ -279,7 +284,7 @@ void LobbyLayer::showNextNotice() {
 
 void LobbyLayer::onPurchaseDone(const ShopMessageParam& message) {
     if (message.getCode() == kSilentShopMessage) return;
-    // PENDING(ShopMessageLayer): add ShopMessageLayer::create of the message and 0.8 at z 1000
+    ShopMessageLayer::showOn(*this, message.getMessage());
     scheduleOnce(kRefreshAfterPurchaseSeconds, [] { sendRefreshStatus(); });
 }
 
@@ -330,15 +335,7 @@ void LobbyLayer::openCasino() {
 }
 
 void LobbyLayer::onExchangeDone(const Text* refusal) {
-    if (refusal) {
-        CodeUtility::removeLoadingView();
-        platform().showMessageBox(refusal->value, "", localized("確認", Table::Common));
-        return;
-    }
-    refreshPending_ = true;
-    CodeUtility::addLoadingViewByString(std::string(localized("更新德撲幣與Tm點中 請稍候..", Table::Common)).c_str(),
-                                        true);
-    DataProcess::sendString("session_status [1]");
+    if (takePointExchangeAnswer(refusal)) refreshPending_ = true;
 }
 
 }  // namespace morvo

@@ -11,7 +11,7 @@
 #include "core/toolbox/text/MoneyText.h"
 #include "core/toolbox/text/StringTables.h"
 #include "core/widgets/BvNumberLabel.h"
-#include "core/widgets/BvSpriteBatchNode.h"
+#include "lobby/pages/PageCoins.h"
 #include "lobby/pages/RoomCell.h"
 #include "lobby/pages/RoomRooms.h"
 #include "lobby/pages/RoomSort.h"
@@ -22,20 +22,14 @@ namespace {
 // Z orders of the page's parts.
 constexpr int kBackgroundZ = INT_MIN + 1;
 constexpr int kTableZ = 0;
-constexpr int kTitleZ = 5;
 constexpr int kBarZ = 6;
 constexpr int kSortMenuZ = 7;
-constexpr int kBackZ = 10;
-constexpr int kMoneyZ = 11;
 
 constexpr int kBarCapacity = 6;
 constexpr Color kHeaderColor{150, 150, 150};
 constexpr float kHeaderTextSize = 12;
-constexpr float kMoneyTextSize = 14;
 constexpr float kTextInset = 6;
-constexpr Opacity kPressedOpacity = 150;
 constexpr Opacity kSortPressedOpacity = 100;
-constexpr float kChipSlideSeconds = 0.5f;
 /// Up to this level a new list shows the smallest blinds first, and any later player the largest first.
 constexpr int kBeginnerLevel = 3;
 
@@ -81,22 +75,10 @@ bool RoomLayer::init(bool isQuick) {
     setCascadeOpacity(true);
     addChild(ColorLayer::create(kWhite, kOpaque, visible), kBackgroundZ);
 
-    const Table lobby = Table::Lobby;
-    addChild(TitleBackgroundNode::create(localized(isQuick ? "桌列表  快速局" : "桌列表  普通局", lobby)), kTitleZ);
-
-    Ref<Sprite> back = Sprite::create("BT_back.png");
-    Ref<Sprite> backPressed = Sprite::create("BT_back.png");
-    backPressed->setOpacity(kPressedOpacity);
-    Ref<Menu> backMenu = Menu::create();
-    backMenu->addChild(MenuButton::create({.normal = back, .pressed = backPressed}, [this](MenuItem&) { popLayer(); }),
-                       Point{21, visible.height - 13.5f});
-    addChild(backMenu, Point{}, kBackZ);
-
-    moneyLabel_ = BvNumberLabel::create({}, CodeUtility::getDefaultFontname(true), kMoneyTextSize);
-    moneyLabel_->useCurrencyString = true;
-    addChild(moneyLabel_, Point{visible.width - 6, visible.height - 16}, anchor::Right, kMoneyZ);
-    chipIcon_ = Sprite::create("chip_pic.png");
-    addChild(chipIcon_, Point{visible.width - 6, visible.height - 16}, kMoneyZ);
+    PageCoins coins = addPageTop(*this, localized(isQuick ? "桌列表  快速局" : "桌列表  普通局", Table::Lobby),
+                                 [this](MenuItem&) { popLayer(); });
+    moneyLabel_ = coins.label;
+    chipIcon_ = coins.chipIcon;
 
     roomColumns.measure(CodeUtility::nScreen_Bonus_Width);
     addHeaders(visible.height - 37);
@@ -163,21 +145,7 @@ void RoomLayer::menuSortBarClick(MenuItem& sender) {
 }
 
 void RoomLayer::refreshMoney(bool animated) {
-    const ProfileParam* own = ownProfile();
-    const Money coins = own ? own->getTMoney() : 0;
-    moneyLabel_->setToNumber(coins, animated);
-
-    std::string text = CodeUtility::getCurrencyString(coins);
-    if (moneyLabel_->getAddMoneySymbol()) text.insert(0, "$");
-    const float textWidth = moneyLabel_->measure(text, moneyLabel_->getFontSize()).width;
-    const Point target{visibleSize().width - 6 - textWidth - chipIcon_->getContentSize().width / 2 - 2,
-                       chipIcon_->getPosition().y};
-    chipIcon_->stopAllActions();
-    if (animated) {
-        chipIcon_->runAction(act::moveTo(kChipSlideSeconds, target));
-    } else {
-        chipIcon_->setPosition(target);
-    }
+    showPageCoins(*moneyLabel_, *chipIcon_, animated);
 }
 
 void RoomLayer::notifyRefreshStatus() {

@@ -62,12 +62,16 @@ EmoticonAnimationPlayer::Files EmoticonAnimationPlayer::filesFor(std::string_vie
     if (!isSafePathName(name)) return {};
     switch (key) {
     case SocketKey::TableMood:
+    case SocketKey::BonusMood:
         return {fmt::format("SuperAnim/mood/mood_0{}.sam", name), fmt::format("face_n_0{}.mp3", name)};
     case SocketKey::TableVipMood:
+    case SocketKey::BonusVipMood:
         return {fmt::format("SuperAnim/vmood/vmood_0{}.sam", name), fmt::format("face_vip_0{}.mp3", name)};
     case SocketKey::TableCampMood:
+    case SocketKey::BonusCampMood:
         return {fmt::format("SuperAnim/amood/amood_{}.sam", name), fmt::format("face_s_{}.mp3", name)};
     case SocketKey::TableStoreMood:
+    case SocketKey::BonusStoreMood:
         return {fmt::format("SuperAnim/hmood/hmood_{}.sam", name), fmt::format("face_h_{}.mp3", name)};
     default: return {};
     }
@@ -84,19 +88,27 @@ EmoticonAnimationPlayer::~EmoticonAnimationPlayer() {
     if (EmoticonManage::sSharedObj) EmoticonManage::sSharedObj->removeAll();
 }
 
-void EmoticonAnimationPlayer::playFace(std::string_view name, int display, SocketKey key) {
-    removeChildByTag(display);
+void EmoticonAnimationPlayer::playFace(std::string_view name, int seat, SocketKey key) {
+    // The seat comes from the wire: a number that names no seat must not reach the layer's other children.
+    if (!isSeat(seat)) return;
+    removeChildByTag(seat);
     const Files files = filesFor(name, key);
-    if (files.animation.empty() || !PlayersLayer::playersLayer()) return;
+    const std::optional<Point> at = emoticonPlace(seat);
+    if (files.animation.empty() || !at) return;
     Ref<EmoticonNode> node = EmoticonNode::createWithFileName(files.animation, files.sound);
     if (!node) return;
-    node->setTag(display);
+    node->setTag(seat);
     node->play();
-    addChild(node, PlayersLayer::getPlayerPosByNum(display));
+    addChild(node, *at);
+}
+
+std::optional<Point> EmoticonAnimationPlayer::emoticonPlace(int seat) const {
+    if (!PlayersLayer::playersLayer()) return std::nullopt;
+    return PlayersLayer::getPlayerPosByNum(seat);
 }
 
 void EmoticonAnimationPlayer::notifyChangeRoom() {
-    for (int display = 0; display < kSeatCount; ++display) removeChildByTag(display);
+    for (int seat = 0; seat < kSeatCount; ++seat) removeChildByTag(seat);
 }
 
 }  // namespace morvo

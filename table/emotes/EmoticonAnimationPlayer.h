@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,11 +33,12 @@ private:
     int effectId_ = 0;
 };
 
-/// The emoticons that the server echoes to the table, one at a time over each seat; a new one replaces the old.
-/// Its children are `EmoticonNode`s tagged with the display position of their seat.
+/// The emoticons that the server echoes to a table, one at a time over each seat; a new one replaces the old. Its
+/// children are `EmoticonNode`s tagged with their seat: at the poker table its display position, over which they play.
 class EmoticonAnimationPlayer : public Creatable<EmoticonAnimationPlayer, Layer> {
 public:
-    /// The animation file and the sound of an emoticon name for an emoticon key; empty for any other key.
+    /// The animation file and the sound of an emoticon name for an emoticon key of either table; empty for any other
+    /// key and for a name that is not one plain part of a file name.
     struct Files {
         std::string animation;
         std::string sound;
@@ -46,10 +48,15 @@ public:
     bool init();
     ~EmoticonAnimationPlayer() override;
 
-    /// Plays the emoticon `name` of kind `key` (basic 122, VIP 123, special 124, store 128) over a display position.
-    void playFace(std::string_view name, int display, SocketKey key);
+    /// Plays the emoticon `name` of kind `key` (basic 122, VIP 123, special 124, store 128) over a seat, 0 to 8, in
+    /// place of the one it still plays; nothing over a seat that has no place.
+    void playFace(std::string_view name, int seat, SocketKey key);
     /// Removes the emoticons of every seat.
     void notifyChangeRoom();
+
+protected:
+    /// Where a seat's emoticons play; none while the seat has no place.
+    virtual std::optional<Point> emoticonPlace(int seat) const;
 };
 
 }  // namespace morvo

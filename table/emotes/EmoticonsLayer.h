@@ -5,6 +5,7 @@
 
 #include "core/Prelude.h"
 #include "table/emotes/EmoticonsScrollLayer.h"
+#include "table/emotes/PickerDialog.h"
 #include "table/emotes/SuperMotionScrollLayer.h"
 #include "table/emotes/WordsScrollLayer.h"
 #include "table/items/AimLayer.h"
@@ -13,50 +14,32 @@ namespace morvo {
 
 /// The dialog of the control bar's emoticon button: interactive items, emoticons and phrases in three tabs. A choice
 /// sends one command and closes the dialog; the table shows nothing until the server echoes it. It is built once with
-/// the bar, hidden between uses, and keeps its tab and pages. Open and closed are told apart by its menu.
-class EmoticonsLayer : public Creatable<EmoticonsLayer, Layer> {
+/// the bar, hidden between uses, and keeps its tab and pages.
+class EmoticonsLayer : public Creatable<EmoticonsLayer, PickerDialog> {
 public:
     enum class Tab : std::uint8_t { Items = 0, Emoticons = 1, Words = 2 };
-
-    static constexpr int kTouchPriority = INT_MIN + 2;
 
     /// Hidden, on the items tab.
     bool init();
 
-    /// Grows out of the bar's emoticon button.
-    void show();
-    void close() { closeDialog(); }
-    /// Shrinks away and posts "NotifyFaceCloseDone"; nothing while it is already closing or closed.
-    void closeDialog();
-    void closeDone();
     void tapMenuClick(MenuItem& tab);
 
-    bool isOpen() const;
     Tab getTab() const { return tab_; }
     SuperMotionScrollLayer* getItemsTab() const { return items_; }
     EmoticonsScrollLayer* getEmoticonsTab() const { return emoticons_; }
     WordsScrollLayer* getWordsTab() const { return words_; }
     MenuItem* getTabButton(Tab tab) const { return tabButtons_[static_cast<std::size_t>(tab)]; }
 
-    bool onTouchBegan(const Touch& touch) override;
-    void onTouchMoved(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
-    void onTouchCancelled(const Touch& touch) override;
-
 private:
     void buildMenu();
     void buildTabs();
     Node* tabLayer(Tab tab) const;
 
-    Ref<Node> container_;
-    Ref<Node> background_;
-    Ref<Menu> menu_;
     std::array<Ref<MenuItem>, 3> tabButtons_;
     Ref<SuperMotionScrollLayer> items_;
     Ref<EmoticonsScrollLayer> emoticons_;
     Ref<WordsScrollLayer> words_;
     Tab tab_ = Tab::Items;
-    bool trackingMenu_ = false;
 };
 
 }  // namespace morvo

@@ -72,15 +72,11 @@ bool vipAllowed() {
     return profile && profile->getVerifyFlag() >= kVipLevel;
 }
 
-Point slotPosition(int page, int slot) {
-    const float top = page == EmoticonsScrollLayer::Store ? kStoreTopRowY : kTopRowY;
+/// The poker table's store page stands lower, to leave room for its line to the shop.
+Point slotPosition(int page, int slot, bool shopLine) {
+    const float top = page == EmoticonsScrollLayer::Store && shopLine ? kStoreTopRowY : kTopRowY;
     return {kFirstX + static_cast<float>(slot % kColumns) * kColumnStep,
             top - static_cast<float>(slot / kColumns) * kRowStep};
-}
-
-void send(std::string_view line) {
-    DataProcess::sendString(line);
-    post(CloseEmoticonsLayer);
 }
 
 }  // namespace
@@ -92,6 +88,11 @@ std::string EmoticonsScrollLayer::calculateExpireTime(long long seconds) {
 }
 
 bool EmoticonsScrollLayer::init() {
+    return init(Venue::PokerTable);
+}
+
+bool EmoticonsScrollLayer::init(Venue venue) {
+    venue_ = venue;
     setCascadeOpacity(true);
     const Point middle{visibleSize().width / 2, CodeUtility::nScreen_Bonus_Height / 2 + picker::kPanelY};
     Ref<NineSlice> background = NineSlice::create("face_bg_2.png", picker::kPanel);
@@ -122,7 +123,7 @@ void EmoticonsScrollLayer::scrollViewInitPage(Node& page, int index) {
             picker::slotButton(frame, [this](TmControlButton& tapped) { controlButtonClick(tapped); });
         const bool usable = index == Basic || (index == Vip ? vipAllowed() : emoticon->getCanUse());
         button->setOpacity(usable ? kUsable : kUnusable);
-        const Point at = slotPosition(index, slot);
+        const Point at = slotPosition(index, slot, atPokerTable());
         page.addChild(button, at);
         buttons_[static_cast<std::size_t>(index)][static_cast<std::size_t>(slot)] = button.get();
         if (index == Store && usable) {
@@ -133,7 +134,7 @@ void EmoticonsScrollLayer::scrollViewInitPage(Node& page, int index) {
             page.addChild(expiry, at - Point{0, kExpireDrop});
         }
     }
-    if (index == Store) {
+    if (index == Store && atPokerTable()) {
         picker::addShopLine(page, picker::kShopLineAt, localized("想擁有更多愛心人表情符號?", Table::Game),
                             picker::kLineSize, picker::kShopTitleSize, [this] { goStoreButtonClick(); });
     }
@@ -176,7 +177,7 @@ void EmoticonsScrollLayer::controlButtonClick(TmControlButton& button) {
     default: {
         const EmoticonParam* emoticon = emoticonAt(Store, index);
         if (!emoticon) return;
-        if (dim) return goStoreButtonClick();
+        if (dim) return atPokerTable() ? goStoreButtonClick() : cantMessageAnimation(Store, index);
         return send(fmt::format("store_mood {}", emoticon->getSerial()));
     }
     }
@@ -188,7 +189,7 @@ void EmoticonsScrollLayer::cantMessageAnimation(int page, int index) {
     if (page == Vip) {
         text = localized("VIP限定表情,儲值後次月尊榮擁有!", Table::Game);
     } else if (const EmoticonParam* emoticon = emoticonAt(page, index)) {
-        text = CodeUtility::getURLDecodedString(emoticon->getDescription());
+        text = CodeUtility::getURLDecodedString(page == Store ? emoticon->getHowToGet() : emoticon->getDescription());
     } else {
         return;
     }
@@ -196,6 +197,11 @@ void EmoticonsScrollLayer::cantMessageAnimation(int page, int index) {
     message->setCascadeOpacity(true);
     message->runAction(act::sequence({act::delay(kCantStay), act::fadeOut(kCantFade), act::removeSelf()}));
     cantMessage_ = addChild(message, {visibleSize().width / 2, CodeUtility::nScreen_Bonus_Height / 2 + kCantY}, 1);
+}
+
+void EmoticonsScrollLayer::send(std::string_view line) const {
+    DataProcess::sendString(line);
+    post(atPokerTable() ? CloseEmoticonsLayer : CloseBonusEmoticonsLayer);
 }
 
 void EmoticonsScrollLayer::goStoreButtonClick() {

@@ -13,8 +13,23 @@ constexpr float kViewNarrower = 4;
 constexpr float kDotsY = 22;
 constexpr float kLineGap = 10;
 constexpr Size kShopButton{55, 20};
+constexpr float kTabTextSize = 10;
+
+Ref<Node> tabFace(std::string_view frame, std::string_view title, Size size) {
+    Ref<NineSlice> face = NineSlice::create(frame, size);
+    face->setCascadeOpacity(true);
+    face->addChild(Label::create(localized(title, Table::Game), {.size = kTabTextSize, .color = kBlack}),
+                   Point{size.width, size.height} / 2);
+    return face;
+}
 
 }  // namespace
+
+Ref<MenuButton> tabButton(std::string_view title, Size size, MenuHandler tapped) {
+    return MenuButton::create({tabFace("shop_btn_off.png", title, size), tabFace("shop_btn_on.png", title, size),
+                               tabFace("shop_btn_on.png", title, size)},
+                              std::move(tapped));
+}
 
 Ref<PagedScrollView> pagedView(PagedScrollViewDelegate* delegate, int pages, Rect panel) {
     const Size page{panel.size.width - kViewNarrower, panel.size.height};

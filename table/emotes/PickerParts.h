@@ -26,6 +26,12 @@ inline constexpr int kTouchPriority = INT_MIN + 2;
 inline constexpr Color kWarning{255, 0, 0};
 inline constexpr float kLineSize = 11;
 
+/// Where the first tab stands on the panel's top edge, by its bottom left corner.
+inline constexpr Point kFirstTabAt{45.8f, 243.1f};
+
+/// A folder tab: its title on the light face while it may be chosen, on the dark one while it is the chosen tab.
+Ref<MenuButton> tabButton(std::string_view title, Size size, MenuHandler tapped);
+
 /// A horizontally paged view over the panel, 4 points narrower, at its first page.
 Ref<PagedScrollView> pagedView(PagedScrollViewDelegate* delegate, int pages, Rect panel);
 

@@ -5,9 +5,11 @@
 
 #include "core/Prelude.h"
 #include "core/data/TargetNotifier.h"
+#include "core/data/compete/CompeteData.h"
 #include "core/data/lobby/LobbyDialogType.h"
 #include "core/data/table/KeyValueParam.h"
 #include "core/data/table/RewardLayerParam.h"
+#include "lobby/shop/ShopNotifications.h"
 #include "table/chips/GameTipsParam.h"
 #include "table/scene/TableWiring.h"
 
@@ -28,12 +30,8 @@ class SitsLayer;
 class SpotLightLayer;
 class UILayer;
 
-/// A sit-and-go table starts a new game: the controller forgets the seats.
-inline constexpr Notification<> SNGRestartProcess{"NotifySNGRestartProcess"};
 /// The reward pop-up opens at once.
 inline constexpr Notification<RewardLayerParam> ShowRewardLayer{"NotifyShowRewardLayer"};
-/// The own turn has come, or the showdown: an open shop dialog closes.
-inline constexpr Notification<> ShopBuyClose{"NotifyShopBuyClose"};
 /// The own turn has come: the emoticon picker closes.
 inline constexpr Notification<> CloseEmoticonsLayer{"NotifyCloseEmoticonsLayer"};
 

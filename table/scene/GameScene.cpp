@@ -20,6 +20,10 @@
 #include "core/toolbox/text/StringTables.h"
 #include "lobby/LobbyDialogLayer.h"
 #include "lobby/settings/SettingEnvironmentLayer.h"
+#include "lobby/shop/ShopLayer.h"
+#include "lobby/shop/ShopMessageLayer.h"
+#include "lobby/tournaments/SNGRankDialogLayer.h"
+#include "lobby/tournaments/TournamentDialogLayer.h"
 #include "table/analysis/CardAnalysisMessageLayer.h"
 #include "table/controls/ControlNotifications.h"
 #include "table/controls/RaiseLayer.h"
@@ -47,6 +51,8 @@ constexpr int kCardAnalysisOfferZ = INT_MIN + 20;
 constexpr int kProfileZ = INT_MIN + 2;
 constexpr int kLobbyDialogZ = 9;
 constexpr int kDealerHireZ = INT_MIN + 9;
+constexpr int kShopZ = INT_MIN + 10;
+constexpr int kToastZ = INT_MIN + 4;
 
 constexpr std::array<std::string_view, 4> kSheets{"game/gameLayer.plist", "game/game_words.plist", "game/cards.plist",
                                                   "game/emoticons.plist"};
@@ -58,6 +64,10 @@ constexpr float kRefreshDelay = 0.5f;
 
 DataModal& model() {
     return *GameGlobal::dataModal;
+}
+
+const std::string& ownAccount() {
+    return model().profileData->profileParam->getAccount();
 }
 
 std::string commonText(std::string_view key) {
@@ -87,11 +97,16 @@ bool GameScene::init() {
 }
 
 void GameScene::observeRequests() {
-    observe(ShowShopByFilter, [](Text*) {
-        // PENDING(ShopLayer): the shop for the own player, with the filter
+    observe(ShowShopByFilter, [this](Text* filter) {
+        addPopUp(
+            ShopLayer::create(ShopOpenType::TableSelf, ownAccount(), filter ? filter->value : ShopItemFilter::None),
+            kShopZ);
     });
-    observe(ShowShop, [](Text*) {
-        // PENDING(ShopLayer): the shop for the own player, or to buy for the player of that account
+    observe(ShowShop, [this](Text* account) {
+        const std::string& own = ownAccount();
+        const std::string_view buyer = account ? std::string_view(account->value) : std::string_view(own);
+        const ShopOpenType type = buyer == own ? ShopOpenType::TableSelf : ShopOpenType::TablePlayer;
+        addPopUp(ShopLayer::create(type, buyer, ShopItemFilter::None), kShopZ);
     });
     observe(ShowScratchLayer, [this] { addPopUp(ScratchLayer::create(), kScratchZ); });
     observe(ShowCardAnalyseMessage, [this] { addPopUp(CardAnalysisMessageLayer::create(), kCardAnalysisOfferZ); });
@@ -100,24 +115,29 @@ void GameScene::observeRequests() {
         post(CloseGameDialog);
         addPopUp(LobbyDialogLayer::create(param->getDialogType(), param->getDialogString().c_str()), kLobbyDialogZ);
     });
-    observe(ShowTournamentDialog, [](RacePrizeParam* prize) {
+    observe(ShowTournamentDialog, [this](RacePrizeParam* prize) {
         const GameData& table = *model().gameData;
-        if (!prize || table.getGetRaceRank() <= 0 || table.getGameType() <= GameData::kVipTable) return;
-        // PENDING(TournamentDialogLayer): the prize dialog at z 10
+        // A result without its prize record still opens, with empty prizes.
+        if (table.getGetRaceRank() <= 0 || table.getGameType() <= GameData::kVipTable) return;
+        addPopUp(TournamentDialogLayer::createWithRacePrizeParam(prize), TournamentDialogLayer::kZOrder);
     });
-    observe(ShowSNGTournamentDialog, [](RacePrizeParam*) {
-        // PENDING(TournamentDialogLayer): the prize dialog at z 10
+    observe(ShowSNGTournamentDialog, [this](RacePrizeParam* prize) {
+        if (prize) addPopUp(TournamentDialogLayer::createWithRacePrizeParam(prize), TournamentDialogLayer::kZOrder);
     });
-    observe(ShowSNGendRankDialog, [](Array*) {
-        // PENDING(SNGRankDialogLayer): close an open prize dialog, then the ranking at z 10
+    observe(ShowSNGendRankDialog, [this](Array* ranks) {
+        if (!ranks) return;
+        if (auto* prize = getChildByTag<TournamentDialogLayer>(TournamentDialogLayer::kTag)) {
+            prize->forceCloseDialog();
+        }
+        addPopUp(SNGRankDialogLayer::createWithRankArray(*ranks), SNGRankDialogLayer::kZOrder);
     });
     observe(BuyShopDone, [this](ShopMessageParam* result) {
         if (result && result->getCode() == -1) return;
-        // PENDING(ShopMessageLayer): a toast of the result's message for 0.8 s
+        if (result) ShopMessageLayer::showOn(*this, result->getMessage(), ShopMessageLayer::kPurchaseSeconds, kToastZ);
         scheduleOnce(kRefreshDelay, [](float) { sendRefreshStatus(); });
     });
-    observe(GameSimpleAlert, [](Text*) {
-        // PENDING(ShopMessageLayer): close an open toast, then a toast of the text for 0.8 s
+    observe(GameSimpleAlert, [this](Text* text) {
+        if (text) ShopMessageLayer::showOn(*this, text->value, ShopMessageLayer::kPurchaseSeconds, kToastZ);
     });
     observe(BackToLogin, [] {
         if (Ref<Scene> login = seams::createLoginScene()) director().replaceScene(login);

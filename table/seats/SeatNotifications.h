@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "lobby/shop/ShopNotifications.h"
 
 // What the seats and the cards announce to the rest of the table.
 
@@ -13,8 +14,6 @@ class PlayerData;
 inline constexpr Notification<> UpdateCardPosition{"NotifyUpdateCardPosition"};
 /// The seats have turned: the spotlight takes its new place.
 inline constexpr Notification<> SpotLightAdj{"NotifySpotLightAdj"};
-/// A seat list arrived: the shop's buy-for-the-table offer counts the players again.
-inline constexpr Notification<> UpdateShopPeople{"NotifyUpdateShopPeople"};
 /// The seat list shows the own player standing: the scratch card's countdown stops.
 inline constexpr Notification<> FrozeScratchCountDown{"NotifyFrozeScratchCountDown"};
 /// The own table chips, as a "%lld" text.

@@ -7,6 +7,7 @@
 #include "core/toolbox/NativeViewPause.h"
 #include "core/toolbox/text/JsonValues.h"
 #include "lobby/LobbyDialogLayer.h"
+#include "lobby/shop/PurchaseLayer.h"
 #include "tests/lobby/LobbyFixture.h"
 #include "tests/support/HostileValues.h"
 
@@ -222,10 +223,11 @@ TEST_F(LobbyDialogLayerTest, EachButtonPostsWhatItsKindSaysAndCloses) {
 }
 
 TEST_F(LobbyDialogLayerTest, TopUpButtonsAskTheRunningSceneForTheTopUpPage) {
-    // The lobby builds no top-up page yet, so the request leaves the stack as it is and the scene idle.
     open(LobbyDialogType::NotEnoughChipsToSit, "5,000").menuButtonRightClick();
-    EXPECT_TRUE(lobby->isSlideIdle());
-    EXPECT_EQ(lobby->getPageCount(), 1u);
+    wait(1);
+    EXPECT_NE(dynamic_cast<PurchaseLayer*>(lobby->getTopPage()), nullptr);
+    lobby->pushToLayerByFlag(PushLayer::Pop, true, false);
+    wait(1);
 
     heard.clear();
     open(LobbyDialogType::NotEnoughChipsAtTable, "5,000").menuButtonRightClick();

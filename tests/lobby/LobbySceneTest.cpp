@@ -9,6 +9,7 @@
 #include "core/data/table/GameDataNotifications.h"
 #include "lobby/LobbyDialogLayer.h"
 #include "lobby/WebViewLink.h"
+#include "lobby/shop/PurchaseLayer.h"
 #include "tests/lobby/LobbyFixture.h"
 #include "tests/support/HostileValues.h"
 
@@ -65,7 +66,8 @@ TEST_F(LobbySceneTest, EnteringSendsItsStartLinesAndAfterATableTheSessionStatus)
         EXPECT_THAT(std::vector(extra, lines.end()), testing::ElementsAreArray(row.sent)) << row.leaving;
         EXPECT_EQ(GameGlobal::dataModal->lobbyInfo->getToLobbyOpenPage(), 0);
         EXPECT_EQ(lobby->getHomePage()->getTag(), LobbyLayer::kTag);
-        EXPECT_TRUE(lobby->isSlideIdle()) << "a page that cannot be built leaves the lobby idle";
+        wait(1);
+        EXPECT_NE(dynamic_cast<PurchaseLayer*>(lobby->getTopPage()), nullptr) << "the top-up page is open again";
     }
     EXPECT_TRUE(LoginToLobby.get());
     EXPECT_THAT(platform.events, testing::IsSupersetOf({"user_info", "lobby"}));
@@ -130,7 +132,7 @@ TEST_F(LobbySceneTest, TheCasinoWantsTenThousandCoins) {
 
 TEST_F(LobbySceneTest, ThePopsChangeNothingWithoutPagesAboveTheHomePage) {
     enterLobby();
-    for (PushLayer code : {PushLayer::Pop, PushLayer::PopTwo, PushLayer::Achievements, PushLayer::Purchase}) {
+    for (PushLayer code : {PushLayer::Pop, PushLayer::PopTwo, PushLayer::Achievements}) {
         lobby->pushToLayerByFlag(code, false, true);
         EXPECT_TRUE(lobby->isSlideIdle()) << static_cast<int>(code);
         EXPECT_EQ(lobby->getPageCount(), 1u);

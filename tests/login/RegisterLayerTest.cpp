@@ -1,3 +1,7 @@
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "core/bridge/Entries.h"
 #include "core/bridge/HostMessage.h"
 #include "login/RegisterLayer.h"
@@ -11,17 +15,42 @@ using testing::IsEmpty;
 
 namespace {
 
-/// The registration page on the login scene's stack; the account-name service is out of reach unless a test answers
-/// for it.
+/// A port on 127.0.0.1 that takes connections and never answers, so a request to it waits for as long as a test runs.
+class SilentPort {
+public:
+    SilentPort() : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        socklen_t size = sizeof address;
+        ::bind(socket_, reinterpret_cast<sockaddr*>(&address), size);
+        ::listen(socket_, 8);
+        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size);
+        port_ = ntohs(address.sin_port);
+    }
+    ~SilentPort() { ::close(socket_); }
+    SilentPort(const SilentPort&) = delete;
+    SilentPort& operator=(const SilentPort&) = delete;
+
+    std::string url() const { return fmt::format("http://127.0.0.1:{}", port_); }
+
+private:
+    int socket_;
+    int port_ = 0;
+};
+
+/// The registration page on the login scene's stack; the account-name service never answers unless a test answers
+/// for it, so each test decides what the page hears.
 class RegisterLayerTest : public LoginTest {
 protected:
     void SetUp() override {
         LoginTest::SetUp();
+        morvo::build::WebServer.set(silent.url());
         GameGlobal::IsEnableAutoLogin = 0;
         enter();
         login->pushToLayerByFlag(PushLayer::Register, false, true);
         wait(1);
     }
+
+    SilentPort silent;
 
     RegisterMainLayer& form() const {
         auto* page = dynamic_cast<RegisterLayer*>(login->getTopPage());
@@ -122,10 +151,11 @@ TEST_F(RegisterLayerTest, TheTermsShowInTheWebViewOnlyWhileTheirPageIsOnTopAndSt
         }
         return seen;
     };
+    const std::string terms = silent.url() + "/mobile/rule/user.php?";
     form().controlLicenseClick();
-    EXPECT_THAT(webView(), ElementsAre("http://127.0.0.1:9/mobile/rule/user.php?", "hide"));
+    EXPECT_THAT(webView(), ElementsAre(terms, "hide"));
     wait(1);
-    EXPECT_THAT(webView(), ElementsAre("http://127.0.0.1:9/mobile/rule/user.php?", "hide", "show"));
+    EXPECT_THAT(webView(), ElementsAre(terms, "hide", "show"));
     login->pushToLayerByFlag(PushLayer::Pop, false, true);
     EXPECT_EQ(webView().back(), "hide") << "removed as soon as the slide out starts";
     EXPECT_FALSE(director().isPaused());

@@ -17,6 +17,8 @@ namespace morvo {
 inline constexpr Notification<> GetCompeteDone{"NotifyGetCompeteDone"};
 /// A new list of sit-and-go levels has arrived.
 inline constexpr Notification<> GetSNGCompeteDone{"NotifyGetSNGCompeteDone"};
+/// A sit-and-go table starts a new game: the table forgets the seats.
+inline constexpr Notification<> SNGRestartProcess{"NotifySNGRestartProcess"};
 /// The player's prize at the end of a sit-and-go.
 inline constexpr Notification<RacePrizeParam> ShowSNGTournamentDialog{"NotifyShowSNGTournamentDialog"};
 /// The end of a sit-and-go for a player who finished outside the first three: seven texts, the own place, the names of

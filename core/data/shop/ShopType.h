@@ -16,10 +16,17 @@ enum class ShopType : int {
 /// How many lists there are: one more than the kinds, a list that nothing fills.
 inline constexpr int kShopListCount = 6;
 
-/// The categories that the shop can be opened on, by the code that "NotifyShowShopByFilter" carries.
+/// The categories of the store, by the code of each item's store type; "NotifyShowShopByFilter" carries one.
 namespace ShopItemFilter {
+inline constexpr std::string_view Rich = "A";
+inline constexpr std::string_view FengShui = "N";
+inline constexpr std::string_view Courtship = "M";
+inline constexpr std::string_view Topic = "C";
+inline constexpr std::string_view Food = "B";
 /// Gift packs: the store emoticons and the interactive items.
 inline constexpr std::string_view GiftPack = "U";
+/// No category asked for: the shop opens on the server's default.
+inline constexpr std::string_view None = "NON";
 }  // namespace ShopItemFilter
 
 }  // namespace morvo

@@ -47,6 +47,7 @@ public:
 
     /// The screen told of each queued message; null clears it.
     void setTarget(TargetNotifier* target) { target_ = target; }
+    TargetNotifier* getTarget() const { return target_; }
 
     // The message queue
 

@@ -202,7 +202,7 @@ TEST_F(BonusLayerTest, HeldMessagesLetThoseAlreadyQueuedThroughAndHoldTheLaterOn
     EXPECT_FALSE(bonus().getIsBusy());
 }
 
-TEST_F(BonusLayerTest, TooFewCoinsForALaterStreetPlaceNoBetThere) {
+TEST_F(BonusLayerTest, TooFewCoinsForALaterStreetLeaveOnlyTheCheckAndPlaceNoBetThere) {
     seatAt(30'000);
     bonus().betClick();
     bonus().betClick();
@@ -216,7 +216,12 @@ TEST_F(BonusLayerTest, TooFewCoinsForALaterStreetPlaceNoBetThere) {
     EXPECT_TRUE(bonus().getHand().noTurnBet);
     EXPECT_THAT(bonus().getBoardCards(), ElementsAre("21", "3K", "")) << "a missing card keeps its place";
     wait(1.5f);
-    arrive({{BonusTurnDecision, ""}, {BonusTurnBet, "0"}, {BonusTurnCard, R"(["21","3K","47","19"])"}});
+    arrive({{BonusTurnDecision, ""}, {BonusCountdown, "15"}});
+    EXPECT_FALSE(bonus().getTableLayer()->isBetEnabled());
+    EXPECT_TRUE(bonus().getTableLayer()->isPassEnabled());
+    bonus().passClick();
+    EXPECT_THAT(takeSent(), Contains("bonus_turn 0"));
+    arrive({{BonusTurnBet, "0"}, {BonusTurnCard, R"(["21","3K","47","19"])"}});
     EXPECT_TRUE(bonus().getHand().noRiverBet);
     EXPECT_EQ(bonus().getCardTypeAtIndex(3), "19");
 }
@@ -292,6 +297,8 @@ TEST_F(BonusLayerTest, HostileValuesOfEveryKeyNeitherCrashNorHoldTheTableForGood
             ASSERT_FALSE(bonus().getIsBusy()) << key << " " << value.substr(0, 40);
         }
     }
+    // Emoticons of made-up names have no files to play; that is all they may cause.
+    platform.missing.clear();
 }
 
 TEST_F(BonusLayerTest, HandNamesReadTheirRanksFromTheFive) {

@@ -5,8 +5,10 @@
 #include "core/data/table/GameData.h"
 #include "core/data/table/GameDataNotifications.h"
 #include "core/pagestack/PageStackScene.h"
+#include "core/widgets/BvSpriteBatchNode.h"
 #include "lobby/guides/EntertainmentIntroLayer.h"
 #include "lobby/guides/RuleIntroLayer.h"
+#include "lobby/guides/SettingIntroLayer.h"
 #include "tests/support/RecordingHost.h"
 #include "tests/support/ScreenShotTest.h"
 
@@ -61,6 +63,12 @@ TEST_P(CasinoHubShotTest, EachGamesIntroPagesOverItsScreen) {
 }
 
 TEST_P(CasinoHubShotTest, TheGuides) {
+    // The settings page's tab, which the page gives its title bar.
+    Ref<Layer> settings = Layer::create();
+    settings->addChild(TitleBackgroundNode::create("玩法說明"), 5);
+    settings->addChild(SettingIntroLayer::create());
+    stack->pushToLayerByLayer(settings, true, false);
+    shoot("guide-settings-tab");
     stack->pushToLayerByLayer(EntertainmentIntroLayer::create(), true, false);
     shoot("guide-casino");
     for (const auto& [page, name] :

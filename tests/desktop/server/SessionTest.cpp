@@ -245,7 +245,7 @@ TEST_F(ServerTest, APurchaseCreditsTheCoinsAndTellsTheGame) {
     server().purchase(-5000);
     server().purchase(std::numeric_limits<std::int64_t>::max());
     const std::vector<Message> told = answers();
-    ASSERT_THAT(keysOf(told), ElementsAre(69));
+    ASSERT_THAT(keysOf(told), ElementsAre(69, 55));
     EXPECT_EQ(told[0].value, "25000");
     EXPECT_EQ(valueOf(answersTo("session_status"), SocketKey::SessionStatus)["tmoney"].asString(), "25000");
 }
