@@ -27,6 +27,7 @@
 #include "lobby/WebViewLink.h"
 #include "lobby/pages/CasinoGate.h"
 #include "lobby/pages/RoomLayer.h"
+#include "lobby/settings/SettingLayer.h"
 #include "lobby/shop/PurchaseLayer.h"
 #include "lobby/tournaments/SNGDialogLayer.h"
 #include "lobby/tournaments/TournamentDialogLayer.h"
@@ -173,6 +174,7 @@ void LobbyScene::keyBackClicked() {
 Ref<Layer> LobbyScene::buildPage(PushLayer code) {
     switch (code) {
     case PushLayer::ProfileShop: post(OpenProfileShop); return nullptr;
+    case PushLayer::Settings: return SettingLayer::create();
     case PushLayer::Purchase: return PurchaseLayer::createWithURL({});
     case PushLayer::VegasLobby: return casinoPage(seams::createVegasLobbyLayer);
     case PushLayer::BlackJack: return casinoPage(seams::createBlackJackLayer);

@@ -30,21 +30,28 @@ std::string_view webPathOf(std::string_view url) {
     return url.substr(0, url.find_first_of("?#"));
 }
 
-/// The commands that carry a password, and where it stands in their JSON array.
-constexpr std::pair<std::string_view, Json::ArrayIndex> kPasswordCommands[] = {{"trial_to_regular", 1}};
+/// The commands that carry passwords, and where they stand in their JSON array.
+struct PasswordCommand {
+    std::string_view word;
+    std::initializer_list<Json::ArrayIndex> places;
+};
+constexpr PasswordCommand kPasswordCommands[] = {{"trial_to_regular", {1}}, {"set_user_data", {0, 1}}};
 
-/// The password that a command line carries, if it is one of those commands.
-std::optional<std::string> passwordIn(std::string_view line) {
-    for (const auto& [word, index] : kPasswordCommands) {
+/// The passwords that a command line carries, if it is one of those commands.
+std::vector<std::string> passwordsIn(std::string_view line) {
+    std::vector<std::string> passwords;
+    for (const auto& [word, places] : kPasswordCommands) {
         if (!line.starts_with(word) || line.size() <= word.size() || line[word.size()] != ' ') continue;
         Json::Value array;
         const std::string argument(line.substr(word.size() + 1));
         std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
-        if (!reader->parse(argument.data(), argument.data() + argument.size(), &array, nullptr)) return std::nullopt;
-        if (!array.isArray() || !array[index].isString()) return std::nullopt;
-        return array[index].asString();
+        if (!reader->parse(argument.data(), argument.data() + argument.size(), &array, nullptr)) break;
+        if (!array.isArray()) break;
+        for (const Json::ArrayIndex place : places) {
+            if (array[place].isString()) passwords.push_back(array[place].asString());
+        }
     }
-    return std::nullopt;
+    return passwords;
 }
 
 std::unique_ptr<ServerLink> chooseServer(const HostSetup& setup) {
@@ -119,7 +126,7 @@ void Host::enterForeground() {
 
 void Host::commandSent(std::string_view line) {
     if (report_) {
-        if (std::optional<std::string> password = passwordIn(line)) report_->secret(*password);
+        for (const std::string& password : passwordsIn(line)) report_->secret(password);
         report_->sent(line);
     }
     // The server answers on a later frame, when `step` collects what is due.

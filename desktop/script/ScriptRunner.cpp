@@ -77,6 +77,7 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
         {"points", 1, 1, &ScriptRunner::points, "points N (the offline player's points)"},
         {"level", 1, 1, &ScriptRunner::level, "level N (the offline player's level)"},
         {"hear", 1, 1, &ScriptRunner::hear, "hear PATH (from the start, or the end after a slash)"},
+        {"music", 1, 1, &ScriptRunner::music, "music on|off (whether the background music plays)"},
         {"restart", 0, 0, &ScriptRunner::restart, "restart"},
         {"dump", 0, 0, &ScriptRunner::dump, "dump"},
         {"shot", 1, 1, &ScriptRunner::shot, "shot FILE"},
@@ -389,6 +390,13 @@ ScriptRunner::Failure ScriptRunner::hear(const Arguments& arguments) {
     // Sounds that came in a download play from the writable folder, whose path changes with every run.
     if (awaitLine(report_.sounds(), soundCursor_, arguments[0], true)) return {};
     return fmt::format("no sound '{}' started within {} s", arguments[0], kPatienceSeconds);
+}
+
+ScriptRunner::Failure ScriptRunner::music(const Arguments& arguments) {
+    if (arguments[0] != "on" && arguments[0] != "off") return "usage: music on|off";
+    const bool playing = arguments[0] == "on";
+    if (runUntil([&] { return audio().isMusicPlaying() == playing; })) return {};
+    return fmt::format("the music was not {} within {} s", arguments[0], kPatienceSeconds);
 }
 
 ScriptRunner::Failure ScriptRunner::dump(const Arguments&) {

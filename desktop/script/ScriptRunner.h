@@ -91,6 +91,7 @@ private:
     /// Fails at once when a line starting with the text has gone out since the last `sent` matched.
     Failure unsent(const Arguments& arguments);
     Failure hear(const Arguments& arguments);
+    Failure music(const Arguments& arguments);
     /// Stops the game and starts it again on the same data folder, with the same server.
     Failure restart(const Arguments& arguments);
     /// Runs frames, 60 s at most, until a line after the cursor starts with `prefix` (or, with `orSuffix`, ends with it

@@ -71,6 +71,15 @@ std::optional<std::string_view> nicknameRefusal(std::string_view nickname) {
     return std::nullopt;
 }
 
+std::optional<std::string_view> emailRefusal(std::string_view email) {
+    const std::size_t at = email.find('@');
+    const bool shaped = at != std::string_view::npos && at > 0 && email.find('@', at + 1) == std::string_view::npos &&
+                        email.find('.', at + 2) != std::string_view::npos && !email.ends_with('.') &&
+                        email.find_first_of(" \t\r\n") == std::string_view::npos;
+    if (!shaped) return "電子信箱格式不符";
+    return std::nullopt;
+}
+
 std::string birthdayOf(const Json::Value& year, const Json::Value& month, const Json::Value& day) {
     const std::optional<int> y = numberIn(year), m = numberIn(month), d = numberIn(day);
     if (!y || !m || !d || *y <= kFirstYear || *m < 1 || *m > 12 || *d < 1) return {};

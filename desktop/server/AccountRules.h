@@ -23,6 +23,8 @@ std::optional<std::string_view> accountRefusal(std::string_view account, const P
 /// Eight letters and digits or more, with at least one of each.
 std::optional<std::string_view> passwordRefusal(std::string_view password);
 std::optional<std::string_view> nicknameRefusal(std::string_view nickname);
+/// One "@" with a name before it and a domain with a dot after it, and no blank.
+std::optional<std::string_view> emailRefusal(std::string_view email);
 
 /// "YYYY-MM-DD" from the form's year, month and day texts; empty for anything that is not a day of a year after 1900.
 std::string birthdayOf(const Json::Value& year, const Json::Value& month, const Json::Value& day);

@@ -24,7 +24,7 @@ constexpr int kInvitationReward = 5000;
 constexpr std::int64_t kStepUpCoins = 5000;
 constexpr int kStepUpDays = 1;
 constexpr int kActivityOpen = 1;
-constexpr int kDefaultDealer = 12001;
+constexpr int kVipDealer = 12004;
 constexpr int kNoEvent = 0;
 
 // The winners' ticker tells of a few big wins at the other tables each time the lobby opens, one every 20 s.
@@ -48,18 +48,18 @@ struct Dealer {
     std::string_view longDescription;
 };
 
-// Slot 0 is the free dealer; 12004 is the VIP dealer, listed with the others.
+// Slot 0 is the free dealer; 12004 is the VIP dealer, listed with the others. Fees are percent of the big blind.
 constexpr std::array kDealers{
     Dealer{12001, 0, "小薇", "親切的新手荷官", "小薇陪你度過每一局，永遠免費。"},
-    Dealer{12018, 2000, "安娜", "優雅的俄羅斯荷官", "安娜發牌又快又穩，讓牌桌更有格調。"},
-    Dealer{12019, 2000, "美雪", "溫柔的日本荷官", "美雪的微笑讓每一手牌都充滿期待。"},
-    Dealer{12020, 3000, "艾莉", "活潑的美國荷官", "艾莉總能炒熱牌桌的氣氛。"},
-    Dealer{12021, 3000, "阿傑", "沉穩的男荷官", "阿傑低沉的嗓音為你報出每一張牌。"},
-    Dealer{12026, 5000, "蘇菲", "浪漫的法國荷官", "蘇菲為牌桌帶來巴黎的浪漫。"},
-    Dealer{12027, 5000, "莉娜", "熱情的巴西荷官", "莉娜的熱情讓你手氣大順。"},
-    Dealer{12028, 8000, "雅婷", "知性的台灣荷官", "雅婷熟知每一種牌型與賠率。"},
-    Dealer{12029, 8000, "凱特", "神秘的英國荷官", "凱特的眼神似乎看穿了每一張底牌。"},
-    Dealer{12004, 20000, "VIP荷官", "VIP專屬荷官", "只為VIP會員服務的頂級荷官。"},
+    Dealer{12018, 5, "安娜", "優雅的俄羅斯荷官", "安娜發牌又快又穩，讓牌桌更有格調。"},
+    Dealer{12019, 5, "美雪", "溫柔的日本荷官", "美雪的微笑讓每一手牌都充滿期待。"},
+    Dealer{12020, 8, "艾莉", "活潑的美國荷官", "艾莉總能炒熱牌桌的氣氛。"},
+    Dealer{12021, 8, "阿傑", "沉穩的男荷官", "阿傑低沉的嗓音為你報出每一張牌。"},
+    Dealer{12026, 10, "蘇菲", "浪漫的法國荷官", "蘇菲為牌桌帶來巴黎的浪漫。"},
+    Dealer{12027, 10, "莉娜", "熱情的巴西荷官", "莉娜的熱情讓你手氣大順。"},
+    Dealer{12028, 15, "雅婷", "知性的台灣荷官", "雅婷熟知每一種牌型與賠率。"},
+    Dealer{12029, 15, "凱特", "神秘的英國荷官", "凱特的眼神似乎看穿了每一張底牌。"},
+    Dealer{12004, 20, "VIP荷官", "VIP專屬荷官", "只為VIP會員服務的頂級荷官。"},
 };
 
 std::string picture(std::string_view name) {
@@ -146,11 +146,26 @@ Json::Value dealers(const Player&) {
     return info;
 }
 
-Json::Value roomItems(const Player&) {
+/// The hired dealer; a result of 1 tells that he has just been hired.
+Json::Value roomItems(const Player& player, bool hired = false) {
     Json::Value items(Json::objectValue);
-    items["list"]["dealer"] = kDefaultDealer;
-    items["result"] = 0;
+    items["list"]["dealer"] = player.dealer;
+    items["result"] = hired ? 1 : 0;
     return items;
+}
+
+/// The serial of "setGameRoomItems [{"serial":"12026","type":"dealer"}]" when it names a dealer that may be hired.
+std::optional<int> hiredDealer(std::string_view argument) {
+    const std::optional<Json::Value> items = parseJson(argument);
+    if (!items || !items->isArray() || items->size() != 1 || !(*items)[0].isObject()) return std::nullopt;
+    const Json::Value& item = (*items)[0];
+    if (item["type"] != "dealer" || !item["serial"].isString()) return std::nullopt;
+    for (const Dealer& dealer : kDealers) {
+        if (dealer.serial != kVipDealer && std::to_string(dealer.serial) == item["serial"].asString()) {
+            return dealer.serial;
+        }
+    }
+    return std::nullopt;
 }
 
 constexpr std::string_view kFromTheShop = "商城購買";
@@ -233,10 +248,20 @@ LobbyService::LobbyService(ServerState& state, CommandTable& commands) : state_(
     });
     answer(commands, "invite_me", SocketKey::InviteMe, invitation);
     answer(commands, "getDealerInfo", SocketKey::DealerInfo, dealers);
-    answer(commands, "getMyGameRoomItems", SocketKey::DealerRoomItems, roomItems);
+    answer(commands, "getMyGameRoomItems", SocketKey::DealerRoomItems,
+           [](const Player& player) { return roomItems(player); });
+    commands.add("setGameRoomItems", [this](std::string_view argument) { hireDealer(argument); });
     answer(commands, "act_moods_backpack", SocketKey::TableMotionList, interactiveItemList);
     answer(commands, "store_mood_backpack", SocketKey::TableStoreMoodList, storeEmoticonList);
     answer(commands, "get_camp_mood_list", SocketKey::TableCampMoodList, campEmoticonList);
+}
+
+void LobbyService::hireDealer(std::string_view argument) {
+    const Player* player = state_.player();
+    if (!player) return state_.refuse("請先登入");
+    const std::optional<int> dealer = hiredDealer(argument);
+    if (dealer) state_.store.changeProfile(player->id, {.dealer = *dealer});
+    state_.outbox.send(SocketKey::DealerRoomItems, compactJson(roomItems(*player, dealer.has_value())));
 }
 
 void LobbyService::tellWinners() {

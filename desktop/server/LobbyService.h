@@ -19,6 +19,8 @@ private:
     using Answer = std::function<Json::Value(const Player&)>;
     /// Answers the command with the key, for a signed-in player only.
     void answer(CommandTable& commands, std::string_view word, SocketKey key, Answer content);
+    /// Hires the dealer named, and tells which dealer is hired.
+    void hireDealer(std::string_view argument);
     /// Queues the winners' broadcasts of the ticker.
     void tellWinners();
 

@@ -9,6 +9,7 @@
 #include "desktop/server/JackpotService.h"
 #include "desktop/server/LobbyService.h"
 #include "desktop/server/PokerTableService.h"
+#include "desktop/server/ProfileService.h"
 #include "desktop/server/ServerLog.h"
 #include "desktop/server/ServerState.h"
 #include "desktop/server/SessionService.h"
@@ -33,6 +34,7 @@ struct OfflineServer::Parts {
         : state(std::move(settings)),
           session(state, commands),
           accounts(state, commands),
+          profile(state, commands),
           lobby(state, commands),
           table(state, commands),
           bonusTable(state, commands),
@@ -55,6 +57,7 @@ struct OfflineServer::Parts {
     CommandTable commands;
     SessionService session;
     AccountService accounts;
+    ProfileService profile;
     LobbyService lobby;
     PokerTableService table;
     BonusTableService bonusTable;

@@ -35,6 +35,10 @@ struct Player {
     std::string birthday;
     /// The mobile number that an SMS code has confirmed; empty until then.
     std::string phone;
+    /// The serial of the title that he wears; empty for the one of his level.
+    std::string title;
+    /// The serial of the dealer that he has hired.
+    int dealer = 12001;
     std::int64_t coins = 0;
     /// What he has at a poker table now, apart from his coins; a server that starts again has no tables, and gives
     /// them back to his coins.

@@ -78,6 +78,8 @@ Json::Value recordOf(const Player& player) {
     record["gender"] = player.gender;
     record["birthday"] = player.birthday;
     record["phone"] = player.phone;
+    record["title"] = player.title;
+    record["dealer"] = player.dealer;
     record["coins"] = textValue(player.coins);
     record["table_chips"] = textValue(player.tableChips);
     record["level"] = player.level;
@@ -119,6 +121,8 @@ std::optional<Player> playerOf(const Json::Value& record) {
     player.gender = record["gender"].asString();
     player.birthday = record["birthday"].asString();
     player.phone = record["phone"].asString();
+    player.title = record["title"].isString() ? record["title"].asString() : "";
+    if (record["dealer"].isInt()) player.dealer = record["dealer"].asInt();
     player.coins = *coins;
     player.tableChips = std::max<std::int64_t>(wholeNumber(record["table_chips"]).value_or(0), 0);
     player.level = record["level"].asInt();
@@ -321,6 +325,17 @@ void PlayerStore::setPhone(std::string_view id, std::string_view phone) {
     Player* player = findMutable(id);
     if (!player) return;
     player->phone = phone;
+    save();
+}
+
+void PlayerStore::changeProfile(std::string_view id, const ProfileChange& change) {
+    Player* player = findMutable(id);
+    if (!player) return;
+    if (change.nickname) player->nickname = *change.nickname;
+    if (change.email) player->email = *change.email;
+    if (change.password) player->password = *change.password;
+    if (change.title) player->title = *change.title;
+    if (change.dealer) player->dealer = *change.dealer;
     save();
 }
 

@@ -30,6 +30,15 @@ struct Membership {
     std::string birthday;
 };
 
+/// What a player changes of his own profile from the game's settings; what is not set stays.
+struct ProfileChange {
+    std::optional<std::string> nickname;
+    std::optional<std::string> email;
+    std::optional<PasswordHash> password;
+    std::optional<std::string> title;
+    std::optional<int> dealer;
+};
+
 /// Every player of this server, in one file of the data folder that is replaced whole on each change, so that a crash
 /// leaves either the old file or the new one.
 class PlayerStore {
@@ -51,6 +60,8 @@ public:
     bool becomeMember(std::string_view id, const Membership& membership);
     /// The number that his SMS code confirmed.
     void setPhone(std::string_view id, std::string_view phone);
+    /// The fields of his profile that he changes himself; each that is set replaces his.
+    void changeProfile(std::string_view id, const ProfileChange& change);
     /// The member number that the next player will get.
     std::string nextMemberNumber() const { return std::to_string(nextId_); }
 

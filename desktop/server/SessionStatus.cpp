@@ -95,6 +95,17 @@ std::string_view titleForLevel(int level) {
     return kTitles[static_cast<std::size_t>(index)];
 }
 
+std::optional<std::string_view> titleOfSerial(std::string_view serial) {
+    for (std::size_t i = 0; i < kTitles.size(); ++i) {
+        if (serial == std::to_string(i + 1)) return kTitles[i];
+    }
+    return std::nullopt;
+}
+
+std::string_view titleOf(const Player& player) {
+    return titleOfSerial(player.title).value_or(titleForLevel(player.level));
+}
+
 Json::Value sessionStatusOf(const Player& player) {
     Json::Value status(Json::objectValue);
     status["fetch_ok"] = 1;
@@ -104,7 +115,7 @@ Json::Value sessionStatusOf(const Player& player) {
     status["set_fee_settings_fast"] = roomLevelsFor(quickRoomLevels(), player);
     status["set_can_sit_min_tmoney"] = minimumToSit();
     status["title_list"] = titleList();
-    status["name_title"] = std::string(titleForLevel(player.level));
+    status["name_title"] = urlEncoded(titleOf(player));
     // The lobby joins with this blind as it stands, so it is the small blind that the join commands name.
     status["suggested_blind"] = textValue(suggestedLevel(normalRoomLevels(), player).smallBlind);
     status["remind_payment_message"] = "";

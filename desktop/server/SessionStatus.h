@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include <json/json.h>
 
 #include "desktop/server/Player.h"
@@ -17,5 +20,11 @@ int verifyFlagOf(const Player& player);
 
 /// The title that goes with a level.
 std::string_view titleForLevel(int level);
+
+/// The title of a serial of the title list, for a serial that is on it.
+std::optional<std::string_view> titleOfSerial(std::string_view serial);
+
+/// The title that he wears: the one he chose, or else his level's.
+std::string_view titleOf(const Player& player);
 
 }  // namespace desktop::server

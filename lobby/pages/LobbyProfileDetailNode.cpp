@@ -13,7 +13,6 @@
 #include "core/toolbox/text/MoneyText.h"
 #include "core/toolbox/text/SafeName.h"
 #include "core/toolbox/text/StringTables.h"
-#include "core/toolbox/text/TextCoding.h"
 #include "lobby/LobbyScene.h"
 
 namespace morvo {
@@ -128,12 +127,6 @@ Ref<Node> blank(Size size, Opacity opacity) {
     return area;
 }
 
-/// The title as the player reads it; the server sends it URL-encoded.
-std::string readableTitle(std::string_view title) {
-    const std::string decoded = CodeUtility::getURLDecodedString(title);
-    return decoded.empty() ? std::string(title) : decoded;
-}
-
 }  // namespace
 
 Ref<Sprite> ownProfilePhoto(float side) {
@@ -242,13 +235,12 @@ void LobbyProfileDetailNode::addNames() {
 
     accountLabel_ = shrinking("", false, 10, 9, {lineWidth, kLineHeight});
     addChild(accountLabel_, Point{x0, kAccountY * h}, anchor::Left);
-    titleLabel_ =
-        Label::create(readableTitle(ownProfile().getTitleName()), {.size = 10,
-                                                                   .font = CodeUtility::getDefaultFontname(false),
-                                                                   .color = kMoneyColour,
-                                                                   .box = kTitleBox,
-                                                                   .align = HAlign::Left,
-                                                                   .verticalAlign = VAlign::Center});
+    titleLabel_ = Label::create(ownProfile().getTitleName(), {.size = 10,
+                                                              .font = CodeUtility::getDefaultFontname(false),
+                                                              .color = kMoneyColour,
+                                                              .box = kTitleBox,
+                                                              .align = HAlign::Left,
+                                                              .verticalAlign = VAlign::Center});
     addChild(titleLabel_, Point{x0, kTitleY * h}, anchor::Left);
     levelLabel_ = Label::create("", {.size = 10,
                                      .font = CodeUtility::getDefaultFontname(false),
@@ -350,7 +342,7 @@ void LobbyProfileDetailNode::observeProfile() {
     observe(SetTMoney, refresh);
     observe(ShopPicDownloadDone, [this] { refreshAccessoryImage(); });
     observe(ChangeTitleName, [this](LvNameParam* title) {
-        if (title && !title->getTitleStr().empty()) titleLabel_->setString(readableTitle(title->getTitleStr()));
+        if (title && !title->getTitleStr().empty()) titleLabel_->setString(title->getTitleStr());
     });
 }
 

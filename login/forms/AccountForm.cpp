@@ -224,10 +224,13 @@ void AccountForm::scrollViewDidEndScroll(ScrollView&) {
 // A switched-off control takes no touch, yet it stays registered: one that a drag began on still hears the drag end,
 // so that it is free for the next tap.
 void AccountForm::switchScrolled(bool on) {
-    ScrollView* view = view_.get();
-    for (const Ref<Control>& control : scrolled_) {
-        const bool inSight = view && view->getContentOffset().y <=
-                                         view->getViewSize().height - control->getPosition().y - kInSightMargin;
+    if (ScrollView* view = view_.get()) switchControlsInSight(*view, scrolled_, on);
+}
+
+void switchControlsInSight(const ScrollView& view, const std::vector<Ref<Control>>& controls, bool on) {
+    for (const Ref<Control>& control : controls) {
+        const bool inSight = view.getContentOffset().y <=
+                             view.getViewSize().height - control->getPosition().y - AccountForm::kInSightMargin;
         control->setEnabled(on && inSight);
     }
 }

@@ -17,6 +17,10 @@ struct FormRow {
     std::string_view hint;
 };
 
+/// Switches a scrolling form's controls on or off: on only for those that stand at least `AccountForm::kInSightMargin`
+/// below the view's top, so that one that has scrolled under a title band never takes the tap meant for the band.
+void switchControlsInSight(const ScrollView& view, const std::vector<Ref<Control>>& controls, bool on);
+
 /// The scrolling form that registration and becoming a member share: the rows of text boxes, the sex buttons, the
 /// birthday buttons with the host's date picker, the terms line and the send button. While the form scrolls its
 /// controls are switched off, and a control that has scrolled under the title band stays off until it comes back, so

@@ -19,6 +19,7 @@
 #include "core/toolbox/LoadingView.h"
 #include "core/toolbox/text/StringTables.h"
 #include "lobby/LobbyDialogLayer.h"
+#include "lobby/settings/SettingEnvironmentLayer.h"
 #include "lobby/shop/ShopLayer.h"
 #include "lobby/shop/ShopMessageLayer.h"
 #include "lobby/tournaments/SNGRankDialogLayer.h"
@@ -49,6 +50,7 @@ constexpr int kScratchZ = INT_MIN + 10;
 constexpr int kCardAnalysisOfferZ = INT_MIN + 20;
 constexpr int kProfileZ = INT_MIN + 2;
 constexpr int kLobbyDialogZ = 9;
+constexpr int kDealerHireZ = INT_MIN + 9;
 constexpr int kShopZ = INT_MIN + 10;
 constexpr int kToastZ = INT_MIN + 4;
 
@@ -140,9 +142,7 @@ void GameScene::observeRequests() {
     observe(BackToLogin, [] {
         if (Ref<Scene> login = seams::createLoginScene()) director().replaceScene(login);
     });
-    observe(ShowSettingEnvironmentLayer, [] {
-        // PENDING(SettingEnvironmentLayer): the dealer hire page at z INT_MIN + 9
-    });
+    observe(ShowSettingEnvironmentLayer, [this] { addPopUp(SettingEnvironmentLayer::create(0), kDealerHireZ); });
     observe(ShowBringMoneyLayer, [this] { addPopUp(BringMoneyLayer::create(), BringMoneyLayer::kZOrder); });
 }
 

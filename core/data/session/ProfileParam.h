@@ -103,7 +103,7 @@ public:
     void setDaily_Award(int award) { daily_Award_ = award; }
     int getBirthday_Star() const { return birthday_Star_; }
     void setBirthday_Star(int star) { birthday_Star_ = star; }
-    /// The title worn, URL-encoded as the server sends it.
+    /// The title worn, decoded from the server's URL encoding, as every view shows it.
     const std::string& getTitleName() const { return titleName_; }
     void setTitleName(std::string_view title) { titleName_ = title; }
     /// The fewest coins with which the player may sit at a normal table.

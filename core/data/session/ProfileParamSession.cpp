@@ -21,6 +21,14 @@ std::string textOf(const Json::Value& status, std::string_view key) {
     return getStringValueByJsonValue(jsonMember(status, key));
 }
 
+/// Titles come URL-encoded and are kept decoded, once, so that every view shows them as they stand; a text that is no
+/// URL encoding stays as it came.
+std::string titleText(const Json::Value& text) {
+    const std::string encoded = getStringValueByJsonValue(text);
+    std::string decoded = getURLDecodedString(encoded);
+    return decoded.empty() ? encoded : decoded;
+}
+
 // The coupon's elements, in their order.
 constexpr Json::ArrayIndex kCouponNumber = 0;
 constexpr Json::ArrayIndex kCouponExpireTime = 1;
@@ -41,7 +49,7 @@ void ProfileParam::readSessionProfile(const Json::Value& status) {
     regionsQuick_.fill(jsonMember(status, "set_fee_settings_fast"));
     setPlayMinMoney(getLongIntValueByJsonValue(jsonMember(jsonMember(status, "set_can_sit_min_tmoney"), "normal")));
     readTitles(status);
-    setTitleName(textOf(status, "name_title"));
+    setTitleName(titleText(jsonMember(status, "name_title")));
 }
 
 void ProfileParam::readSessionRest(const Json::Value& status) {
@@ -130,7 +138,7 @@ void ProfileParam::readTitles(const Json::Value& status) {
         if (!entry.isArray()) continue;
         Ref<LvNameParam> title = LvNameParam::create();
         title->setSerial(getStringValueByJsonValue(jsonElement(entry, 0)));
-        title->setTitleStr(getURLDecodedString(getStringValueByJsonValue(jsonElement(entry, 1))));
+        title->setTitleStr(titleText(jsonElement(entry, 1)));
         lvNameArray_.push_back(std::move(title));
     }
 }

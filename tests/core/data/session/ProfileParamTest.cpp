@@ -57,7 +57,7 @@ TEST_F(ProfileParamTest, TheSessionStatusFillsTheProfile) {
     EXPECT_EQ(p.getNextRankHintMessage(), "soon");
     EXPECT_EQ(p.getVipTimeLeft(), 3600);
     EXPECT_EQ(p.getPlayMinMoney(), 5000000000);
-    EXPECT_EQ(p.getTitleName(), "%E7%8E%8B") << "the worn title stays as the server sends it";
+    EXPECT_EQ(p.getTitleName(), "王") << "the worn title is kept decoded";
     EXPECT_EQ(p.getSuggested_Blind(), 2000000000000);
     EXPECT_EQ(p.getPurchaseMsg(), "pay");
     EXPECT_EQ(p.getMUID(), "mu-1");
