@@ -73,8 +73,9 @@ bool LobbyBackDialogLayer::init() {
 
 LobbyBannerParam* LobbyBackDialogLayer::currentAd() {
     const std::vector<Ref<LobbyBannerParam>>& adverts = lobbyInfo().getLobbyBackAdArray();
-    // A later list may be shorter than the index; then no advert stands there.
-    if (logoutAdCont < 0 || static_cast<std::size_t>(logoutAdCont) >= adverts.size()) return nullptr;
+    if (adverts.empty()) return nullptr;
+    // A later list may be shorter than the index: the turn starts again at its first advert.
+    if (logoutAdCont < 0 || static_cast<std::size_t>(logoutAdCont) >= adverts.size()) logoutAdCont = 0;
     return adverts[static_cast<std::size_t>(logoutAdCont)];
 }
 
@@ -148,11 +149,11 @@ void LobbyBackDialogLayer::closeDialog() {
 }
 
 void LobbyBackDialogLayer::onClickBackAdDone() {
-    LobbyBannerParam* advert = currentAd();
-    if (!advert || !LayerPushScene::running() || isClosing()) return;
+    // The tap acts on the advert that is shown, whatever the list has become since.
+    if (!advert_ || !LayerPushScene::running() || isClosing()) return;
     // The action may replace the scene; the dialog lives until it is done.
     const Ref<LobbyBackDialogLayer> keep(this);
-    const Ref<LobbyBannerParam> shown(advert);
+    const Ref<LobbyBannerParam> shown = advert_;
     runBannerMode(shown->getBannerClickType(), shown->link, BannerSource::Item);
     sendAdCommand("lobby_logout_ad_click", *shown);
     closeDialog();
@@ -160,9 +161,8 @@ void LobbyBackDialogLayer::onClickBackAdDone() {
 
 void LobbyBackDialogLayer::refreshAdImage() {
     const int count = lobbyInfo().getIsBackAdCont();
-    if (logoutAdCont >= count) return;
     ++logoutAdCont;
-    if (logoutAdCont == count) logoutAdCont = 0;
+    if (logoutAdCont >= count) logoutAdCont = 0;
 }
 
 }  // namespace morvo

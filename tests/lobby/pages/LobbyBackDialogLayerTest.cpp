@@ -98,7 +98,7 @@ TEST_F(LobbyBackDialogLayerTest, OpeningsTakeTheAdvertsInTurnAndLoggingOutKeepsT
     EXPECT_EQ(LobbyBackDialogLayer::logoutAdCont, 1) << "a logout leaves the turn where it was";
 }
 
-TEST_F(LobbyBackDialogLayerTest, AnAdvertWithoutItsPictureAndAShorterListGiveThePlainQuestion) {
+TEST_F(LobbyBackDialogLayerTest, AnAdvertWithoutItsPictureGivesThePlainQuestionAndAShorterListStartsAgain) {
     // The picture has not arrived: the plain question, and nothing is counted as shown.
     receiveAdverts(R"([{"id":"late","pic":"https://p/late","type":1}])", {});
     enterLobby();
@@ -107,13 +107,25 @@ TEST_F(LobbyBackDialogLayerTest, AnAdvertWithoutItsPictureAndAShorterListGiveThe
     runtime::pressKey(Key::Back);
     wait(ModalDialog::kCloseSeconds + 0.1f);
 
-    // A later list shorter than the index leaves the index and shows the plain question.
+    // A later list shorter than the index starts the turn again at its first advert.
     receiveAdverts(R"([{"id":"a","pic":"https://p/a"},{"id":"b","pic":"https://p/b"}])", {"a", "b"});
     LobbyBackDialogLayer::logoutAdCont = 1;
     receiveAdverts(R"([{"id":"a","pic":"https://p/a"}])", {"a"});
-    EXPECT_FALSE(open()->isShowingAd());
+    EXPECT_TRUE(open()->isShowingAd());
+    EXPECT_EQ(LobbyBackDialogLayer::logoutAdCont, 0);
+    EXPECT_THAT(advertLines(), ElementsAre(R"(lobby_logout_ad_show ["a"])"));
     runtime::pressKey(Key::Back);
-    EXPECT_EQ(LobbyBackDialogLayer::logoutAdCont, 1);
+    EXPECT_EQ(LobbyBackDialogLayer::logoutAdCont, 0) << "one advert: its turn comes round again";
+}
+
+TEST_F(LobbyBackDialogLayerTest, ATapActsOnTheAdvertShownWhateverTheListHasBecome) {
+    receiveAdverts(R"([{"id":"a","pic":"https://p/a"},{"id":"b","pic":"https://p/b"}])", {"a", "b"});
+    enterLobby();
+    LobbyBackDialogLayer* layer = open();
+    ASSERT_TRUE(layer->isShowingAd());
+    LobbyBackDialogLayer::logoutAdCont = 1;
+    layer->onClickBackAdDone();
+    EXPECT_THAT(advertLines(), ElementsAre(R"(lobby_logout_ad_show ["a"])", R"(lobby_logout_ad_click ["a"])"));
 }
 
 TEST_F(LobbyBackDialogLayerTest, ASecondCancelWhileClosingDoesNothing) {
