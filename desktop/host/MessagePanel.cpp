@@ -135,7 +135,8 @@ void MessagePanel::close() {
 bool MessagePanel::closeNewest(Node& parent) {
     const auto& children = parent.getChildren();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (auto* panel = dynamic_cast<MessagePanel*>(child->get())) {
+        auto* panel = dynamic_cast<MessagePanel*>(child->get());
+        if (panel && panel->closesOnBack_) {
             panel->close();
             return true;
         }

@@ -28,10 +28,12 @@ public:
     static engine::Ref<MessagePanel> create(std::string_view message, std::string_view title,
                                             std::vector<PanelButton> buttons);
 
-    /// Closes the newest panel among the children of `parent`; false when there is none.
+    /// Closes the newest panel among the children of `parent` that the back key closes; false when there is none.
     static bool closeNewest(engine::Node& parent);
 
     void close();
+    /// A web page stays until the game that opened it takes it away: the back key passes it by, to the game.
+    void keepOnBack() { closesOnBack_ = false; }
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
@@ -48,6 +50,7 @@ private:
     engine::Ref<engine::Node> panel_;
     engine::Ref<engine::Menu> menu_;
     bool forwarding_ = false;
+    bool closesOnBack_ = true;
 };
 
 }  // namespace desktop::host

@@ -197,7 +197,11 @@ void NativeViews::loadWebView(int kind, const HostValue& page) {
 
 void NativeViews::showWebView(bool visible) {
     closePanel(webView_);
-    if (visible) webView_ = open(webPage_, "Web page", {{std::string(kClose), nullptr}});
+    if (!visible) return;
+    MessagePanel* view = open(webPage_, "Web page", {{std::string(kClose), nullptr}});
+    // As on a phone, the back key goes past the page to the game, which takes the page away itself.
+    view->keepOnBack();
+    webView_ = view;
 }
 
 bool NativeViews::isWebViewShowing() const {

@@ -8,6 +8,7 @@
 #include "core/bridge/NativeInterface.h"
 #include "core/toolbox/Device.h"
 #include "desktop/host/HostServices.h"
+#include "desktop/host/MessagePanel.h"
 #include "desktop/script/ScreenQuery.h"
 #include "engine/base/Notification.h"
 #include "tests/support/EngineTest.h"
@@ -118,6 +119,10 @@ TEST_F(HostServices, IsNoTabletAndShowsTheWebViewAtOnce) {
     NativeInterface::webViewLoadContent(2, "<h1>Rules</h1>\n<p>Fold   often</p>", false);
     runtime::step(support::kFrame);
     EXPECT_TRUE(shows("Rules Fold often"));
+    // The back key passes the page by, to the game, which takes it away itself.
+    EXPECT_FALSE(desktop::host::MessagePanel::closeNewest(engine::director().getOverlay()));
+    runtime::step(support::kFrame);
+    EXPECT_TRUE(shows("Web page"));
     NativeInterface::webViewRemove();
     EXPECT_FALSE(NativeInterface::getWebViewIsShowing());
     runtime::step(support::kFrame);
