@@ -26,6 +26,8 @@
 #include "lobby/WebViewLink.h"
 #include "lobby/pages/CasinoGate.h"
 #include "lobby/pages/RoomLayer.h"
+#include "lobby/rewards/AchieveLayer.h"
+#include "lobby/rewards/EventLayer.h"
 #include "lobby/tournaments/SNGDialogLayer.h"
 #include "lobby/tournaments/TournamentDialogLayer.h"
 #include "lobby/tournaments/TournamentRoomLayer.h"
@@ -170,6 +172,9 @@ void LobbyScene::keyBackClicked() {
 Ref<Layer> LobbyScene::buildPage(PushLayer code) {
     switch (code) {
     case PushLayer::ProfileShop: post(OpenProfileShop); return nullptr;
+    // Rewards: the achievements and the events.
+    case PushLayer::Achievements: return AchieveLayer::create();
+    case PushLayer::Events: return EventLayer::create(ownProfile().getEventUrl().c_str());
     case PushLayer::VegasLobby: return casinoPage(seams::createVegasLobbyLayer);
     case PushLayer::BlackJack: return casinoPage(seams::createBlackJackLayer);
     case PushLayer::Tournaments: return TournamentRoomLayer::create();

@@ -215,6 +215,8 @@ LobbyService::LobbyService(ServerState& state, CommandTable& commands) : state_(
     answer(commands, "get_message_num", SocketKey::LobbyMessageNumber, [](const Player&) { return array({0}); });
     answer(commands, "plant_push_notify", SocketKey::LobbyPushPlans, pushPlans);
     answer(commands, "get_event_status", SocketKey::LobbyEventStatus, eventStatus);
+    // The events page tells that the player has seen it; nothing answers.
+    commands.add("update_event_status", [](std::string_view) {});
     answer(commands, "lobby_logout_ad", SocketKey::LobbyLogoutAds, logoutAdverts);
     // The game tells of the logout advert being shown and tapped; nothing answers.
     for (const std::string_view word : {"lobby_logout_ad_show", "lobby_logout_ad_click"}) {

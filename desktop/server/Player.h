@@ -47,6 +47,8 @@ struct Player {
     std::vector<std::string> friends;
     /// The ids of the achievements that he has earned, each once.
     std::vector<std::string> achievements;
+    /// The ids of the achievements whose coins he has claimed on the achievements page.
+    std::vector<std::string> claimedAchievements;
 };
 
 }  // namespace desktop::server

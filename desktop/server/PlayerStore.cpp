@@ -91,6 +91,7 @@ Json::Value recordOf(const Player& player) {
     for (const auto& [serial, count] : player.usedItems) used[serial] = count;
     record["friends"] = textList(player.friends);
     record["achievements"] = textList(player.achievements);
+    record["claimed_achievements"] = textList(player.claimedAchievements);
     return record;
 }
 
@@ -126,6 +127,7 @@ std::optional<Player> playerOf(const Json::Value& record) {
     }
     player.friends = textsOf(record["friends"]);
     player.achievements = textsOf(record["achievements"]);
+    player.claimedAchievements = textsOf(record["claimed_achievements"]);
     return player;
 }
 
@@ -386,6 +388,10 @@ bool PlayerStore::addFriend(std::string_view id, std::string_view account) {
 
 bool PlayerStore::earnAchievement(std::string_view id, std::string_view achievement) {
     return addOnce(id, &Player::achievements, achievement);
+}
+
+bool PlayerStore::claimAchievement(std::string_view id, std::string_view achievement) {
+    return addOnce(id, &Player::claimedAchievements, achievement);
 }
 
 bool PlayerStore::addOnce(std::string_view id, std::vector<std::string> Player::*list, std::string_view text) {
