@@ -23,6 +23,8 @@ constexpr int kInvitationReward = 5000;
 // The step-up reward of the daily activity: coins a day in a row, shown with its icon but not popped up by itself.
 constexpr std::int64_t kStepUpCoins = 5000;
 constexpr int kStepUpDays = 1;
+// Today's reward has not been shown: the ladder opened from the activity list brings its splash.
+constexpr int kStepUpUnseen = 1;
 constexpr int kActivityOpen = 1;
 constexpr int kDefaultDealer = 12001;
 constexpr int kNoEvent = 0;
@@ -227,7 +229,8 @@ LobbyService::LobbyService(ServerState& state, CommandTable& commands) : state_(
         Json::Value daily(Json::objectValue);
         daily["name"] = "連續登入獎勵";
         daily["status"] = kActivityOpen;
-        daily["result"] = array({0, kStepUpDays, textValue(kStepUpCoins), dateOf(now), dateOf(now + 30 * 86400.0), 1});
+        daily["result"] =
+            array({kStepUpUnseen, kStepUpDays, textValue(kStepUpCoins), dateOf(now), dateOf(now + 30 * 86400.0), 1});
         Json::Value list(Json::objectValue);
         list["show"] = "";
         list["daily_login"] = std::move(daily);

@@ -3,9 +3,12 @@
 #include "core/data/DataModal.h"
 #include "core/data/lobby/AchieveData.h"
 #include "core/data/lobby/AchieveParam.h"
+#include "core/data/lobby/LobbyAction.h"
 #include "core/pagestack/PageStackScene.h"
 #include "lobby/rewards/AchieveLayer.h"
 #include "lobby/rewards/EventLayer.h"
+#include "lobby/rewards/LobbyActionListLayer.h"
+#include "lobby/rewards/StepUpLayers.h"
 #include "tests/support/RecordingHost.h"
 #include "tests/support/ScreenShotTest.h"
 
@@ -77,6 +80,25 @@ TEST_P(RewardShotTest, Achievements) {
 TEST_P(RewardShotTest, Events) {
     push(EventLayer::create("http://content.morvo.example/morvo9/event/index.html?"));
     shoot("events");
+}
+
+TEST_P(RewardShotTest, ActivitiesAndTheStreak) {
+    LobbyAction& action = *GameGlobal::dataModal->lobbyAction;
+    action.processKeyValue(
+        SocketKey::LobbyActionList,
+        R"({"show":"","daily_login":{"name":"五日連勝","status":1,"result":[1,3,"5000","2027/01/01","2027/01/31",1]}})");
+    Layer& home = *stack->getTopPage();
+    home.addChild(LobbyActionListLayer::create(), 100);
+    wait(1);
+    shoot("activities");
+    home.removeAllChildren();
+
+    home.addChild(StepUpMainLayer::create(), 100);
+    wait(1);
+    shoot("streak");
+    home.addChild(StepUpRewardLayer::create(), 100);
+    wait(1);
+    shoot("streak-splash");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RewardShotTest, support::kShotScreens, support::shotScreenName);
