@@ -75,7 +75,7 @@ bool LobbyActionListLayer::init() {
     addButton(Buttons::tinted(
                   "btn_close_on.png", [this] { closeDialog(); }, "btn_close_down.png"),
               centre + kCloseAt);
-    observe(ActionListDone, [this] { refreshContentLayer(); });
+    observe(ActionListDone, [this] { notifyActionListDone(); });
     return true;
 }
 

@@ -21,6 +21,7 @@ public:
 
     /// Builds the tiles again from the data model's list and shows the first row.
     void refreshContentLayer();
+    void notifyActionListDone() { refreshContentLayer(); }
     void controlButtonClick(TmControlButton& sender);
     void scrollViewDidEndScroll(ScrollView& view) override;
 

@@ -277,4 +277,24 @@ void StepUpRewardLayer::menuConfirmButtonSelector() {
     runAction(act::after(kSplashRemoveSeconds, act::removeSelf()));
 }
 
+// The turning light.
+
+Ref<StepUpLightLayer> StepUpLightLayer::create() {
+    Ref<StepUpLightLayer> layer = make<StepUpLightLayer>();
+    return layer->init() ? layer : nullptr;
+}
+
+bool StepUpLightLayer::init() {
+    constexpr float kScale = 2, kTurnSeconds = 6;
+    light_ = addChild(Sprite::create("step_bg_light.png"), screenCenter());
+    light_->setScale(kScale);
+    light_->runAction(act::forever(act::rotateBy(kTurnSeconds, 360)));
+    return true;
+}
+
+void StepUpLightLayer::setLightOpacity(Opacity opacity) {
+    lightOpacity_ = opacity;
+    light_->setOpacity(opacity);
+}
+
 }  // namespace morvo

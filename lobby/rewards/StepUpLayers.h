@@ -98,4 +98,18 @@ private:
     bool closing_ = false;
 };
 
+/// A large light that turns slowly in the middle of the screen, at an opacity of the caller's choosing.
+class StepUpLightLayer : public Layer {
+public:
+    static Ref<StepUpLightLayer> create();
+    bool init();
+
+    void setLightOpacity(Opacity opacity);
+    Opacity getLightOpacity() const { return lightOpacity_; }
+
+private:
+    Ref<Sprite> light_;
+    Opacity lightOpacity_ = kOpaque;
+};
+
 }  // namespace morvo

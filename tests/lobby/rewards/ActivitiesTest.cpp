@@ -111,6 +111,10 @@ TEST_F(ActivitiesTest, WithoutARewardTheLadderHasNoLightAndANewOneReplacesIt) {
     splash->keyBackClicked();
     wait(0.8f);
     EXPECT_EQ(splash->getParent(), nullptr);
+
+    Ref<StepUpLightLayer> light = StepUpLightLayer::create();
+    light->setLightOpacity(90);
+    EXPECT_EQ(light->getChildren().front()->getOpacity(), 90);
 }
 
 TEST_F(ActivitiesTest, ThePopUpsTakeEveryTouchAndTheirCloseButtonsWork) {
