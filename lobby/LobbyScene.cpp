@@ -27,6 +27,8 @@
 #include "lobby/WebViewLink.h"
 #include "lobby/pages/CasinoGate.h"
 #include "lobby/pages/RoomLayer.h"
+#include "lobby/rewards/AchieveLayer.h"
+#include "lobby/rewards/EventLayer.h"
 #include "lobby/settings/SettingLayer.h"
 #include "lobby/shop/PurchaseLayer.h"
 #include "lobby/tournaments/SNGDialogLayer.h"
@@ -176,6 +178,9 @@ Ref<Layer> LobbyScene::buildPage(PushLayer code) {
     case PushLayer::ProfileShop: post(OpenProfileShop); return nullptr;
     case PushLayer::Settings: return SettingLayer::create();
     case PushLayer::Purchase: return PurchaseLayer::createWithURL({});
+    // Rewards: the achievements and the events.
+    case PushLayer::Achievements: return AchieveLayer::create();
+    case PushLayer::Events: return EventLayer::create(ownProfile().getEventUrl().c_str());
     case PushLayer::VegasLobby: return casinoPage(seams::createVegasLobbyLayer);
     case PushLayer::BlackJack: return casinoPage(seams::createBlackJackLayer);
     case PushLayer::Tournaments: return TournamentRoomLayer::create();

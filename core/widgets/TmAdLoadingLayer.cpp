@@ -232,6 +232,8 @@ void TmAdLoadingLayer::timeout() {
 }
 
 void TmAdLoadingLayer::dismiss() {
+    // A second dismissal while the overlay fades would leave a fade that `keepShowing` does not stop.
+    if (isRunningAction(kFadeOutTag)) return;
     backKey_.giveUp();
     if (instantDismiss_) return removeThisLayer();
     if (webViewWasShowing_) NativeInterface::webViewSetVisibility(true);

@@ -23,6 +23,8 @@ constexpr int kInvitationReward = 5000;
 // The step-up reward of the daily activity: coins a day in a row, shown with its icon but not popped up by itself.
 constexpr std::int64_t kStepUpCoins = 5000;
 constexpr int kStepUpDays = 1;
+// Today's reward has not been shown: the ladder opened from the activity list brings its splash.
+constexpr int kStepUpUnseen = 1;
 constexpr int kActivityOpen = 1;
 constexpr int kVipDealer = 12004;
 constexpr int kNoEvent = 0;
@@ -230,6 +232,8 @@ LobbyService::LobbyService(ServerState& state, CommandTable& commands) : state_(
     answer(commands, "get_message_num", SocketKey::LobbyMessageNumber, [](const Player&) { return array({0}); });
     answer(commands, "plant_push_notify", SocketKey::LobbyPushPlans, pushPlans);
     answer(commands, "get_event_status", SocketKey::LobbyEventStatus, eventStatus);
+    // The events page tells that the player has seen it; nothing answers.
+    commands.add("update_event_status", [](std::string_view) {});
     answer(commands, "lobby_logout_ad", SocketKey::LobbyLogoutAds, logoutAdverts);
     // The game tells of the logout advert being shown and tapped; nothing answers.
     for (const std::string_view word : {"lobby_logout_ad_show", "lobby_logout_ad_click"}) {
@@ -240,7 +244,8 @@ LobbyService::LobbyService(ServerState& state, CommandTable& commands) : state_(
         Json::Value daily(Json::objectValue);
         daily["name"] = "連續登入獎勵";
         daily["status"] = kActivityOpen;
-        daily["result"] = array({0, kStepUpDays, textValue(kStepUpCoins), dateOf(now), dateOf(now + 30 * 86400.0), 1});
+        daily["result"] =
+            array({kStepUpUnseen, kStepUpDays, textValue(kStepUpCoins), dateOf(now), dateOf(now + 30 * 86400.0), 1});
         Json::Value list(Json::objectValue);
         list["show"] = "";
         list["daily_login"] = std::move(daily);

@@ -64,6 +64,8 @@ struct Player {
     std::vector<OwnedItem> backpack;
     std::string accessory;
     std::string medal;
+    /// The ids of the achievements whose coins he has claimed on the achievements page.
+    std::vector<std::string> claimedAchievements;
 };
 
 }  // namespace desktop::server

@@ -103,6 +103,7 @@ Json::Value recordOf(const Player& player) {
     }
     record["accessory"] = player.accessory;
     record["medal"] = player.medal;
+    record["claimed_achievements"] = textList(player.claimedAchievements);
     return record;
 }
 
@@ -149,6 +150,7 @@ std::optional<Player> playerOf(const Json::Value& record) {
     }
     player.accessory = record["accessory"].asString();
     player.medal = record["medal"].asString();
+    player.claimedAchievements = textsOf(record["claimed_achievements"]);
     return player;
 }
 
@@ -451,6 +453,10 @@ bool PlayerStore::addFriend(std::string_view id, std::string_view account) {
 
 bool PlayerStore::earnAchievement(std::string_view id, std::string_view achievement) {
     return addOnce(id, &Player::achievements, achievement);
+}
+
+bool PlayerStore::claimAchievement(std::string_view id, std::string_view achievement) {
+    return addOnce(id, &Player::claimedAchievements, achievement);
 }
 
 bool PlayerStore::addOnce(std::string_view id, std::vector<std::string> Player::*list, std::string_view text) {

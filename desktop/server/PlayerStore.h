@@ -96,6 +96,8 @@ public:
     bool addFriend(std::string_view id, std::string_view account);
     /// False when he had already earned it.
     bool earnAchievement(std::string_view id, std::string_view achievement);
+    /// False when he had already claimed its coins.
+    bool claimAchievement(std::string_view id, std::string_view achievement);
 
     /// The player who signed in last, so that a restarted server can take him up again.
     const Player* lastPlayer() const { return find(lastPlayerId_); }

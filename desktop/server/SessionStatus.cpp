@@ -78,7 +78,8 @@ void addAccountState(Json::Value& status) {
     status["check_daily_award"] = 0;
     status["birthday_star"] = 0;
     status["mobile_camp_alert"] = 0;
-    status["mobile_camp_url"] = "";
+    // The events page: the address carries its own query start, to which the game adds its parameters.
+    status["mobile_camp_url"] = contentAddress("event/index.html?");
     status["vip3"] = 0;
     status["qv9vip_rank_msg"] = "首次儲值即可晉升金卡會員";
     status["qv9expvip_timeleft"] = 0;

@@ -37,6 +37,9 @@ int wholeSeconds(double seconds) {
 TableRewardService::TableRewardService(ServerState& state, CommandTable& commands, const PokerTableService& table)
     : state_(state), table_(table) {
     commands.add("scratch_do", [this](std::string_view) { scratch(); });
+    commands.add("fetch_achievement_tab_info", [this](std::string_view) { sendTabCounts(); });
+    commands.add("fetch_achievement_info", [this](std::string_view arguments) { sendList(arguments); });
+    commands.add("patch_achievement_reward", [this](std::string_view arguments) { claim(arguments); });
 }
 
 void TableRewardService::update() {
@@ -164,7 +167,6 @@ void TableRewardService::achieved(Deed deed, double delay) {
 void TableRewardService::earn(const Achievement& achievement, double delay) {
     const Player* player = state_.player();
     if (!state_.store.earnAchievement(player->id, achievement.id)) return;
-    state_.store.credit(player->id, achievement.coins);
 
     Json::Value toast(Json::objectValue);
     // Without an icon the game shows the name alone.
@@ -173,6 +175,12 @@ void TableRewardService::earn(const Achievement& achievement, double delay) {
     Json::Value reached(Json::arrayValue);
     reached.append(std::move(toast));
     state_.outbox.send(SocketKey::TableAchieveReached, urlEncoded(compactJson(reached)), delay);
+    if (achievement.payout == Payout::OnClaim) {
+        // Its coins wait on the achievements page; the lobby's badge counts it.
+        state_.outbox.send(SocketKey::AchieveNumber, std::to_string(claimableTotal()), delay);
+        return;
+    }
+    state_.store.credit(player->id, achievement.coins);
 
     Json::Value reward(Json::objectValue);
     reward["show_type"] = std::string(kRewardShownAtTable);
@@ -182,6 +190,66 @@ void TableRewardService::earn(const Achievement& achievement, double delay) {
     state_.outbox.send(SocketKey::TableReward, compactJson(reward), delay);
     // The coins go out at once: a figure that waited could overtake one that a later move of chips sends.
     state_.outbox.send(SocketKey::ProfileTMoney, std::to_string(state_.player()->coins));
+}
+
+}  // namespace desktop::server
+
+namespace desktop::server {
+
+// The achievements page.
+
+int TableRewardService::claimableTotal() const {
+    const Player* player = state_.player();
+    if (!player) return 0;
+    int total = 0;
+    for (const int count : claimableCounts(*player)) total += count;
+    return total;
+}
+
+void TableRewardService::sendTabCounts() {
+    const Player* player = state_.player();
+    if (!player) return state_.refuse("請先登入");
+    Json::Value counts(Json::arrayValue);
+    for (const int count : claimableCounts(*player)) counts.append(count);
+    state_.outbox.send(SocketKey::AchieveCounts, compactJson(counts));
+    state_.outbox.send(SocketKey::AchieveNumber, std::to_string(claimableTotal()));
+}
+
+void TableRewardService::sendList(std::string_view arguments) {
+    const Player* player = state_.player();
+    if (!player) return state_.refuse("請先登入");
+    const std::optional<Json::Value> request = parseJson(arguments);
+    const Json::Value tab = request && request->isObject() ? (*request)["tab"] : Json::Value();
+    // A tab that is not one of the four is answered with an empty list, so the page never waits in vain.
+    const int number = tab.isInt() ? tab.asInt() : -1;
+    Json::Value list(Json::arrayValue);
+    list.append(Json::Value(Json::objectValue));
+    if (number >= 0 && number < static_cast<int>(kAchievementTabs)) {
+        list = achievementList(*player, static_cast<AchievementTab>(number));
+    }
+    state_.outbox.send(SocketKey::AchieveList, compactJson(list));
+}
+
+void TableRewardService::claim(std::string_view arguments) {
+    const Player* player = state_.player();
+    if (!player) return state_.refuse("請先登入");
+    const std::optional<Json::Value> request = parseJson(arguments);
+    const bool object = request && request->isObject();
+    const Json::Value id = object ? (*request)["id"] : Json::Value();
+    const Json::Value type = object ? (*request)["type"] : Json::Value();
+    const Achievement* achievement = id.isInt() ? achievementNumbered(id.asInt()) : nullptr;
+    const bool paid = achievement && type.isInt() && type.asInt() == static_cast<int>(achievement->tab) &&
+                      achievementClaimable(*player, *achievement) &&
+                      state_.store.claimAchievement(player->id, achievement->id);
+    if (paid) state_.store.credit(player->id, achievement->coins);
+
+    Json::Value result(Json::objectValue);
+    result["result"] = paid ? 1 : 0;
+    result["id"] = id.isInt() ? id.asInt() : 0;
+    result["type"] = type.isInt() ? type.asInt() : 0;
+    result["success_alert"] = claimableTotal();
+    state_.outbox.send(SocketKey::AchieveBonusResult, compactJson(result));
+    if (paid) state_.outbox.send(SocketKey::ProfileTMoney, std::to_string(state_.player()->coins));
 }
 
 }  // namespace desktop::server

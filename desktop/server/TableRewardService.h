@@ -12,7 +12,8 @@
 namespace desktop::server {
 
 /// What the ring table gives its player: experience after each hand and the levels it brings, achievements for what
-/// he does, and a free scratch card from time to time while he plays.
+/// he does, and a free scratch card from time to time while he plays; and the achievements page, where he sees them
+/// all and claims the coins of those that are paid on claim.
 class TableRewardService : public TableEvents {
 public:
     TableRewardService(ServerState& state, CommandTable& commands, const PokerTableService& table);
@@ -36,6 +37,12 @@ private:
     void sendExperience(const PokerHand& hand, const std::vector<PotAward>& awards, std::optional<int> ownSeat,
                         double delay);
     void earn(const Achievement& achievement, double delay);
+    // The achievements page: the tabs' counts, a tab's list and the claim of an achievement's coins.
+    void sendTabCounts();
+    void sendList(std::string_view arguments);
+    void claim(std::string_view arguments);
+    /// How many achievements wait to be claimed, over every tab.
+    int claimableTotal() const;
     void scratch();
     void startScratchWait(double wait, double delay);
 

@@ -16,6 +16,7 @@
 #include "lobby/pages/MessageCouponNode.h"
 #include "lobby/pages/MessageNode.h"
 #include "lobby/pages/WinnerMarqueeLayer.h"
+#include "lobby/rewards/LobbyActionListLayer.h"
 
 namespace morvo {
 namespace {
@@ -154,8 +155,10 @@ void LobbyLayer::addTopRow() {
     eventsButton_ = menu->addChild(events, Point{w.width - 54, w.height - kTopRowY});
     eventsButton_->setVisible(!ownProfile().getEventUrl().empty());
 
-    Ref<MenuButton> activity = faded("BT_present.png", [] {
-        // PENDING(LobbyActionListLayer): add the activity list at z 100
+    // Rewards: the activity list.
+    Ref<MenuButton> activity = faded("BT_present.png", [this] {
+        constexpr int kActivitiesZ = 100;
+        if (Ref<LobbyActionListLayer> list = LobbyActionListLayer::create()) addChild(list, kActivitiesZ);
     });
     activityBadges_.attach(*activity, true);
     activityButton_ = menu->addChild(activity, Point{w.width - 88, w.height - kTopRowY});

@@ -30,6 +30,7 @@
 #include "lobby/pages/LobbySmallBanners.h"
 #include "lobby/pages/MessageNode.h"
 #include "lobby/pages/WinnerMarqueeLayer.h"
+#include "lobby/rewards/StepUpLayers.h"
 #include "lobby/shop/PointToMoneyLayer.h"
 #include "lobby/shop/ShopLayer.h"
 #include "lobby/shop/ShopMessageLayer.h"
@@ -103,9 +104,12 @@ void LobbyLayer::observeNotifications() {
     });
     observe(SuccessAlert, [this] { showAchievementBadges(); });
     observe(LobbyNotifyDone, [this] { startNoticeQueue(); });
-    observe(ShowStepUp, [] {
-        // PENDING(StepUpMainLayer): add the streak ladder at z 100, and with it a StepUpRewardLayer at z 100 when
-        // the streak's LobbyStepUpParam::getShowActive is 1
+    // Rewards: the streak's ladder, and over it the splash of today's reward the first time.
+    observe(ShowStepUp, [this] {
+        if (Ref<StepUpMainLayer> ladder = StepUpMainLayer::create()) addChild(ladder, kRewardZ);
+        constexpr int kSplashDue = 1;
+        if (GameGlobal::dataModal->lobbyAction->getStepUpParam()->getShowActive() != kSplashDue) return;
+        if (Ref<StepUpRewardLayer> splash = StepUpRewardLayer::create()) addChild(splash, kRewardZ);
     });
     observe(ShowRewardLayerDelay, [this](RewardLayerParam* reward) {
         if (!reward || !(reward->delay > 0)) return;

@@ -30,6 +30,8 @@ constexpr std::size_t kBeatGap = 4, kBeatBlanks = 5;
 constexpr float kCaptionSize = 11, kPlaceSize = 18, kBeatSize = 10, kBeatCountSize = 12, kButtonSize = 13;
 
 constexpr Size kCell{150, 47};
+/// The white cell, tinted the palette's light navy.
+constexpr Color kCellTint{42, 74, 128};
 constexpr float kCellX = 155, kFirstCellY = 181.5f, kCellStep = 51;
 constexpr float kCupScale = 0.45f, kCupInset = 24, kTextAfterCup = 24, kPrizeAfterCup = 52, kLineOffset = 8;
 constexpr float kNameSize = 10, kPrizeSize = 10;
@@ -94,7 +96,9 @@ void SNGRankDialogLayer::buildPodium(const Array& ranks) {
     Node& panel = *getPanel();
     for (std::size_t place = 0; place < 3; ++place) {
         const Point cell = at({kCellX, kFirstCellY - kCellStep * static_cast<float>(place)});
-        panel.addChild(NineSlice::create("bg_cell_s.png", kCell), cell, kBackZ);
+        Ref<NineSlice> back = NineSlice::create("bg_cell_s.png", kCell);
+        back->setColor(kCellTint);
+        panel.addChild(back, cell, kBackZ);
         Ref<Sprite> cup = Sprite::create(fmt::format("lobby/sng_cup_{:02}.png", place + 1));
         cup->setScale(kCupScale);
         const Point cupAt{cell.x - kCell.width / 2 + kCupInset, cell.y};

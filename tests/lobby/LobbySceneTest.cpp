@@ -132,7 +132,7 @@ TEST_F(LobbySceneTest, TheCasinoWantsTenThousandCoins) {
 
 TEST_F(LobbySceneTest, ThePopsChangeNothingWithoutPagesAboveTheHomePage) {
     enterLobby();
-    for (PushLayer code : {PushLayer::Pop, PushLayer::PopTwo, PushLayer::Achievements}) {
+    for (PushLayer code : {PushLayer::Pop, PushLayer::PopTwo}) {
         lobby->pushToLayerByFlag(code, false, true);
         EXPECT_TRUE(lobby->isSlideIdle()) << static_cast<int>(code);
         EXPECT_EQ(lobby->getPageCount(), 1u);

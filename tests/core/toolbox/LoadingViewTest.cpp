@@ -67,4 +67,14 @@ TEST_F(LoadingView, TakesTheOverlayDownAndIgnoresASceneWithoutOne) {
     EXPECT_TRUE(overlays().empty());
 }
 
+TEST_F(LoadingView, AnOverlayAskedForWhileItFadesOutStaysUpEvenWhenItWasTakenDownTwice) {
+    // Two pages that both waited for one answer both take the overlay down; a new wait must still keep it.
+    CodeUtility::addLoadingView(true);
+    CodeUtility::removeLoadingView();
+    CodeUtility::removeLoadingView();
+    CodeUtility::addLoadingView(true);
+    wait(1);
+    EXPECT_EQ(overlays().size(), 1u);
+}
+
 }  // namespace
