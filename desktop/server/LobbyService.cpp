@@ -13,13 +13,10 @@
 namespace desktop::server {
 namespace {
 
-// Actions of a tapped banner, as the lobby carries them out.
-enum class BannerAction { Purchase = 1, Events = 2, QuickPlay = 3, Rooms = 11, QuickRooms = 12 };
+// The action of a tapped logout advert, as the lobby carries it out.
+enum class BannerAction { Purchase = 1 };
 
-constexpr int kNoCoupon = 0;
 constexpr int kDailyReminderSeconds = 24 * 60 * 60;
-constexpr int kInvitationsAllowed = 10;
-constexpr int kInvitationReward = 5000;
 // The step-up reward of the daily activity: coins a day in a row, shown with its icon but not popped up by itself.
 constexpr std::int64_t kStepUpCoins = 5000;
 constexpr int kStepUpDays = 1;
@@ -84,16 +81,6 @@ Json::Value banners(const Player&) {
                   array({picture("banner_casino.png"), ""})});
 }
 
-Json::Value bigBanner(const Player&) {
-    return array({"1", picture("bigbanner_1.png"), static_cast<int>(BannerAction::QuickPlay), ""});
-}
-
-Json::Value announcement(const Player&) {
-    Json::Value content = array(
-        {"1", "歡迎來到Morvo德州撲克", "每天登入即可領取免費籌碼，邀請好友一起遊戲還有額外獎勵！", "morvo_welcome_1"});
-    return array({std::move(content), static_cast<int>(BannerAction::QuickPlay), "", "快速開始", "", 1});
-}
-
 Json::Value pushPlans(const Player&) {
     Json::Value plan(Json::objectValue);
     plan["time"] = kDailyReminderSeconds;
@@ -121,12 +108,6 @@ Json::Value logoutAdverts(const Player&) {
     advert["type"] = static_cast<int>(BannerAction::Purchase);
     advert["link"] = "";
     return array({std::move(advert)});
-}
-
-Json::Value invitation(const Player& player) {
-    const std::string code = "MV" + player.id;
-    return array({code, fmt::format("輸入我的邀請碼 {}，一起來玩德州撲克，雙方都能獲得籌碼！", code), 1, 0,
-                  kInvitationsAllowed, kInvitationReward});
 }
 
 Json::Value dealers(const Player&) {
@@ -209,9 +190,6 @@ LobbyService::LobbyService(ServerState& state, CommandTable& commands) : state_(
         tellWinners();
         return banners(player);
     });
-    answer(commands, "lobby_bigbanner", SocketKey::LobbyBigBanners, bigBanner);
-    answer(commands, "lobby_announce_new", SocketKey::LobbyAnnouncement, announcement);
-    answer(commands, "show_coupon_info", SocketKey::LobbyCoupon, [](const Player&) { return array({kNoCoupon}); });
     answer(commands, "get_message_num", SocketKey::LobbyMessageNumber, [](const Player&) { return array({0}); });
     answer(commands, "plant_push_notify", SocketKey::LobbyPushPlans, pushPlans);
     answer(commands, "get_event_status", SocketKey::LobbyEventStatus, eventStatus);
@@ -231,7 +209,6 @@ LobbyService::LobbyService(ServerState& state, CommandTable& commands) : state_(
         list["daily_login"] = std::move(daily);
         return list;
     });
-    answer(commands, "invite_me", SocketKey::InviteMe, invitation);
     answer(commands, "getDealerInfo", SocketKey::DealerInfo, dealers);
     answer(commands, "getMyGameRoomItems", SocketKey::DealerRoomItems, roomItems);
     answer(commands, "act_moods_backpack", SocketKey::TableMotionList, interactiveItemList);

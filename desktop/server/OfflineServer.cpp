@@ -8,6 +8,7 @@
 #include "desktop/server/HandAnalysisService.h"
 #include "desktop/server/JackpotService.h"
 #include "desktop/server/LobbyService.h"
+#include "desktop/server/NewsService.h"
 #include "desktop/server/PokerTableService.h"
 #include "desktop/server/ServerLog.h"
 #include "desktop/server/ServerState.h"
@@ -33,6 +34,8 @@ struct OfflineServer::Parts {
           session(state, commands),
           accounts(state, commands),
           lobby(state, commands),
+          // News: the daily award, the coupon, the announcement, notices, the big banner and invitations.
+          news(state, commands),
           table(state, commands),
           bonusTable(state, commands),
           rewards(state, commands, table),
@@ -54,6 +57,8 @@ struct OfflineServer::Parts {
     SessionService session;
     AccountService accounts;
     LobbyService lobby;
+    // News: the daily award, the coupon, the announcement, notices, the big banner and invitations.
+    NewsService news;
     PokerTableService table;
     BonusTableService bonusTable;
     TableRewardService rewards;

@@ -13,6 +13,21 @@ namespace desktop::server {
 /// How a player signs in; each kind but the member is tied to this device.
 enum class PlayerKind { Guest, Member, Facebook, Yahoo, Twitter };
 
+/// What the lobby's news has given a player: the daily award, the pop-ups offered, what he has seen, his friend's code.
+struct PlayerNews {
+    /// Sessions that have opened the lobby; a player's first session pops nothing up.
+    int sessions = 0;
+    /// The last day, "YYYY-MM-DD", that he claimed the daily award.
+    std::string awardDay;
+    /// The day of `offeredToday`, and the pop-ups offered on it.
+    std::string offersDay;
+    std::vector<std::string> offeredToday;
+    /// The announcements shown by themselves and the notices acknowledged, by id.
+    std::vector<std::string> seen;
+    /// The friend's invitation code that he entered; empty until then.
+    std::string invitedBy;
+};
+
 struct Player {
     /// The member number, decimal digits.
     std::string id;
@@ -47,6 +62,7 @@ struct Player {
     std::vector<std::string> friends;
     /// The ids of the achievements that he has earned, each once.
     std::vector<std::string> achievements;
+    PlayerNews news;
 };
 
 }  // namespace desktop::server

@@ -91,6 +91,13 @@ Json::Value recordOf(const Player& player) {
     for (const auto& [serial, count] : player.usedItems) used[serial] = count;
     record["friends"] = textList(player.friends);
     record["achievements"] = textList(player.achievements);
+    Json::Value& news = record["news"] = Json::Value(Json::objectValue);
+    news["sessions"] = player.news.sessions;
+    news["award_day"] = player.news.awardDay;
+    news["offers_day"] = player.news.offersDay;
+    news["offered_today"] = textList(player.news.offeredToday);
+    news["seen"] = textList(player.news.seen);
+    news["invited_by"] = player.news.invitedBy;
     return record;
 }
 
@@ -126,6 +133,15 @@ std::optional<Player> playerOf(const Json::Value& record) {
     }
     player.friends = textsOf(record["friends"]);
     player.achievements = textsOf(record["achievements"]);
+    const Json::Value& news = record["news"];
+    if (news.isObject()) {
+        player.news.sessions = std::max(news["sessions"].isInt() ? news["sessions"].asInt() : 0, 0);
+        player.news.awardDay = news["award_day"].isString() ? news["award_day"].asString() : "";
+        player.news.offersDay = news["offers_day"].isString() ? news["offers_day"].asString() : "";
+        player.news.offeredToday = textsOf(news["offered_today"]);
+        player.news.seen = textsOf(news["seen"]);
+        player.news.invitedBy = news["invited_by"].isString() ? news["invited_by"].asString() : "";
+    }
     return player;
 }
 
@@ -386,6 +402,13 @@ bool PlayerStore::addFriend(std::string_view id, std::string_view account) {
 
 bool PlayerStore::earnAchievement(std::string_view id, std::string_view achievement) {
     return addOnce(id, &Player::achievements, achievement);
+}
+
+void PlayerStore::changeNews(std::string_view id, const std::function<void(PlayerNews&)>& change) {
+    Player* player = findMutable(id);
+    if (!player) return;
+    change(player->news);
+    save();
 }
 
 bool PlayerStore::addOnce(std::string_view id, std::vector<std::string> Player::*list, std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -77,6 +78,8 @@ public:
     bool addFriend(std::string_view id, std::string_view account);
     /// False when he had already earned it.
     bool earnAchievement(std::string_view id, std::string_view achievement);
+    /// Changes what the news has given the player; coins still move only by `credit`.
+    void changeNews(std::string_view id, const std::function<void(PlayerNews&)>& change);
 
     /// The player who signed in last, so that a restarted server can take him up again.
     const Player* lastPlayer() const { return find(lastPlayerId_); }

@@ -10,6 +10,7 @@
 #include "core/toolbox/text/StringTables.h"
 #include "core/widgets/Buttons.h"
 #include "lobby/LobbyScene.h"
+#include "lobby/news/LobbyInviteDialogLayer.h"
 #include "lobby/pages/LobbyBackDialogLayer.h"
 #include "lobby/pages/LobbySmallBanners.h"
 #include "lobby/pages/LobbyTableLayer.h"
@@ -162,7 +163,7 @@ void LobbyLayer::addTopRow() {
     activityButton_->setVisible(false);
 
     Ref<MenuButton> announcement = faded("btn_info.png", [this] {
-        // PENDING(LobbyAnnounceLayer): add the announcements at z 101
+        showAnnouncement();
         announcementBadges_.hide();
     });
     announcementBadges_.attach(*announcement, true);
@@ -173,12 +174,14 @@ void LobbyLayer::addTopRow() {
     Ref<Menu> invitation = Menu::create(kMenuPriority);
     invitation->setPosition({});
     addChild(invitation, Point{}, kInvitationZ);
-    invitationButton_ = invitation->addChild(Buttons::tinted("BT_line.png",
-                                                             [] {
-                                                                 // PENDING(LobbyInviteDialogLayer): add the
-                                                                 // invitation dialog at z 100
-                                                             }),
-                                             Point{55, w.height - 65});
+    invitationButton_ = invitation->addChild(
+        Buttons::tinted("BT_line.png",
+                        [this] {
+                            if (Ref<LobbyInviteDialogLayer> dialog = LobbyInviteDialogLayer::create()) {
+                                addChild(dialog, LobbyInviteDialogLayer::kZOrder);
+                            }
+                        }),
+        Point{55, w.height - 65});
     invitationButton_->setVisible(false);
 }
 

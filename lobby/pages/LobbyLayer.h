@@ -78,6 +78,9 @@ private:
     void openPage(PushLayer page, std::string_view event = {});
     /// Pop-ups wait while another page or a web view covers the home page.
     bool mayShowPopUp() const;
+    /// Opens the announcement, when there is one.
+    void showAnnouncement();
+    bool isShowingWebNews() const;
     void startAnnouncementQueue();
     void startNoticeQueue();
     void showNextNotice();
