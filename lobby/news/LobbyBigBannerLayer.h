@@ -14,7 +14,7 @@ public:
     /// Fails without a big banner, and when its picture is not on disk or does not decode.
     bool init();
 
-    void bannerClick() { runAction(); }
+    void bannerClick() { pictureClick(); }
 
 protected:
     void runAction() override;

@@ -18,7 +18,7 @@ public:
     /// Fails for a kind that has no picture.
     bool init(LobbyCouponType type);
 
-    void bannerClick() { runAction(); }
+    void bannerClick() { pictureClick(); }
 
     LobbyCouponType getType() const { return type_; }
 

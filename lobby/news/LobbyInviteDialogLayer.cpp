@@ -26,6 +26,7 @@ constexpr Point kFirstTabAt{128, 246.7f};
 constexpr float kTabStep = 151;
 constexpr Size kTabSize{145, 22};
 constexpr float kTabTextSize = 13;
+constexpr float kTabPadding = 8;
 
 constexpr Color kOrange{240, 150, 0};
 constexpr float kStepSize = 16, kNoteSize = 11;
@@ -72,7 +73,11 @@ void showAlert(std::string_view message) {
 Ref<NineSlice> tabFace(std::string_view frame, std::string_view title, Color labelColor) {
     Ref<NineSlice> face = NineSlice::create(frame, kTabSize);
     face->setCascadeOpacity(true);
-    face->addChild(text(title, kTabTextSize, labelColor), kTabSize.center());
+    // A long title shrinks to stay on its tab.
+    Ref<Label> label = text(title, kTabTextSize, labelColor);
+    const float room = kTabSize.width - kTabPadding;
+    if (label->getContentSize().width > room) label->setScale(room / label->getContentSize().width);
+    face->addChild(label, kTabSize.center());
     return face;
 }
 

@@ -23,13 +23,14 @@ Ref<Node> face(Ref<Sprite> picture) {
 
 bool PromotionDialog::initWithPicture(Ref<Sprite> normal, Ref<Sprite> pressed) {
     if (!normal || !pressed || !ModalDialog::init(kBaseSize)) return false;
-    addButton(Buttons::tinted(
-                  "btn_close_on.png", [this](MenuItem&) { closeDialog(); }, "btn_close_down.png"),
-              kCloseAt);
     pressed->setColor(Buttons::kPressedTint);
     addButton(
         MenuButton::create({.normal = face(normal), .pressed = face(pressed)}, [this](MenuItem&) { pictureClick(); }),
         kBaseSize.center());
+    // Added last, the close button lies over the picture's corner and takes a tap there first.
+    addButton(Buttons::tinted(
+                  "btn_close_on.png", [this](MenuItem&) { closeDialog(); }, "btn_close_down.png"),
+              kCloseAt);
     return true;
 }
 

@@ -16,11 +16,11 @@ protected:
     /// Fails when the picture cannot be shown: a file that never arrived or does not decode.
     bool initWithPicture(Ref<Sprite> normal, Ref<Sprite> pressed);
 
-    /// The tap on the picture; the dialog closes after it.
-    virtual void runAction() = 0;
-
-private:
+    /// The tap on the picture: runs the action once, and closes.
     void pictureClick();
+
+    /// What the picture's tap does before the dialog closes.
+    virtual void runAction() = 0;
 };
 
 }  // namespace morvo

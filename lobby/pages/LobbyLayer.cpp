@@ -176,11 +176,7 @@ void LobbyLayer::addTopRow() {
     addChild(invitation, Point{}, kInvitationZ);
     invitationButton_ = invitation->addChild(
         Buttons::tinted("BT_line.png",
-                        [this] {
-                            if (Ref<LobbyInviteDialogLayer> dialog = LobbyInviteDialogLayer::create()) {
-                                addChild(dialog, LobbyInviteDialogLayer::kZOrder);
-                            }
-                        }),
+                        [this] { addDialog(LobbyInviteDialogLayer::create(), LobbyInviteDialogLayer::kZOrder); }),
         Point{55, w.height - 65});
     invitationButton_->setVisible(false);
 }
@@ -331,9 +327,12 @@ void LobbyLayer::openPage(PushLayer page, std::string_view event) {
 }
 
 void LobbyLayer::showBackAd() {
-    Ref<LobbyBackDialogLayer> dialog = LobbyBackDialogLayer::create();
+    addDialog(LobbyBackDialogLayer::create(), LobbyBackDialogLayer::kZOrder);
+}
+
+void LobbyLayer::addDialog(Ref<Layer> dialog, int zOrder) {
     if (!dialog) return;
-    addChild(dialog, LobbyBackDialogLayer::kZOrder);
+    addChild(dialog, zOrder);
     // The dialog is laid out for a layer at the visible origin, wherever the page stands.
     dialog->setPosition(convertToNodeSpace(visibleOrigin()));
 }

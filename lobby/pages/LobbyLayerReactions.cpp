@@ -95,15 +95,14 @@ void LobbyLayer::observeNotifications() {
     // News: the big banner, the coupon and the daily award pop up over the home page.
     observe(BigBannerDone, [this] {
         if (GameGlobal::dataModal->lobbyInfo->getBigBannerArray().empty()) return;
-        if (Ref<LobbyBigBannerLayer> banner = LobbyBigBannerLayer::create())
-            addChild(banner, LobbyBigBannerLayer::kZOrder);
+        addDialog(LobbyBigBannerLayer::create(), LobbyBigBannerLayer::kZOrder);
     });
     observe(NeedShowCoupon, [this] {
         const ProfileParam& profile = ownProfile();
         const std::optional<LobbyCouponType> type =
             LobbyCouponLayer::typeForProfile(profile.getCoupon(), profile.getLastVIP3() != 0);
         if (!type) return;
-        if (Ref<LobbyCouponLayer> coupon = LobbyCouponLayer::create(*type)) addChild(coupon, LobbyCouponLayer::kZOrder);
+        addDialog(LobbyCouponLayer::create(*type), LobbyCouponLayer::kZOrder);
     });
     observe(BuyShopDone, [this](ShopMessageParam* message) {
         if (message) onPurchaseDone(*message);
@@ -123,7 +122,7 @@ void LobbyLayer::observeNotifications() {
     observe(CheckLobbyDialog, [this] {
         const ProfileParam& profile = ownProfile();
         if (profile.getIsFirstTrial() || profile.getDaily_Award() <= 0) return;
-        if (Ref<LobbyDailyLayer> daily = LobbyDailyLayer::create()) addChild(daily, LobbyDailyLayer::kZOrder);
+        addDialog(LobbyDailyLayer::create(), LobbyDailyLayer::kZOrder);
     });
     observe(SessionStatusDone, [this] {
         if (std::exchange(refreshPending_, false)) CodeUtility::removeLoadingView();
@@ -271,7 +270,7 @@ void LobbyLayer::startAnnouncementQueue() {
 }
 
 void LobbyLayer::showAnnouncement() {
-    if (Ref<LobbyAnnounceLayer> dialog = LobbyAnnounceLayer::create()) addChild(dialog, LobbyAnnounceLayer::kZOrder);
+    addDialog(LobbyAnnounceLayer::create(), LobbyAnnounceLayer::kZOrder);
 }
 
 bool LobbyLayer::isShowingWebNews() const {
@@ -295,7 +294,7 @@ void LobbyLayer::showNextNotice() {
     if (!mayShowPopUp() || isShowingWebNews()) return;
     const Ref<LobbyNotifyParam> notice = notices.front();
     notices.erase(notices.begin());
-    if (Ref<LobbyNotifyLayer> dialog = LobbyNotifyLayer::create(notice)) addChild(dialog, LobbyNotifyLayer::kZOrder);
+    addDialog(LobbyNotifyLayer::create(notice), LobbyNotifyLayer::kZOrder);
     if (notices.empty()) unschedule(kNoticeQueue);
 }
 
