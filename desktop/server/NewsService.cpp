@@ -131,7 +131,7 @@ NewsService::NewsService(ServerState& state, CommandTable& commands) : state_(st
         const std::string code = invitationCodeOf(player);
         const int offerEntry = player.news.invitedBy.empty() ? 1 : 0;
         return array({code, fmt::format("輸入我的邀請碼 {}，一起來玩德州撲克，雙方都能獲得德撲幣！", code), offerEntry,
-                      0, kInvitationsAllowed, kInvitationReward});
+                      player.news.friendsInvited, kInvitationsAllowed, kInvitationReward});
     });
     commands.add("invite_enter", [this](std::string_view arguments) {
         if (const Player* player = state_.player()) return enterInvitation(*player, arguments);
@@ -198,18 +198,21 @@ Json::Value NewsService::claimDailyAward(const Player& player) {
 }
 
 void NewsService::enterInvitation(const Player& player, std::string_view arguments) {
-    // Codes are told apart without regard to case; a right one is another player's, and pays each player once.
+    // Codes are told apart without regard to case; a right one is another player's who may still invite, and pays each
+    // player once.
     std::string code = firstText(arguments);
     std::ranges::transform(code, code.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     const std::string_view prefix = kCodePrefix;
     const Player* friendPlayer =
         code.starts_with(prefix) ? state_.store.find(std::string_view(code).substr(prefix.size())) : nullptr;
-    const bool accepted = friendPlayer && friendPlayer->id != player.id && player.news.invitedBy.empty();
+    const bool accepted = friendPlayer && friendPlayer->id != player.id && player.news.invitedBy.empty() &&
+                          friendPlayer->news.friendsInvited < kInvitationsAllowed;
     if (accepted) {
         const std::string friendId = friendPlayer->id;
         state_.store.changeNews(player.id, [&](PlayerNews& news) { news.invitedBy = code; });
         state_.store.credit(player.id, kInvitationReward);
         state_.store.credit(friendId, kInvitationReward);
+        state_.store.changeNews(friendId, [](PlayerNews& news) { ++news.friendsInvited; });
     }
     state_.outbox.send(SocketKey::InviteEnterResult, compactJson(array({accepted ? 1 : 0})));
 }

@@ -26,6 +26,8 @@ struct PlayerNews {
     std::vector<std::string> seen;
     /// The friend's invitation code that he entered; empty until then.
     std::string invitedBy;
+    /// The friends who have entered his code.
+    int friendsInvited = 0;
 };
 
 struct Player {

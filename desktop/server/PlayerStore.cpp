@@ -98,6 +98,7 @@ Json::Value recordOf(const Player& player) {
     news["offered_today"] = textList(player.news.offeredToday);
     news["seen"] = textList(player.news.seen);
     news["invited_by"] = player.news.invitedBy;
+    news["friends_invited"] = player.news.friendsInvited;
     return record;
 }
 
@@ -141,6 +142,7 @@ std::optional<Player> playerOf(const Json::Value& record) {
         player.news.offeredToday = textsOf(news["offered_today"]);
         player.news.seen = textsOf(news["seen"]);
         player.news.invitedBy = news["invited_by"].isString() ? news["invited_by"].asString() : "";
+        player.news.friendsInvited = std::max(news["friends_invited"].isInt() ? news["friends_invited"].asInt() : 0, 0);
     }
     return player;
 }

@@ -117,7 +117,9 @@ TEST_F(NewsTest, ANoticeArrivesAfterTheOpeningUntilItIsAcknowledged) {
 TEST_F(NewsTest, AFriendsCodePaysBothOnceAndAnyOtherCodeIsRefused) {
     server().loginWithAccount("demo", "morvo123");
     answers();
-    const std::string friendCode = answerTo("invite_me", SocketKey::InviteMe)[0].asString();
+    const Json::Value friendInvitation = answerTo("invite_me", SocketKey::InviteMe);
+    const std::string friendCode = friendInvitation[0].asString();
+    EXPECT_EQ(friendInvitation[3].asInt(), 0);
     const std::int64_t friendBefore = coins();
 
     server().loginAsGuest();
@@ -148,6 +150,7 @@ TEST_F(NewsTest, AFriendsCodePaysBothOnceAndAnyOtherCodeIsRefused) {
     server().loginWithAccount("demo", "morvo123");
     answers();
     EXPECT_EQ(coins(), friendBefore + reward);
+    EXPECT_EQ(answerTo("invite_me", SocketKey::InviteMe)[3].asInt(), 1) << "his count of friends invited";
 }
 
 }  // namespace
