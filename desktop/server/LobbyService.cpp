@@ -181,24 +181,25 @@ Json::Value campEmoticonList(const Player&) {
 }  // namespace
 
 LobbyService::LobbyService(ServerState& state, CommandTable& commands) : state_(state) {
-    answer(commands, "lobby_loading_ad", SocketKey::LobbyLoadingBanners,
-           // Serial 0 with no picture: the game shows its own loading advert.
-           [](const Player&) {
-               return array({"0", ""});
-           });
-    answer(commands, "lobby_banner", SocketKey::LobbyBanners, [this](const Player& player) {
+    state_.answerSignedIn(commands, "lobby_loading_ad", SocketKey::LobbyLoadingBanners,
+                          // Serial 0 with no picture: the game shows its own loading advert.
+                          [](const Player&) {
+                              return array({"0", ""});
+                          });
+    state_.answerSignedIn(commands, "lobby_banner", SocketKey::LobbyBanners, [this](const Player& player) {
         tellWinners();
         return banners(player);
     });
-    answer(commands, "get_message_num", SocketKey::LobbyMessageNumber, [](const Player&) { return array({0}); });
-    answer(commands, "plant_push_notify", SocketKey::LobbyPushPlans, pushPlans);
-    answer(commands, "get_event_status", SocketKey::LobbyEventStatus, eventStatus);
-    answer(commands, "lobby_logout_ad", SocketKey::LobbyLogoutAds, logoutAdverts);
+    state_.answerSignedIn(commands, "get_message_num", SocketKey::LobbyMessageNumber,
+                          [](const Player&) { return array({0}); });
+    state_.answerSignedIn(commands, "plant_push_notify", SocketKey::LobbyPushPlans, pushPlans);
+    state_.answerSignedIn(commands, "get_event_status", SocketKey::LobbyEventStatus, eventStatus);
+    state_.answerSignedIn(commands, "lobby_logout_ad", SocketKey::LobbyLogoutAds, logoutAdverts);
     // The game tells of the logout advert being shown and tapped; nothing answers.
     for (const std::string_view word : {"lobby_logout_ad_show", "lobby_logout_ad_click"}) {
         commands.add(word, [](std::string_view) {});
     }
-    answer(commands, "action_list", SocketKey::LobbyActionList, [this](const Player&) {
+    state_.answerSignedIn(commands, "action_list", SocketKey::LobbyActionList, [this](const Player&) {
         const double now = state_.wallTime();
         Json::Value daily(Json::objectValue);
         daily["name"] = "連續登入獎勵";
@@ -209,11 +210,11 @@ LobbyService::LobbyService(ServerState& state, CommandTable& commands) : state_(
         list["daily_login"] = std::move(daily);
         return list;
     });
-    answer(commands, "getDealerInfo", SocketKey::DealerInfo, dealers);
-    answer(commands, "getMyGameRoomItems", SocketKey::DealerRoomItems, roomItems);
-    answer(commands, "act_moods_backpack", SocketKey::TableMotionList, interactiveItemList);
-    answer(commands, "store_mood_backpack", SocketKey::TableStoreMoodList, storeEmoticonList);
-    answer(commands, "get_camp_mood_list", SocketKey::TableCampMoodList, campEmoticonList);
+    state_.answerSignedIn(commands, "getDealerInfo", SocketKey::DealerInfo, dealers);
+    state_.answerSignedIn(commands, "getMyGameRoomItems", SocketKey::DealerRoomItems, roomItems);
+    state_.answerSignedIn(commands, "act_moods_backpack", SocketKey::TableMotionList, interactiveItemList);
+    state_.answerSignedIn(commands, "store_mood_backpack", SocketKey::TableStoreMoodList, storeEmoticonList);
+    state_.answerSignedIn(commands, "get_camp_mood_list", SocketKey::TableCampMoodList, campEmoticonList);
 }
 
 void LobbyService::tellWinners() {
@@ -227,17 +228,6 @@ void LobbyService::tellWinners() {
         state_.outbox.send(SocketKey::LobbyMarquee, compactJson(message), delay);
         delay += kBroadcastGapSeconds;
     }
-}
-
-void LobbyService::answer(CommandTable& commands, std::string_view word, SocketKey key, Answer content) {
-    commands.add(word, [this, key, content = std::move(content)](std::string_view) {
-        const Player* player = state_.player();
-        if (!player) {
-            state_.refuse("請先登入");
-            return;
-        }
-        state_.outbox.send(key, compactJson(content(*player)));
-    });
 }
 
 }  // namespace desktop::server

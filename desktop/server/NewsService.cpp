@@ -107,13 +107,13 @@ NewsService::NewsService(ServerState& state, CommandTable& commands) : state_(st
     commands.add("lobby_loading_ad", [this](std::string_view) {
         if (const Player* player = state_.player()) openLobby(*player);
     });
-    answer(commands, "show_coupon_info", SocketKey::LobbyCoupon,
-           [this](const Player& player) { return array({mayOffer(player, kCoupon) ? 1 : 0}); });
-    answer(commands, "lobby_bigbanner", SocketKey::LobbyBigBanners, [this](const Player& player) {
+    state_.answerSignedIn(commands, "show_coupon_info", SocketKey::LobbyCoupon,
+                          [this](const Player& player) { return array({mayOffer(player, kCoupon) ? 1 : 0}); });
+    state_.answerSignedIn(commands, "lobby_bigbanner", SocketKey::LobbyBigBanners, [this](const Player& player) {
         if (!mayOffer(player, kBigBanner)) return Json::Value(Json::arrayValue);
         return array({"1", contentAddress("lobby/bigbanner_1.png"), kQuickPlay, ""});
     });
-    answer(commands, "lobby_announce_new", SocketKey::LobbyAnnouncement, [this](const Player& player) {
+    state_.answerSignedIn(commands, "lobby_announce_new", SocketKey::LobbyAnnouncement, [this](const Player& player) {
         const bool popUp = popsUp(player) && !poppedUp_ && !hasSeen(player, kAnnouncementId);
         if (popUp) {
             poppedUp_ = true;
@@ -125,9 +125,9 @@ NewsService::NewsService(ServerState& state, CommandTable& commands) : state_(st
                                      std::string(kAnnouncementId)});
         return array({std::move(content), kQuickPlay, "", "快速開始", "", popUp ? 1 : 0});
     });
-    answer(commands, "get_daily_award", SocketKey::LobbyDailyAward,
-           [this](const Player& player) { return claimDailyAward(player); });
-    answer(commands, "invite_me", SocketKey::InviteMe, [](const Player& player) {
+    state_.answerSignedIn(commands, "get_daily_award", SocketKey::LobbyDailyAward,
+                          [this](const Player& player) { return claimDailyAward(player); });
+    state_.answerSignedIn(commands, "invite_me", SocketKey::InviteMe, [](const Player& player) {
         const std::string code = invitationCodeOf(player);
         const int offerEntry = player.news.invitedBy.empty() ? 1 : 0;
         return array({code, fmt::format("輸入我的邀請碼 {}，一起來玩德州撲克，雙方都能獲得德撲幣！", code), offerEntry,
@@ -142,18 +142,6 @@ NewsService::NewsService(ServerState& state, CommandTable& commands) : state_(st
     });
     // The game tells of a tap on the big banner; nothing answers.
     commands.add("lobby_bigbanner_click", [](std::string_view) {});
-}
-
-void NewsService::answer(CommandTable& commands, std::string_view word, SocketKey key,
-                         std::function<Json::Value(const Player&)> content) {
-    commands.add(word, [this, key, content = std::move(content)](std::string_view) {
-        const Player* player = state_.player();
-        if (!player) {
-            state_.refuse("請先登入");
-            return;
-        }
-        state_.outbox.send(key, compactJson(content(*player)));
-    });
 }
 
 void NewsService::openLobby(const Player& player) {

@@ -22,10 +22,6 @@ public:
     static std::string invitationCodeOf(const Player& player);
 
 private:
-    /// Answers the command with the key, for a signed-in player only.
-    void answer(CommandTable& commands, std::string_view word, SocketKey key,
-                std::function<Json::Value(const Player&)> content);
-
     void openLobby(const Player& player);
     /// Whether this opening of the lobby may pop up the offer: nothing else has, and it has not been offered today.
     bool mayOffer(const Player& player, std::string_view offer);

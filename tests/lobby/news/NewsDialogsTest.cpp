@@ -68,6 +68,17 @@ protected:
         return led;
     }
 
+    /// Pops every page that an action pushed and forgets what it led to.
+    void backHome() {
+        while (stack->getPageCount() > 1) {
+            popPage();
+            wait(PageStackScene::kSlideSeconds + 0.1f);
+        }
+        stack->codes.clear();
+        posted.clear();
+        host.clear();
+    }
+
     static void receiveBigBanner(std::string_view serial, int mode, bool withPicture) {
         if (withPicture) {
             const std::string png = support::encodePng(support::filledBitmap(40, 25, {}));
@@ -198,13 +209,7 @@ TEST_F(NewsDialogsTest, EveryActionCodeLeadsWhereItShouldFromANoticeAndFromABigB
         notice->goSeeDetial();
         EXPECT_EQ(outcome(), action.news) << "notice, mode " << mode;
         EXPECT_EQ(this->shown<LobbyNotifyLayer>(), nullptr) << "mode " << mode;
-        while (stack->getPageCount() > 1) {
-            popPage();
-            wait(PageStackScene::kSlideSeconds + 0.1f);
-        }
-        stack->codes.clear();
-        posted.clear();
-        host.clear();
+        backHome();
 
         receiveBigBanner("7", mode, true);
         LobbyBigBannerLayer* banner = open(LobbyBigBannerLayer::create());
@@ -212,13 +217,7 @@ TEST_F(NewsDialogsTest, EveryActionCodeLeadsWhereItShouldFromANoticeAndFromABigB
         banner->bannerClick();
         EXPECT_EQ(outcome(), action.bigBanner) << "big banner, mode " << mode;
         EXPECT_EQ(shown<LobbyBigBannerLayer>(), nullptr) << "mode " << mode;
-        while (stack->getPageCount() > 1) {
-            popPage();
-            wait(PageStackScene::kSlideSeconds + 0.1f);
-        }
-        stack->codes.clear();
-        posted.clear();
-        host.clear();
+        backHome();
     }
 }
 
