@@ -50,16 +50,33 @@ void ModalDialog::open() {
     dimmer_->runAction(act::fadeTo(kOpenSeconds, dim_));
 }
 
+void ModalDialog::showAtOnce() {
+    panel_->stopAllActions();
+    dimmer_->stopAllActions();
+    panel_->setScale(1);
+    dimmer_->setOpacity(dim_);
+}
+
 void ModalDialog::close() {
-    if (closing_) return;
-    closing_ = true;
-    menu_->setEnabled(false);
-    backKey_.giveUp();
+    if (!startClosing()) return;
     panel_->stopAllActions();
     dimmer_->stopAllActions();
     panel_->runAction(act::easeBackIn(act::scaleTo(kCloseSeconds, 0)));
     dimmer_->runAction(act::fadeTo(kCloseSeconds, 0));
     runAction(act::sequence({act::delay(kCloseSeconds), act::removeSelf()}));
+}
+
+void ModalDialog::removeAtOnce() {
+    if (!startClosing()) return;
+    removeFromParent();
+}
+
+bool ModalDialog::startClosing() {
+    if (closing_) return false;
+    closing_ = true;
+    menu_->setEnabled(false);
+    backKey_.giveUp();
+    return true;
 }
 
 bool ModalDialog::onTouchBegan(const Touch& touch) {

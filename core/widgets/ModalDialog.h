@@ -40,8 +40,14 @@ public:
     /// Forwards touches to a control on the panel too (a slider, an edit box, a scroll view); the menu comes first.
     void forwardTouchesTo(Layer& control);
 
+    /// Shows the dialog whole at once, for one that opens without its animation.
+    void showAtOnce();
+
     /// Scales out and removes the dialog; a second call, or one during the closing, does nothing.
     void close();
+
+    /// Removes the dialog at once, without the closing animation; nothing during a closing.
+    void removeAtOnce();
     bool isClosing() const { return closing_; }
 
     /// What the back key and a tap outside do: by default, close.
@@ -55,6 +61,8 @@ public:
 
 private:
     void open();
+    /// Disables the menu and gives up the back key; false when the dialog closes already.
+    bool startClosing();
 
     Ref<ColorLayer> dimmer_;
     Ref<Node> panel_;

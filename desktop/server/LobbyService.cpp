@@ -13,13 +13,10 @@
 namespace desktop::server {
 namespace {
 
-// Actions of a tapped banner, as the lobby carries them out.
-enum class BannerAction { Purchase = 1, Events = 2, QuickPlay = 3, Rooms = 11, QuickRooms = 12 };
+// The action of a tapped logout advert, as the lobby carries it out.
+enum class BannerAction { Purchase = 1 };
 
-constexpr int kNoCoupon = 0;
 constexpr int kDailyReminderSeconds = 24 * 60 * 60;
-constexpr int kInvitationsAllowed = 10;
-constexpr int kInvitationReward = 5000;
 // The step-up reward of the daily activity: coins a day in a row, shown with its icon but not popped up by itself.
 constexpr std::int64_t kStepUpCoins = 5000;
 constexpr int kStepUpDays = 1;
@@ -86,16 +83,6 @@ Json::Value banners(const Player&) {
                   array({picture("banner_casino.png"), ""})});
 }
 
-Json::Value bigBanner(const Player&) {
-    return array({"1", picture("bigbanner_1.png"), static_cast<int>(BannerAction::QuickPlay), ""});
-}
-
-Json::Value announcement(const Player&) {
-    Json::Value content = array(
-        {"1", "歡迎來到Morvo德州撲克", "每天登入即可領取免費籌碼，邀請好友一起遊戲還有額外獎勵！", "morvo_welcome_1"});
-    return array({std::move(content), static_cast<int>(BannerAction::QuickPlay), "", "快速開始", "", 1});
-}
-
 Json::Value pushPlans(const Player&) {
     Json::Value plan(Json::objectValue);
     plan["time"] = kDailyReminderSeconds;
@@ -123,12 +110,6 @@ Json::Value logoutAdverts(const Player&) {
     advert["type"] = static_cast<int>(BannerAction::Purchase);
     advert["link"] = "";
     return array({std::move(advert)});
-}
-
-Json::Value invitation(const Player& player) {
-    const std::string code = "MV" + player.id;
-    return array({code, fmt::format("輸入我的邀請碼 {}，一起來玩德州撲克，雙方都能獲得籌碼！", code), 1, 0,
-                  kInvitationsAllowed, kInvitationReward});
 }
 
 Json::Value dealers(const Player&) {
@@ -217,29 +198,27 @@ Json::Value campEmoticonList(const Player&) {
 }  // namespace
 
 LobbyService::LobbyService(ServerState& state, CommandTable& commands) : state_(state) {
-    answer(commands, "lobby_loading_ad", SocketKey::LobbyLoadingBanners,
-           // Serial 0 with no picture: the game shows its own loading advert.
-           [](const Player&) {
-               return array({"0", ""});
-           });
-    answer(commands, "lobby_banner", SocketKey::LobbyBanners, [this](const Player& player) {
+    state_.answerSignedIn(commands, "lobby_loading_ad", SocketKey::LobbyLoadingBanners,
+                          // Serial 0 with no picture: the game shows its own loading advert.
+                          [](const Player&) {
+                              return array({"0", ""});
+                          });
+    state_.answerSignedIn(commands, "lobby_banner", SocketKey::LobbyBanners, [this](const Player& player) {
         tellWinners();
         return banners(player);
     });
-    answer(commands, "lobby_bigbanner", SocketKey::LobbyBigBanners, bigBanner);
-    answer(commands, "lobby_announce_new", SocketKey::LobbyAnnouncement, announcement);
-    answer(commands, "show_coupon_info", SocketKey::LobbyCoupon, [](const Player&) { return array({kNoCoupon}); });
-    answer(commands, "get_message_num", SocketKey::LobbyMessageNumber, [](const Player&) { return array({0}); });
-    answer(commands, "plant_push_notify", SocketKey::LobbyPushPlans, pushPlans);
-    answer(commands, "get_event_status", SocketKey::LobbyEventStatus, eventStatus);
+    state_.answerSignedIn(commands, "get_message_num", SocketKey::LobbyMessageNumber,
+                          [](const Player&) { return array({0}); });
+    state_.answerSignedIn(commands, "plant_push_notify", SocketKey::LobbyPushPlans, pushPlans);
+    state_.answerSignedIn(commands, "get_event_status", SocketKey::LobbyEventStatus, eventStatus);
+    state_.answerSignedIn(commands, "lobby_logout_ad", SocketKey::LobbyLogoutAds, logoutAdverts);
     // The events page tells that the player has seen it; nothing answers.
     commands.add("update_event_status", [](std::string_view) {});
-    answer(commands, "lobby_logout_ad", SocketKey::LobbyLogoutAds, logoutAdverts);
     // The game tells of the logout advert being shown and tapped; nothing answers.
     for (const std::string_view word : {"lobby_logout_ad_show", "lobby_logout_ad_click"}) {
         commands.add(word, [](std::string_view) {});
     }
-    answer(commands, "action_list", SocketKey::LobbyActionList, [this](const Player&) {
+    state_.answerSignedIn(commands, "action_list", SocketKey::LobbyActionList, [this](const Player&) {
         const double now = state_.wallTime();
         Json::Value daily(Json::objectValue);
         daily["name"] = "連續登入獎勵";
@@ -251,14 +230,13 @@ LobbyService::LobbyService(ServerState& state, CommandTable& commands) : state_(
         list["daily_login"] = std::move(daily);
         return list;
     });
-    answer(commands, "invite_me", SocketKey::InviteMe, invitation);
-    answer(commands, "getDealerInfo", SocketKey::DealerInfo, dealers);
-    answer(commands, "getMyGameRoomItems", SocketKey::DealerRoomItems,
-           [](const Player& player) { return roomItems(player); });
+    state_.answerSignedIn(commands, "getDealerInfo", SocketKey::DealerInfo, dealers);
+    state_.answerSignedIn(commands, "getMyGameRoomItems", SocketKey::DealerRoomItems,
+                          [](const Player& player) { return roomItems(player); });
     commands.add("setGameRoomItems", [this](std::string_view argument) { hireDealer(argument); });
-    answer(commands, "act_moods_backpack", SocketKey::TableMotionList, interactiveItemList);
-    answer(commands, "store_mood_backpack", SocketKey::TableStoreMoodList, storeEmoticonList);
-    answer(commands, "get_camp_mood_list", SocketKey::TableCampMoodList, campEmoticonList);
+    state_.answerSignedIn(commands, "act_moods_backpack", SocketKey::TableMotionList, interactiveItemList);
+    state_.answerSignedIn(commands, "store_mood_backpack", SocketKey::TableStoreMoodList, storeEmoticonList);
+    state_.answerSignedIn(commands, "get_camp_mood_list", SocketKey::TableCampMoodList, campEmoticonList);
 }
 
 void LobbyService::hireDealer(std::string_view argument) {
@@ -280,17 +258,6 @@ void LobbyService::tellWinners() {
         state_.outbox.send(SocketKey::LobbyMarquee, compactJson(message), delay);
         delay += kBroadcastGapSeconds;
     }
-}
-
-void LobbyService::answer(CommandTable& commands, std::string_view word, SocketKey key, Answer content) {
-    commands.add(word, [this, key, content = std::move(content)](std::string_view) {
-        const Player* player = state_.player();
-        if (!player) {
-            state_.refuse("請先登入");
-            return;
-        }
-        state_.outbox.send(key, compactJson(content(*player)));
-    });
 }
 
 }  // namespace desktop::server

@@ -8,6 +8,7 @@
 #include "desktop/server/HandAnalysisService.h"
 #include "desktop/server/JackpotService.h"
 #include "desktop/server/LobbyService.h"
+#include "desktop/server/NewsService.h"
 #include "desktop/server/PokerTableService.h"
 #include "desktop/server/ProfileService.h"
 #include "desktop/server/ServerLog.h"
@@ -36,6 +37,8 @@ struct OfflineServer::Parts {
           accounts(state, commands),
           profile(state, commands),
           lobby(state, commands),
+          // News: the daily award, the coupon, the announcement, notices, the big banner and invitations.
+          news(state, commands),
           table(state, commands),
           bonusTable(state, commands),
           rewards(state, commands, table),
@@ -59,6 +62,8 @@ struct OfflineServer::Parts {
     AccountService accounts;
     ProfileService profile;
     LobbyService lobby;
+    // News: the daily award, the coupon, the announcement, notices, the big banner and invitations.
+    NewsService news;
     PokerTableService table;
     BonusTableService bonusTable;
     TableRewardService rewards;

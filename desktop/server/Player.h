@@ -20,6 +20,23 @@ struct OwnedItem {
 /// How a player signs in; each kind but the member is tied to this device.
 enum class PlayerKind { Guest, Member, Facebook, Yahoo, Twitter };
 
+/// What the lobby's news has given a player: the daily award, the pop-ups offered, what he has seen, his friend's code.
+struct PlayerNews {
+    /// Sessions that have opened the lobby; a player's first session pops nothing up.
+    int sessions = 0;
+    /// The last day, "YYYY-MM-DD", that he claimed the daily award.
+    std::string awardDay;
+    /// The day of `offeredToday`, and the pop-ups offered on it.
+    std::string offersDay;
+    std::vector<std::string> offeredToday;
+    /// The announcements shown by themselves and the notices acknowledged, by id.
+    std::vector<std::string> seen;
+    /// The friend's invitation code that he entered; empty until then.
+    std::string invitedBy;
+    /// The friends who have entered his code.
+    int friendsInvited = 0;
+};
+
 struct Player {
     /// The member number, decimal digits.
     std::string id;
@@ -66,6 +83,7 @@ struct Player {
     std::string medal;
     /// The ids of the achievements whose coins he has claimed on the achievements page.
     std::vector<std::string> claimedAchievements;
+    PlayerNews news;
 };
 
 }  // namespace desktop::server

@@ -104,6 +104,14 @@ Json::Value recordOf(const Player& player) {
     record["accessory"] = player.accessory;
     record["medal"] = player.medal;
     record["claimed_achievements"] = textList(player.claimedAchievements);
+    Json::Value& news = record["news"] = Json::Value(Json::objectValue);
+    news["sessions"] = player.news.sessions;
+    news["award_day"] = player.news.awardDay;
+    news["offers_day"] = player.news.offersDay;
+    news["offered_today"] = textList(player.news.offeredToday);
+    news["seen"] = textList(player.news.seen);
+    news["invited_by"] = player.news.invitedBy;
+    news["friends_invited"] = player.news.friendsInvited;
     return record;
 }
 
@@ -151,6 +159,16 @@ std::optional<Player> playerOf(const Json::Value& record) {
     player.accessory = record["accessory"].asString();
     player.medal = record["medal"].asString();
     player.claimedAchievements = textsOf(record["claimed_achievements"]);
+    const Json::Value& news = record["news"];
+    if (news.isObject()) {
+        player.news.sessions = std::max(news["sessions"].isInt() ? news["sessions"].asInt() : 0, 0);
+        player.news.awardDay = news["award_day"].isString() ? news["award_day"].asString() : "";
+        player.news.offersDay = news["offers_day"].isString() ? news["offers_day"].asString() : "";
+        player.news.offeredToday = textsOf(news["offered_today"]);
+        player.news.seen = textsOf(news["seen"]);
+        player.news.invitedBy = news["invited_by"].isString() ? news["invited_by"].asString() : "";
+        player.news.friendsInvited = std::max(news["friends_invited"].isInt() ? news["friends_invited"].asInt() : 0, 0);
+    }
     return player;
 }
 
@@ -457,6 +475,13 @@ bool PlayerStore::earnAchievement(std::string_view id, std::string_view achievem
 
 bool PlayerStore::claimAchievement(std::string_view id, std::string_view achievement) {
     return addOnce(id, &Player::claimedAchievements, achievement);
+}
+
+void PlayerStore::changeNews(std::string_view id, const std::function<void(PlayerNews&)>& change) {
+    Player* player = findMutable(id);
+    if (!player) return;
+    change(player->news);
+    save();
 }
 
 bool PlayerStore::addOnce(std::string_view id, std::vector<std::string> Player::*list, std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -98,6 +99,8 @@ public:
     bool earnAchievement(std::string_view id, std::string_view achievement);
     /// False when he had already claimed its coins.
     bool claimAchievement(std::string_view id, std::string_view achievement);
+    /// Changes what the news has given the player; coins still move only by `credit`.
+    void changeNews(std::string_view id, const std::function<void(PlayerNews&)>& change);
 
     /// The player who signed in last, so that a restarted server can take him up again.
     const Player* lastPlayer() const { return find(lastPlayerId_); }

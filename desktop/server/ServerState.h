@@ -1,9 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include <json/json.h>
+
+#include "desktop/server/CommandTable.h"
 #include "desktop/server/GameClock.h"
 #include "desktop/server/Outbox.h"
 #include "desktop/server/PlayerStore.h"
@@ -43,6 +47,11 @@ struct ServerState {
     void refuse(std::string_view text);
     /// Seconds since 1970, from the settings' clock.
     double wallTime() const;
+
+    /// What a command answers: a JSON value for the signed-in player.
+    using Answer = std::function<Json::Value(const Player&)>;
+    /// Answers the command with the key, for a signed-in player only; without one it is refused.
+    void answerSignedIn(CommandTable& commands, std::string_view word, SocketKey key, Answer content);
 };
 
 }  // namespace desktop::server

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "desktop/server/AccountRules.h"
+#include "desktop/server/NewsService.h"
 #include "desktop/server/ServerLog.h"
 #include "desktop/server/SessionStatus.h"
 #include "desktop/server/WireJson.h"
@@ -214,6 +215,7 @@ void SessionService::login(const Player& player, LoginRoute route) {
     state_.session = Session{.playerId = player.id, .key = key, .route = route};
     state_.connected = true;
     state_.store.setLastPlayer(player.id);
+    state_.store.changeNews(player.id, [](PlayerNews& news) { ++news.sessions; });
 
     Json::Value answer = reply(kSucceeded, key);
     const SocketKey answerKey = answerKeyOf(route);
@@ -233,7 +235,9 @@ void SessionService::sendSessionStatus() {
         state_.refuse("請先登入");
         return;
     }
-    state_.outbox.send(SocketKey::SessionStatus, compactJson(sessionStatusOf(*player)));
+    Json::Value status = sessionStatusOf(*player);
+    addNewsState(status, *player, state_.wallTime());
+    state_.outbox.send(SocketKey::SessionStatus, compactJson(status));
 }
 
 }  // namespace desktop::server

@@ -10,6 +10,7 @@
 #include "core/toolbox/text/StringTables.h"
 #include "core/widgets/Buttons.h"
 #include "lobby/LobbyScene.h"
+#include "lobby/news/LobbyInviteDialogLayer.h"
 #include "lobby/pages/LobbyBackDialogLayer.h"
 #include "lobby/pages/LobbySmallBanners.h"
 #include "lobby/pages/LobbyTableLayer.h"
@@ -165,7 +166,7 @@ void LobbyLayer::addTopRow() {
     activityButton_->setVisible(false);
 
     Ref<MenuButton> announcement = faded("btn_info.png", [this] {
-        // PENDING(LobbyAnnounceLayer): add the announcements at z 101
+        showAnnouncement();
         announcementBadges_.hide();
     });
     announcementBadges_.attach(*announcement, true);
@@ -176,12 +177,10 @@ void LobbyLayer::addTopRow() {
     Ref<Menu> invitation = Menu::create(kMenuPriority);
     invitation->setPosition({});
     addChild(invitation, Point{}, kInvitationZ);
-    invitationButton_ = invitation->addChild(Buttons::tinted("BT_line.png",
-                                                             [] {
-                                                                 // PENDING(LobbyInviteDialogLayer): add the
-                                                                 // invitation dialog at z 100
-                                                             }),
-                                             Point{55, w.height - 65});
+    invitationButton_ = invitation->addChild(
+        Buttons::tinted("BT_line.png",
+                        [this] { addDialog(LobbyInviteDialogLayer::create(), LobbyInviteDialogLayer::kZOrder); }),
+        Point{55, w.height - 65});
     invitationButton_->setVisible(false);
 }
 
@@ -331,9 +330,12 @@ void LobbyLayer::openPage(PushLayer page, std::string_view event) {
 }
 
 void LobbyLayer::showBackAd() {
-    Ref<LobbyBackDialogLayer> dialog = LobbyBackDialogLayer::create();
+    addDialog(LobbyBackDialogLayer::create(), LobbyBackDialogLayer::kZOrder);
+}
+
+void LobbyLayer::addDialog(Ref<Layer> dialog, int zOrder) {
     if (!dialog) return;
-    addAtVisibleOrigin(*this, dialog, LobbyBackDialogLayer::kZOrder);
+    addAtVisibleOrigin(*this, dialog, zOrder);
 }
 
 void LobbyLayer::sendRefreshStatus() {

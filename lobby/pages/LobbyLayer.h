@@ -78,6 +78,11 @@ private:
     void openPage(PushLayer page, std::string_view event = {});
     /// Pop-ups wait while another page or a web view covers the home page.
     bool mayShowPopUp() const;
+    /// Adds a dialog built for a layer at the visible origin; nothing for a null one.
+    void addDialog(Ref<Layer> dialog, int zOrder);
+    /// Opens the announcement, when there is one.
+    void showAnnouncement();
+    bool isShowingWebNews() const;
     void startAnnouncementQueue();
     void startNoticeQueue();
     void showNextNotice();

@@ -24,6 +24,11 @@
 #include "core/toolbox/Screen.h"
 #include "core/toolbox/text/StringTables.h"
 #include "lobby/LobbyScene.h"
+#include "lobby/news/LobbyAnnounceLayer.h"
+#include "lobby/news/LobbyBigBannerLayer.h"
+#include "lobby/news/LobbyCouponLayer.h"
+#include "lobby/news/LobbyDailyLayer.h"
+#include "lobby/news/LobbyNotifyLayer.h"
 #include "lobby/pages/CasinoGate.h"
 #include "lobby/pages/LobbyClipLayer.h"
 #include "lobby/pages/LobbyLayer.h"
@@ -91,13 +96,17 @@ void LobbyLayer::observeNotifications() {
     observe(TableSelected, [this](LobbyTableSelectParam* selected) {
         if (selected) onTableSelected(*selected);
     });
-    observe(BigBannerDone, [] {
+    // News: the big banner, the coupon and the daily award pop up over the home page.
+    observe(BigBannerDone, [this] {
         if (GameGlobal::dataModal->lobbyInfo->getBigBannerArray().empty()) return;
-        // PENDING(LobbyBigBannerLayer): add the big banners at z 100
+        addDialog(LobbyBigBannerLayer::create(), LobbyBigBannerLayer::kZOrder);
     });
-    observe(NeedShowCoupon, [] {
-        // PENDING(LobbyCouponLayer): add at z 100 the pop-up of kind 1 for a coupon of 0, of kind 0 for a coupon of 1,
-        // else of kind 2 for a player whose third VIP rank has just ended (ProfileParam::getLastVIP3)
+    observe(NeedShowCoupon, [this] {
+        const ProfileParam& profile = ownProfile();
+        const std::optional<LobbyCouponType> type =
+            LobbyCouponLayer::typeForProfile(profile.getCoupon(), profile.getLastVIP3() != 0);
+        if (!type) return;
+        addDialog(LobbyCouponLayer::create(*type), LobbyCouponLayer::kZOrder);
     });
     observe(BuyShopDone, [this](ShopMessageParam* message) {
         if (message) onPurchaseDone(*message);
@@ -117,10 +126,10 @@ void LobbyLayer::observeNotifications() {
                                      if (Ref<Layer> popUp = seams::createRewardLayer(keep)) addChild(popUp, kRewardZ);
                                  })}));
     });
-    observe(CheckLobbyDialog, [] {
+    observe(CheckLobbyDialog, [this] {
         const ProfileParam& profile = ownProfile();
         if (profile.getIsFirstTrial() || profile.getDaily_Award() <= 0) return;
-        // PENDING(LobbyDailyLayer): add the daily award at z 100
+        addDialog(LobbyDailyLayer::create(), LobbyDailyLayer::kZOrder);
     });
     observe(SessionStatusDone, [this] {
         if (std::exchange(refreshPending_, false)) CodeUtility::removeLoadingView();
@@ -263,10 +272,22 @@ void LobbyLayer::startAnnouncementQueue() {
     const auto tick = [this] {
         if (!mayShowPopUp()) return;
         unschedule(kAnnouncementQueue);
-        // PENDING(LobbyAnnounceLayer): add the announcements at z 101, when they can be built
+        showAnnouncement();
     };
     schedule(kAnnouncementQueue, kQueueSeconds, tick);
     tick();
+}
+
+void LobbyLayer::showAnnouncement() {
+    addDialog(LobbyAnnounceLayer::create(), LobbyAnnounceLayer::kZOrder);
+}
+
+bool LobbyLayer::isShowingWebNews() const {
+    // One announcement or notice at a time: the next waits until the open one has gone.
+    return std::ranges::any_of(getChildren(), [](const Ref<Node>& child) {
+        const auto* news = dynamic_cast<const WebNewsDialog*>(child.get());
+        return news && !news->isClosing();
+    });
 }
 
 void LobbyLayer::startNoticeQueue() {
@@ -279,10 +300,10 @@ void LobbyLayer::showNextNotice() {
         unschedule(kNoticeQueue);
         return;
     }
-    if (!mayShowPopUp()) return;
+    if (!mayShowPopUp() || isShowingWebNews()) return;
     const Ref<LobbyNotifyParam> notice = notices.front();
     notices.erase(notices.begin());
-    // PENDING(LobbyNotifyLayer): add the notice at z 101
+    addDialog(LobbyNotifyLayer::create(notice), LobbyNotifyLayer::kZOrder);
     if (notices.empty()) unschedule(kNoticeQueue);
 }
 

@@ -78,6 +78,8 @@ public:
     const std::vector<Ref<LobbyBannerParam>>& getBigBannerArray() const { return bigBannerArray_; }
     const std::vector<Ref<LobbyBannerParam>>& getLobbyBackAdArray() const { return lobbyBackAdArray_; }
     std::vector<Ref<LobbyNotifyParam>>& getLobbyNotifyArray() { return lobbyNotifyArray_; }
+    /// A tapped big banner is not offered again on this visit.
+    void clearBigBanners() { bigBannerArray_.clear(); }
 
     LobbyAnnounceParam* getAnnounceParam() const { return announceParam_; }
     LobbyUpgradeGiftParam* getUpgradeGiftParam() const { return upgradeGiftParam_; }

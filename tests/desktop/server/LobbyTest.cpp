@@ -28,7 +28,10 @@ TEST_F(LobbyTest, EveryStartCommandIsAnsweredByItsKey) {
         // The winners' broadcasts that the banners started arrive on their own time, among later answers.
         std::erase_if(answer, [](const Message& message) { return message.key == SocketKey::LobbyMarquee; });
         ASSERT_THAT(keysOf(answer), ElementsAre(key)) << command;
-        EXPECT_FALSE(parse(answer[0].value).empty()) << command;
+        // A new player's first session is offered no big banner.
+        if (std::string_view(command) != "lobby_bigbanner") {
+            EXPECT_FALSE(parse(answer[0].value).empty()) << command;
+        }
     }
 }
 
@@ -39,7 +42,6 @@ TEST_F(LobbyTest, BannersAdvertsAndTheAnnouncementHaveTheShapesTheLobbyReads) {
         ASSERT_GE(banner.size(), 2u);
         EXPECT_TRUE(banner[0].asString().starts_with("http://"));
     }
-    EXPECT_GE(answerTo("lobby_bigbanner", SocketKey::LobbyBigBanners).size(), 3u);
     const Json::Value loading = answerTo("lobby_loading_ad", SocketKey::LobbyLoadingBanners);
     EXPECT_EQ(loading[0].asString(), "0") << "serial 0 and no picture: the game's own advert";
     EXPECT_EQ(loading[1].asString(), "");
@@ -47,7 +49,7 @@ TEST_F(LobbyTest, BannersAdvertsAndTheAnnouncementHaveTheShapesTheLobbyReads) {
     const Json::Value announcement = answerTo("lobby_announce_new", SocketKey::LobbyAnnouncement);
     ASSERT_EQ(announcement[0].size(), 4u) << "id number, title, content, announce id";
     EXPECT_FALSE(announcement[0][3].asString().empty());
-    EXPECT_EQ(announcement[5].asInt(), 1) << "shown by itself";
+    EXPECT_EQ(announcement[5].asInt(), 0) << "a new player's first session pops nothing up";
 
     for (const Json::Value& advert : answerTo("lobby_logout_ad", SocketKey::LobbyLogoutAds)) {
         for (const char* member : {"id", "pic", "type", "link"}) EXPECT_TRUE(advert.isMember(member)) << member;

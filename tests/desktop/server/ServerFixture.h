@@ -70,10 +70,12 @@ protected:
     }
 
     ServerSettings settings(std::uint64_t seed) const {
-        return {.dataFolder = folder_, .seed = seed, .wallClock = [] { return kNewYear2027; }};
+        return {.dataFolder = folder_, .seed = seed, .wallClock = [this] { return now; }};
     }
 
     OfflineServer& server() { return *server_; }
+    /// What the server's wall clock reads.
+    double now = kNewYear2027;
     const std::filesystem::path& folder() const { return folder_; }
     std::filesystem::path playerFile() const { return folder_ / "players.json"; }
 

@@ -12,6 +12,7 @@
 #include "core/data/shop/ShopData.h"
 #include "core/data/shop/ShopMessageParam.h"
 #include "core/data/table/GameDataNotifications.h"
+#include "lobby/news/LobbyNotifyLayer.h"
 #include "lobby/pages/LobbyClipLayer.h"
 #include "lobby/pages/LobbyLayer.h"
 #include "lobby/pages/LobbyTableLayer.h"
@@ -65,6 +66,14 @@ protected:
     }
 
     /// The serials of the notices still waiting for their turn.
+    LobbyNotifyLayer* openNotice() {
+        for (const Ref<Node>& child : home().getChildren()) {
+            auto* notice = dynamic_cast<LobbyNotifyLayer*>(child.get());
+            if (notice && !notice->isClosing()) return notice;
+        }
+        return nullptr;
+    }
+
     static std::vector<std::string> waitingNotices() {
         std::vector<std::string> serials;
         for (const Ref<LobbyNotifyParam>& notice : GameGlobal::dataModal->lobbyInfo->getLobbyNotifyArray()) {
@@ -172,12 +181,12 @@ TEST_F(LobbyLayerTest, TheBadgesCountWhatWaitsOnTheirButtons) {
     EXPECT_FALSE(home().getAnnouncementButton()->isVisible());
 }
 
-TEST_F(LobbyLayerTest, NoticesWaitForTheHomePageAndOpenHalfASecondApartInTheirOrder) {
+TEST_F(LobbyLayerTest, NoticesWaitForTheHomePageAndOpenOneAtATimeInTheirOrder) {
     enterLobby();
     home().viewWillDisappear();
     for (const char* serial : {"n1", "n2", "n3"}) {
-        GameGlobal::dataModal->lobbyInfo->processKeyValue(SocketKey::LobbyNotices,
-                                                          fmt::format(R"(["{}","title","content"])", serial));
+        GameGlobal::dataModal->lobbyInfo->processKeyValue(
+            SocketKey::LobbyNotices, fmt::format(R"(["{}","title {}","content"])", serial, serial));
     }
     wait(2);
     EXPECT_THAT(waitingNotices(), ElementsAre("n1", "n2", "n3")) << "none while another page covers the home page";
@@ -188,11 +197,18 @@ TEST_F(LobbyLayerTest, NoticesWaitForTheHomePageAndOpenHalfASecondApartInTheirOr
     EXPECT_EQ(waitingNotices().size(), 3u) << "none under a web view";
 
     host.answer("getWebViewIsShowing_", false);
-    wait(0.55f);
-    EXPECT_THAT(waitingNotices(), ElementsAre("n2", "n3"));
-    wait(0.5f);
-    EXPECT_THAT(waitingNotices(), ElementsAre("n3"));
-    wait(0.5f);
+    for (const char* serial : {"n1", "n2", "n3"}) {
+        wait(0.55f);
+        LobbyNotifyLayer* shown = openNotice();
+        ASSERT_NE(shown, nullptr) << serial;
+        EXPECT_EQ(shown->getSerial(), serial);
+        wait(1);
+        EXPECT_EQ(openNotice(), shown) << "the next waits while one is open";
+        runtime::pressKey(Key::Back);
+        EXPECT_THAT(host.sentLines(), testing::Contains(fmt::format(R"(notify ["{}"])", serial)));
+    }
+    wait(1);
+    EXPECT_EQ(openNotice(), nullptr);
     EXPECT_THAT(waitingNotices(), testing::IsEmpty());
 }
 
