@@ -3,9 +3,6 @@
 // the background, and the frame thread's time for every scene change and page that the journeys reach. Fails when a
 // floor does not hold. `--smoke` plays a short round whose figures only show that each measure runs.
 
-#include <GLES2/gl2.h>
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -14,6 +11,9 @@
 #include <map>
 #include <set>
 #include <sstream>
+
+#include <GLES2/gl2.h>
+#include <cxxabi.h>
 
 #include "desktop/host/Folders.h"
 #include "desktop/host/Options.h"
@@ -83,21 +83,37 @@ private:
     std::vector<Row> rows_;
 };
 
-/// What the bare window beside this program measured.
+/// How often each first frame is measured, each time in a process of its own, for the median.
+constexpr int kFirstFrames = 5;
+
+/// The first line that a program printed, or nothing when it failed.
+std::optional<std::string> firstLineOf(const std::string& command) {
+    std::FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return std::nullopt;
+    char line[256] = {};
+    const bool read = std::fgets(line, sizeof line, pipe) != nullptr;
+    if (pclose(pipe) != 0 || !read) return std::nullopt;
+    return std::string(line);
+}
+
+/// What the bare window beside this program measured, the median of its runs.
 struct BareWindow {
     double firstFrameMs = 0;
     double residentMiB = 0;
 };
 
 std::optional<BareWindow> measureBareWindow() {
-    std::FILE* pipe = popen(MORVO_BARE_WINDOW, "r");
-    if (!pipe) return std::nullopt;
-    BareWindow bare;
-    double residentKiB = 0;
-    const int read = std::fscanf(pipe, "%lf %lf", &bare.firstFrameMs, &residentKiB);
-    if (pclose(pipe) != 0 || read != 2) return std::nullopt;
-    bare.residentMiB = residentKiB / kMiB;
-    return bare;
+    std::vector<double> firstFrames;
+    std::vector<double> residents;
+    for (int run = 0; run < kFirstFrames; ++run) {
+        const std::optional<std::string> line = firstLineOf(MORVO_BARE_WINDOW);
+        double firstFrameMs = 0;
+        double residentKiB = 0;
+        if (!line || std::sscanf(line->c_str(), "%lf %lf", &firstFrameMs, &residentKiB) != 2) return std::nullopt;
+        firstFrames.push_back(firstFrameMs);
+        residents.push_back(residentKiB / kMiB);
+    }
+    return BareWindow{median(firstFrames), median(residents)};
 }
 
 /// Stands between the host and the game's core, keeping the newest messages that the server sent, so that a catch-up
@@ -252,9 +268,10 @@ double measureFullScreenPicture(int frames) {
     const int width = static_cast<int>(pixels.width);
     const int height = static_cast<int>(pixels.height);
     constexpr std::uint8_t kHalf = 128;
-    engine::Bitmap bitmap{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width * height) * 4, kHalf)};
-    const engine::Ref<engine::Texture> texture =
-        engine::Texture::createFromPixels("full-screen picture", std::move(bitmap), engine::director().getPixelsPerPoint());
+    engine::Bitmap bitmap{width, height,
+                          std::vector<std::uint8_t>(static_cast<std::size_t>(width * height) * 4, kHalf)};
+    const engine::Ref<engine::Texture> texture = engine::Texture::createFromPixels(
+        "full-screen picture", std::move(bitmap), engine::director().getPixelsPerPoint());
     engine::Ref<engine::Scene> scene = engine::Scene::create();
     engine::Ref<engine::Sprite> picture = engine::Sprite::createFromTexture(texture);
     const engine::Size visible = engine::visibleSize();
@@ -281,9 +298,11 @@ std::string demangled(const std::type_info& type) {
     return status == 0 ? std::string(name.get()) : std::string(type.name());
 }
 
-/// The frame thread's worst time for each kind of change that the journeys made, and where it was.
+/// The frame thread's time for each scene change and each layer that opened (a page, a dialog), the worst of each
+/// kind of screen, while the journeys play.
 class ChangeWatch {
 public:
+    /// The worst frame of a kind, and where it was.
     struct Worst {
         double ms = 0;
         std::string where;
@@ -294,48 +313,67 @@ public:
         journey_ = std::move(name);
         frames_ = 0;
         scene_ = nullptr;
-        layers_ = 0;
+        layers_.clear();
     }
 
     void frameDone(double seconds) {
         ++frames_;
-        const engine::Scene* scene = engine::director().getRunningScene();
+        engine::Scene* scene = engine::director().getRunningScene();
         if (!scene) return;
-        const std::size_t layers = scene->getChildren().size();
         const double ms = seconds * 1000;
-        const std::string where = fmt::format("{} at {:.1f} s, in {}", journey_, frames_ / 60.0, demangled(typeid(*scene)));
+        std::set<const engine::Node*> layers;
+        collectLayers(*scene, kPageDepth, layers);
         if (scene != scene_) {
-            note(sceneChanges_, ms, where);
-            scenes_.insert(demangled(typeid(*scene)));
-        } else if (layers > layers_) {
-            note(pageOpenings_, ms, where);
+            note(sceneChanges_, screens_, ms, demangled(typeid(*scene)));
+        } else {
+            for (const engine::Node* layer : layers) {
+                if (!layers_.contains(layer)) note(openings_, screens_, ms, demangled(typeid(*layer)));
+            }
         }
-        note(anyFrame_, ms, where);
+        note(anyFrame_, ms, demangled(typeid(*scene)));
         scene_ = scene;
-        layers_ = layers;
+        layers_ = std::move(layers);
     }
 
     const Worst& sceneChanges() const { return sceneChanges_; }
-    const Worst& pageOpenings() const { return pageOpenings_; }
+    const Worst& openings() const { return openings_; }
     const Worst& anyFrame() const { return anyFrame_; }
-    const std::set<std::string>& scenes() const { return scenes_; }
+    /// The worst frame of each scene and layer by its class.
+    const std::map<std::string, double>& screens() const { return screens_; }
 
 private:
-    static void note(Worst& worst, double ms, const std::string& where) {
+    /// Pages stand in a holder on the scene, and dialogs on the scene's layer, so they are found this deep.
+    static constexpr int kPageDepth = 3;
+
+    static void collectLayers(const engine::Node& node, int depth, std::set<const engine::Node*>& layers) {
+        if (depth == 0) return;
+        for (const engine::Ref<engine::Node>& child : node.getChildren()) {
+            if (dynamic_cast<const engine::Layer*>(child.get())) layers.insert(child.get());
+            collectLayers(*child, depth - 1, layers);
+        }
+    }
+
+    void note(Worst& worst, std::map<std::string, double>& screens, double ms, const std::string& screen) {
+        double& screenWorst = screens[screen];
+        screenWorst = std::max(screenWorst, ms);
+        note(worst, ms, screen);
+    }
+
+    void note(Worst& worst, double ms, const std::string& screen) {
         ++worst.count;
         if (ms <= worst.ms) return;
         worst.ms = ms;
-        worst.where = where;
+        worst.where = fmt::format("{} in {} at {:.1f} s", screen, journey_, frames_ / 60.0);
     }
 
     std::string journey_;
     int frames_ = 0;
     const engine::Scene* scene_ = nullptr;
-    std::size_t layers_ = 0;
+    std::set<const engine::Node*> layers_;
     Worst sceneChanges_;
-    Worst pageOpenings_;
+    Worst openings_;
     Worst anyFrame_;
-    std::set<std::string> scenes_;
+    std::map<std::string, double> screens_;
 };
 
 /// The options that a journey asks for on its first line ("#options: --server none"), as the journey runner reads
@@ -344,12 +382,13 @@ std::optional<host::Options> journeyOptions(const std::filesystem::path& journey
     std::ifstream file(journey);
     std::string first;
     std::getline(file, first);
-    std::vector<std::string> words{"morvo-bench", "--seed", "1"};
+    std::vector<std::string> words{"morvo-bench"};
     constexpr std::string_view kOptions = "#options: ";
     if (first.starts_with(kOptions)) {
         std::istringstream asked(first.substr(kOptions.size()));
         for (std::string word; asked >> word;) words.push_back(word);
     }
+    if (std::ranges::find(words, "--seed") == words.end()) words.insert(words.end(), {"--seed", "1"});
     words.insert(words.end(), {"--script", journey.string()});
     std::vector<const char*> argv;
     for (const std::string& word : words) argv.push_back(word.c_str());
@@ -365,7 +404,11 @@ bool tourJourneys(const std::vector<std::filesystem::path>& journeys, ChangeWatc
     bool played = true;
     for (const std::filesystem::path& journey : journeys) {
         const std::optional<host::Options> options = journeyOptions(journey);
-        if (!options) return false;
+        if (!options) {
+            std::fprintf(stderr, "morvo-bench: the journey %s asks for options that the game lacks\n",
+                         journey.filename().string().c_str());
+            return false;
+        }
         const host::ScratchFolder data;
         const host::ScratchFolder pictures;
         std::filesystem::current_path(pictures.path());
@@ -403,38 +446,63 @@ struct Rounds {
     int pictureFrames;
 };
 
+constexpr std::string_view kFirstFrameOption = "--first-frame";
+
+/// The game's first frame, from the start of this process until it is shown.
+int printFirstFrame(Clock::time_point start) {
+    std::string error;
+    const std::unique_ptr<host::Surface> surface = host::Surface::open(host::SurfaceKind::Headless, kFrameSize, error);
+    if (!surface) return 1;
+    const host::ScratchFolder data;
+    Game game(*surface, data.path());
+    game.step();
+    finishFrame();
+    surface->present();
+    std::printf("%.3f\n", millisecondsSince(start));
+    return 0;
+}
+
+/// The median first frame of the game, each in a fresh run of this program.
+std::optional<double> measureFirstFrame() {
+    std::vector<double> firstFrames;
+    const std::string command =
+        fmt::format("{} {} 2>/dev/null", std::filesystem::read_symlink("/proc/self/exe").string(), kFirstFrameOption);
+    for (int run = 0; run < kFirstFrames; ++run) {
+        const std::optional<std::string> line = firstLineOf(command);
+        if (!line) return std::nullopt;
+        firstFrames.push_back(std::stod(*line));
+    }
+    return median(firstFrames);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const auto start = Clock::now();
-    const bool smoke = argc > 1 && std::string_view(argv[1]) == "--smoke";
+    const std::string_view option = argc > 1 ? argv[1] : "";
+    if (option == kFirstFrameOption) return printFirstFrame(start);
+    const bool smoke = option == "--smoke";
     const Rounds rounds = smoke ? Rounds{30, 10} : Rounds{1200, 300};
-    FloorSheet sheet;
 
-    double firstFrameMs = 0;
     double tableMiB = 0;
     TableFigures table;
     double catchUpMs = 0;
     double pictureMs = 0;
+    std::size_t caughtUp = 0;
     {
         std::string error;
-        const std::unique_ptr<host::Surface> surface = host::Surface::open(host::SurfaceKind::Headless, kFrameSize, error);
+        const std::unique_ptr<host::Surface> surface =
+            host::Surface::open(host::SurfaceKind::Headless, kFrameSize, error);
         if (!surface) {
             std::fprintf(stderr, "morvo-bench: %s\n", error.c_str());
             return 1;
         }
         const host::ScratchFolder data;
         Game game(*surface, data.path());
-        game.step();
-        finishFrame();
-        surface->present();
-        firstFrameMs = millisecondsSince(start);
-
         if (!game.play(kToTheTable)) return 1;
         table = measureTable(game, rounds.tableFrames);
         tableMiB = residentMiB();
-        std::printf("the table's frames: %d seats at a table of nine, %zu messages kept for the catch-up\n",
-                    static_cast<int>(9), game.core().keptCount());
+        caughtUp = game.core().keptCount();
         catchUpMs = measureCatchUp(game, RecordingCore::kKept);
         pictureMs = measureFullScreenPicture(rounds.pictureFrames);
     }
@@ -443,33 +511,36 @@ int main(int argc, char** argv) {
     const std::vector<std::filesystem::path> journeys = journeysToTour(smoke);
     const bool toured = tourJourneys(journeys, watch);
 
+    const std::optional<double> firstFrameMs = measureFirstFrame();
     const std::optional<BareWindow> bare = measureBareWindow();
-    if (!bare) {
-        std::fprintf(stderr, "morvo-bench: the bare window did not run\n");
+    if (!firstFrameMs || !bare) {
+        std::fprintf(stderr, "morvo-bench: the first frames could not be measured\n");
         return 1;
     }
 
+    std::printf("\nEvery screen that the %zu journeys reached, by the frame thread's worst frame when it came up:\n",
+                journeys.size());
+    for (const auto& [screen, ms] : watch.screens()) std::printf("  %-52s %8.2f ms\n", screen.c_str(), ms);
+    std::printf(
+        "\nwhole table frame %.2f ms, full-screen picture %.2f ms; first frame %.1f ms, bare window %.1f ms;"
+        " resident %.1f MiB at the table, %.1f MiB in the bare window; %zu messages of the table's traffic"
+        " replayed for the catch-up\n",
+        table.frameMs, pictureMs, *firstFrameMs, bare->firstFrameMs, tableMiB, bare->residentMiB, caughtUp);
+    std::printf(
+        "%d scene changes (worst: %s), %d layers opened (worst: %s); the worst of all %d frames: %.2f ms (%s)\n\n",
+        watch.sceneChanges().count, watch.sceneChanges().where.c_str(), watch.openings().count,
+        watch.openings().where.c_str(), watch.anyFrame().count, watch.anyFrame().ms, watch.anyFrame().where.c_str());
+
+    FloorSheet sheet;
     sheet.add("busy table: update and batching a frame", table.updateAndBatchMs, 0.3, "ms");
     sheet.add("busy table: draw calls a frame (most)", table.drawCalls, 40, "");
     sheet.add("busy table: whole frame, in blended full-screen pictures", table.frameMs / pictureMs, 4, "x");
     sheet.add("worst scene change, frame thread", watch.sceneChanges().ms, 50, "ms");
-    sheet.add("worst page or dialog opening, frame thread", watch.pageOpenings().ms, 50, "ms");
-    sheet.add("first frame, in bare windows' first frames", firstFrameMs / bare->firstFrameMs, 2, "x");
+    sheet.add("worst page or dialog opening, frame thread", watch.openings().ms, 50, "ms");
+    sheet.add("first frame, in bare windows' first frames", *firstFrameMs / bare->firstFrameMs, 2, "x");
     sheet.add("resident memory at the table over the bare window's", tableMiB - bare->residentMiB, 60, "MiB");
     sheet.add("catching up 1,000 messages after the background", catchUpMs, 100, "ms");
     const bool held = sheet.print();
-
-    std::printf("\nwhole table frame %.2f ms, full-screen picture %.2f ms; first frame %.1f ms, bare window %.1f ms;"
-                " resident %.1f MiB at the table, %.1f MiB in the bare window\n",
-                table.frameMs, pictureMs, firstFrameMs, bare->firstFrameMs, tableMiB, bare->residentMiB);
-    std::printf("%zu journeys: %d scene changes (worst: %s), %d page or dialog openings (worst: %s); the worst of"
-                " all %d frames took %.2f ms (%s)\n",
-                journeys.size(), watch.sceneChanges().count, watch.sceneChanges().where.c_str(),
-                watch.pageOpenings().count, watch.pageOpenings().where.c_str(), watch.anyFrame().count,
-                watch.anyFrame().ms, watch.anyFrame().where.c_str());
-    std::printf("scenes reached:");
-    for (const std::string& scene : watch.scenes()) std::printf(" %s", scene.c_str());
-    std::printf("\n");
     if (!toured) return 1;
     return smoke || held ? 0 : 1;
 }
