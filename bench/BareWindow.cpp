@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -50,9 +51,7 @@ int main() {
     SDL_GL_SwapWindow(window);
     const std::chrono::duration<double, std::milli> firstFrame = std::chrono::steady_clock::now() - start;
     std::printf("%.3f %ld\n", firstFrame.count(), residentKiB());
-
-    SDL_GL_DeleteContext(context);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
-    return 0;
+    std::fflush(stdout);
+    // Ends at once, as a killed process does, like the game's own probe: tearing down would measure nothing.
+    std::_Exit(0);
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <fstream>
 #include <map>
@@ -171,9 +172,9 @@ void finishFrame() {
 }
 
 /// The game started on a surface of its own, played by script lines and stepped by hand in between.
-class Game {
+class PlayedGame {
 public:
-    Game(const host::Surface& surface, const std::filesystem::path& dataFolder)
+    PlayedGame(const host::Surface& surface, const std::filesystem::path& dataFolder)
         : report_(tmpfile_.get(), [this] { return clock_.seconds(); }),
           runner_([this, &surface, dataFolder] { return makeHost(surface, dataFolder); }, report_, clock_) {}
 
@@ -227,7 +228,7 @@ private:
     script::ScriptRunner runner_;
 };
 
-TableFigures measureTable(Game& game, int frames) {
+TableFigures measureTable(PlayedGame& game, int frames) {
     std::vector<double> updates;
     std::vector<double> wholes;
     TableFigures figures;
@@ -250,7 +251,7 @@ TableFigures measureTable(Game& game, int frames) {
 
 /// The time that the game takes to take in `count` messages that came while it was in the background, from its
 /// return until its queue is empty.
-double measureCatchUp(Game& game, std::size_t count) {
+double measureCatchUp(PlayedGame& game, std::size_t count) {
     game.host().enterBackground();
     game.step();
     const auto start = Clock::now();
@@ -454,12 +455,15 @@ int printFirstFrame(Clock::time_point start) {
     const std::unique_ptr<host::Surface> surface = host::Surface::open(host::SurfaceKind::Headless, kFrameSize, error);
     if (!surface) return 1;
     const host::ScratchFolder data;
-    Game game(*surface, data.path());
+    PlayedGame game(*surface, data.path());
     game.step();
     finishFrame();
     surface->present();
     std::printf("%.3f\n", millisecondsSince(start));
-    return 0;
+    std::fflush(stdout);
+    // The probe ends at once, as a killed process does: the driver's threads are still starting up, and tearing them
+    // down would measure nothing.
+    std::_Exit(0);
 }
 
 /// The median first frame of the game, each in a fresh run of this program.
@@ -498,7 +502,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         const host::ScratchFolder data;
-        Game game(*surface, data.path());
+        PlayedGame game(*surface, data.path());
         if (!game.play(kToTheTable)) return 1;
         table = measureTable(game, rounds.tableFrames);
         tableMiB = residentMiB();
