@@ -461,8 +461,10 @@ int printFirstFrame(Clock::time_point start) {
     surface->present();
     std::printf("%.3f\n", millisecondsSince(start));
     std::fflush(stdout);
-    // The probe ends at once, as a killed process does: the driver's threads are still starting up, and tearing them
-    // down would measure nothing.
+    // The probe ends at once, as a killed process does, leaving only its data folder to clear: the driver's threads
+    // are still starting up, and tearing them down would measure nothing.
+    std::error_code ignored;
+    std::filesystem::remove_all(data.path(), ignored);
     std::_Exit(0);
 }
 
