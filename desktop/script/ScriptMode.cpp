@@ -12,7 +12,7 @@ constexpr double kScriptEpoch = 1767225600;
 }  // namespace
 
 int runScript(const host::HostSetup& setup, std::istream& script, std::string_view name, std::FILE* out,
-              const host::GameFactory& makeGame) {
+              const host::GameFactory& makeGame, const ScriptRunner::FrameWatch& watch) {
     std::string error;
     const std::unique_ptr<host::Surface> surface =
         host::Surface::open(host::SurfaceKind::Headless, setup.frameSize, error);
@@ -27,6 +27,7 @@ int runScript(const host::HostSetup& setup, std::istream& script, std::string_vi
     scriptSetup.audible = false;
     scriptSetup.wallClock = [&clock] { return kScriptEpoch + clock.seconds(); };
     ScriptRunner runner([&] { return std::make_unique<host::Host>(scriptSetup, &report, makeGame); }, report, clock);
+    runner.watchFrames(watch);
 
     std::string text;
     for (int number = 1; std::getline(script, text); ++number) {

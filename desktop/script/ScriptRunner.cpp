@@ -1,5 +1,6 @@
 #include "desktop/script/ScriptRunner.h"
 
+#include <chrono>
 #include <cmath>
 
 #include "core/app/Seams.h"
@@ -131,7 +132,15 @@ ScriptRunner::Failure ScriptRunner::run(const ScriptLine& line) {
 
 void ScriptRunner::stepFrame() {
     clock_.tick();
-    host_->step(static_cast<float>(VirtualClock::kFrame));
+    handIn([&] { host_->step(static_cast<float>(VirtualClock::kFrame)); });
+    if (frameWatch_) frameWatch_(handedInSeconds_);
+    handedInSeconds_ = 0;
+}
+
+void ScriptRunner::handIn(const std::function<void()>& call) {
+    const auto start = std::chrono::steady_clock::now();
+    call();
+    handedInSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 bool ScriptRunner::runUntil(const std::function<bool()>& done) {
@@ -143,7 +152,8 @@ bool ScriptRunner::runUntil(const std::function<bool()>& done) {
 }
 
 void ScriptRunner::touchAt(TouchPhase phase, Point design) {
-    runtime::touch(phase, kScriptFinger, director().worldToPixel(director().getVisibleOrigin() + design));
+    const Point pixel = director().worldToPixel(director().getVisibleOrigin() + design);
+    handIn([&] { runtime::touch(phase, kScriptFinger, pixel); });
 }
 
 ScriptRunner::Failure ScriptRunner::wait(const Arguments& arguments) {
@@ -275,15 +285,15 @@ void ScriptRunner::dragAlong(Point from, Point to, float seconds) {
 }
 
 ScriptRunner::Failure ScriptRunner::type(const Arguments& arguments) {
-    runtime::typeText(arguments[0]);
+    handIn([&] { runtime::typeText(arguments[0]); });
     return {};
 }
 
 ScriptRunner::Failure ScriptRunner::key(const Arguments& arguments) {
     if (arguments[0] == "backspace") {
-        runtime::pressKey(Key::Backspace);
+        handIn([] { runtime::pressKey(Key::Backspace); });
     } else if (arguments[0] == "enter") {
-        runtime::pressKey(Key::Enter);
+        handIn([] { runtime::pressKey(Key::Enter); });
     } else {
         return fmt::format("no key named '{}': backspace or enter", arguments[0]);
     }
@@ -291,25 +301,26 @@ ScriptRunner::Failure ScriptRunner::key(const Arguments& arguments) {
 }
 
 ScriptRunner::Failure ScriptRunner::back(const Arguments&) {
-    host_->pressBack();
+    handIn([&] { host_->pressBack(); });
     drainReleasePool();
     return {};
 }
 
 ScriptRunner::Failure ScriptRunner::background(const Arguments&) {
-    host_->enterBackground();
+    handIn([&] { host_->enterBackground(); });
     return {};
 }
 
 ScriptRunner::Failure ScriptRunner::foreground(const Arguments&) {
-    host_->enterForeground();
+    handIn([&] { host_->enterForeground(); });
     return {};
 }
 
 // Starts a journey at a scene of its own, without playing the way there.
 ScriptRunner::Failure ScriptRunner::open(const Arguments& arguments) {
     if (arguments[0] != "lobby") return fmt::format("no scene is called '{}'", arguments[0]);
-    Ref<Scene> scene = morvo::seams::createLobbyScene();
+    Ref<Scene> scene;
+    handIn([&] { scene = morvo::seams::createLobbyScene(); });
     if (!scene) return "the lobby cannot be set up yet";
     director().replaceScene(scene);
     stepFrame();
@@ -322,8 +333,10 @@ ScriptRunner::Failure ScriptRunner::dialog(const Arguments& arguments) {
     const std::optional<int> type = parseNumber<int>(arguments[0]);
     if (!type || *type < 0 || *type > kLastType) return fmt::format("'{}' is no message box type", arguments[0]);
     const std::string text = arguments.size() > 1 ? arguments[1] : "";
-    engine::post(morvo::ShowLobbyDialog,
-                 morvo::LobbyDialogParam::create(static_cast<morvo::LobbyDialogType>(*type), text.c_str()));
+    handIn([&] {
+        engine::post(morvo::ShowLobbyDialog,
+                     morvo::LobbyDialogParam::create(static_cast<morvo::LobbyDialogType>(*type), text.c_str()));
+    });
     drainReleasePool();
     return {};
 }
@@ -334,7 +347,7 @@ ScriptRunner::Failure ScriptRunner::page(const Arguments& arguments) {
     if (!code) return fmt::format("'{}' is no page code", arguments[0]);
     morvo::LayerPushScene* scene = morvo::LayerPushScene::running();
     if (!scene) return "the running scene has no page stack";
-    scene->pushToLayerByFlag(static_cast<morvo::PushLayer>(*code), false, true);
+    handIn([&] { scene->pushToLayerByFlag(static_cast<morvo::PushLayer>(*code), false, true); });
     drainReleasePool();
     return {};
 }

@@ -32,10 +32,16 @@ public:
 
     using HostFactory = std::function<std::unique_ptr<host::Host>()>;
 
+    /// Hears, after each frame, how many seconds the game held the frame thread for it: the frame itself and the
+    /// touches, keys and trips to the background handed to the game since the frame before.
+    using FrameWatch = std::function<void(double seconds)>;
+
     /// Starts a host from `makeHost`, and another on every `restart`, as when the player starts the game again.
     ScriptRunner(HostFactory makeHost, ScriptReport& report, VirtualClock& clock);
 
     host::Host& host() { return *host_; }
+
+    void watchFrames(FrameWatch watch) { frameWatch_ = std::move(watch); }
 
     Failure run(const ScriptLine& line);
 
@@ -59,6 +65,8 @@ private:
     static const std::vector<Command>& commands();
 
     void stepFrame();
+    /// Hands the game something on the frame thread, counting the time towards the next frame's.
+    void handIn(const std::function<void()>& call);
     /// Runs frames, 60 s at most, until `done` holds; false when it never did.
     bool runUntil(const std::function<bool()>& done);
     void touchAt(engine::TouchPhase phase, engine::Point design);
@@ -112,6 +120,9 @@ private:
     std::unique_ptr<host::Host> host_;
     ScriptReport& report_;
     VirtualClock& clock_;
+    FrameWatch frameWatch_;
+    /// What the game spent on the frame thread since the last frame, outside it.
+    double handedInSeconds_ = 0;
     /// The first of the sent lines that `sent` has not looked at yet.
     std::size_t sentCursor_ = 0;
     /// Likewise for `hear` and the sounds.

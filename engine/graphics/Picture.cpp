@@ -55,11 +55,12 @@ std::optional<Bitmap> decodePicture(std::span<const std::uint8_t> bytes, std::st
 
     Bitmap bitmap{surface->w, surface->h, {}};
     const std::size_t rowBytes = static_cast<std::size_t>(bitmap.width) * kBytesPerPixel;
-    bitmap.pixels.resize(rowBytes * bitmap.height);
+    // Appended row by row rather than zeroed first: a scene's sheets are megabytes, decoded while it comes up.
+    bitmap.pixels.reserve(rowBytes * bitmap.height);
     const auto* source = static_cast<const std::uint8_t*>(surface->pixels);
     for (int row = 0; row < bitmap.height; ++row) {
-        std::copy_n(source + static_cast<std::size_t>(row) * surface->pitch, rowBytes,
-                    bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(row * rowBytes));
+        const std::uint8_t* from = source + static_cast<std::size_t>(row) * surface->pitch;
+        bitmap.pixels.insert(bitmap.pixels.end(), from, from + rowBytes);
     }
     premultiplyAlpha(bitmap);
     return bitmap;

@@ -1,5 +1,7 @@
 #include "engine/nodes/ClippingNode.h"
 
+#include <algorithm>
+
 namespace engine {
 
 Ref<ClippingNode> ClippingNode::create(Size size) {
@@ -26,6 +28,8 @@ void ClippingNode::onExit() {
 }
 
 void ClippingNode::drawBranch(Renderer& renderer, const DrawState& state) {
+    // A clip around nothing that shows would cost the device its stencil passes for nothing.
+    if (std::ranges::none_of(getChildren(), &Node::isVisible)) return;
     renderer.beginClip(options_);
     // The shape's colour never shows; only where it covers counts.
     const DrawState shapeState{state.transform, kWhite, kOpaque};

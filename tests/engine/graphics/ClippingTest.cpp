@@ -36,6 +36,19 @@ TEST_F(ClippingTest, ClipsNestAndEachEndsWhereItsNodeDoes) {
     EXPECT_EQ(litAlongRow(), ".##..#####.......##.");
 }
 
+TEST_F(ClippingTest, AClipWhoseChildrenAreAllHiddenCostsNoDrawCall) {
+    ClippingNode* clip = scene().addChild(ClippingNode::create({100, 100}));
+    Sprite* hidden = clip->addChild(solid({100, 100}));
+    hidden->setVisible(false);
+    scene().addChild(solid({20, 100}), Point{150, 0});
+    EXPECT_EQ(litAlongRow(), "...............##...");
+    EXPECT_EQ(lastFrameStatistics().drawCalls, 1);
+
+    hidden->setVisible(true);
+    EXPECT_EQ(litAlongRow(), "##########.....##...");
+    EXPECT_GT(lastFrameStatistics().drawCalls, 1);
+}
+
 TEST_F(ClippingTest, AnInvertedClipShowsWhatLiesOutsideItsShapeButInsideTheOuterOne) {
     ClippingNode* outer = scene().addChild(ClippingNode::create({150, 100}), Point{0, 0});
     ClippingNode* inverted = outer->addChild(ClippingNode::create({50, 100}), Point{50, 0});
