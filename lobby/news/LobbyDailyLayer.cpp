@@ -4,6 +4,7 @@
 #include "core/data/DataModal.h"
 #include "core/data/lobby/LobbyInfo.h"
 #include "core/data/session/ProfileData.h"
+#include "core/data/shop/ShopParam.h"
 #include "core/toolbox/Screen.h"
 #include "core/toolbox/text/JsonValues.h"
 #include "core/toolbox/text/MoneyText.h"
@@ -12,6 +13,7 @@
 #include "core/toolbox/text/TextCoding.h"
 #include "core/widgets/Buttons.h"
 #include "core/widgets/TmMultipleColorLabel.h"
+#include "lobby/shop/ShopNode.h"
 
 namespace morvo {
 namespace {
@@ -167,11 +169,14 @@ void LobbyDailyLayer::showChosenPrize(const Json::Value& award, Node& result, Po
         return;
     case kItem: {
         const Point cardAt = at - Point{0, kItemCardDrop};
-        Ref<Node> card = Node::create();
-        card->setCascadeOpacity(true);
-        // PENDING(ShopNode): the shop item card of a ShopParam of shop type 5 with this name and serial
-        card->addChild(boldLabel(getURLDecodedString(getStringValueByJsonValue(jsonMember(patch, "name"))), kTipsSize),
-                       kItemNameAt);
+        Ref<ShopParam> item = ShopParam::create();
+        item->setType(ShopType::PictureOnly);
+        const std::string name = getURLDecodedString(getStringValueByJsonValue(jsonMember(patch, "name")));
+        item->setName(name);
+        item->setSerial(getStringValueByJsonValue(jsonMember(patch, "serial")));
+        Ref<ShopNode> card = ShopNode::create(item);
+        if (!card) return;
+        card->addChild(boldLabel(name, kTipsSize), kItemNameAt);
         result.addChild(card, cardAt);
         addGlow(result, cardAt);
         addTips({{"Tips:抽到", kWhite},

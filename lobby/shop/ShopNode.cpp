@@ -145,8 +145,7 @@ bool ShopNode::init(Ref<ShopParam> item) {
     item_ = std::move(item);
     setCascadeOpacity(true);
     const ShopType type = item_->getType();
-    constexpr ShopType kPictureOnly{5};
-    if (type != kPictureOnly) {
+    if (type != ShopType::PictureOnly) {
         // On sale, the card tells the price; in the backpack, the time left.
         const bool forSale = type == ShopType::Store || type == ShopType::Extend;
         const ShopExpiry left = forSale ? ShopExpiry{} : shopExpiryText(item_->getExpire());

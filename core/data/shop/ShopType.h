@@ -11,6 +11,8 @@ enum class ShopType : int {
     Items = 2,   // backpack: ordinary items
     Medals = 3,  // backpack: medals
     Others = 4,  // backpack: other belongings
+    /// An item shown alone, as a prize is: its card has the picture only, and no list holds it.
+    PictureOnly = 5,
 };
 
 /// How many lists there are: one more than the kinds, a list that nothing fills.

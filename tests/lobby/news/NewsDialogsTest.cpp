@@ -4,6 +4,7 @@
 #include "core/data/lobby/InviteData.h"
 #include "core/data/lobby/LobbyInfo.h"
 #include "core/data/session/SettingData.h"
+#include "core/data/shop/ShopParam.h"
 #include "core/toolbox/NativeViewPause.h"
 #include "core/toolbox/text/CommandLine.h"
 #include "lobby/LobbyScene.h"
@@ -17,6 +18,7 @@
 #include "lobby/pages/LobbyTableSelectParam.h"
 #include "lobby/pages/LobbyWebViewLayer.h"
 #include "lobby/pages/RoomLayer.h"
+#include "lobby/shop/ShopNode.h"
 #include "tests/lobby/news/NewsFixture.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/GraphicsTest.h"
@@ -359,6 +361,25 @@ TEST_F(DailyAwardTest, OneOtherPrizeLeavesTheThirdBoxEmptyAndABirthdayBringsTheB
     wait(0.6f);
     EXPECT_THAT(prizeBoxes(*daily), ElementsAre(0, 1));
     EXPECT_THAT(shownTexts(*daily), testing::IsSupersetOf({"300", "經驗值"}));
+}
+
+TEST_F(DailyAwardTest, AnItemPrizeShowsItsShopCardWithItsName) {
+    LobbyDailyLayer* daily = openDaily();
+    daily->prizeMenuClick(1);
+    answer(R"({"code":1,"award_info":{"type":2,"patch":{"name":"%E7%8E%AB%E7%91%B0","serial":"rose"}},
+               "award_info_other":[{"type":1}]})");
+    wait(0.6f);
+    std::vector<ShopNode*> cards;
+    const std::function<void(Node&)> collect = [&](Node& node) {
+        if (auto* card = dynamic_cast<ShopNode*>(&node)) cards.push_back(card);
+        for (const Ref<Node>& child : node.getChildren()) collect(*child);
+    };
+    collect(*daily);
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(cards[0]->getItem()->getType(), ShopType::PictureOnly);
+    EXPECT_EQ(cards[0]->getItem()->getSerial(), "rose");
+    EXPECT_THAT(shownTexts(*cards[0]), ElementsAre("玫瑰")) << "the name alone, under the picture";
+    EXPECT_THAT(shownTexts(*daily), testing::IsSupersetOf({"Tips:抽到", "互動道具"}));
 }
 
 TEST_F(DailyAwardTest, APrizeNodeShowsTheAmountOrInventsOne) {
