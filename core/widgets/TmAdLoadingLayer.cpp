@@ -221,6 +221,16 @@ void TmAdLoadingLayer::show() {
     }
 }
 
+void TmAdLoadingLayer::onEnter() {
+    Layer::onEnter();
+    ++CodeUtility::loadingOverlaysUp;
+}
+
+void TmAdLoadingLayer::onExit() {
+    --CodeUtility::loadingOverlaysUp;
+    Layer::onExit();
+}
+
 void TmAdLoadingLayer::wakeEngine() {
     // Under a native view the engine rests, and with it the time-out and the fade that end the overlay, which takes
     // every touch and the back key meanwhile: the player could never get past it.

@@ -53,6 +53,8 @@ public:
     NineSlice* getProgressBar() const { return progressBar_; }
     bool isDismissing() const { return isRunningAction(kFadeOutTag); }
 
+    void onEnter() override;
+    void onExit() override;
     bool onTouchBegan(const Touch&) override { return true; }
     /// The overlay holds the back key so that nothing under it hears it, and does nothing with it.
     void keyBackClicked() override {}

@@ -1,6 +1,7 @@
 #include "desktop/abuse/Monkey.h"
 
 #include <array>
+#include <set>
 
 #include "desktop/script/ScreenQuery.h"
 #include "engine/scene/Director.h"
@@ -9,8 +10,6 @@ using namespace engine;
 
 namespace desktop::abuse {
 namespace {
-
-constexpr int kFramesPerSecond = 60;
 
 /// How often each move comes, out of the sum. Most presses land on buttons, so that the run gets somewhere.
 constexpr std::array kMoveWeights{
@@ -34,7 +33,6 @@ constexpr std::array<std::string_view, 12> kTypedTexts{
 constexpr std::string_view kTypedLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_@.";
 constexpr int kLongestTyped = 40;
 
-/// How long the finger may wait before the next move, and how long a trip to the background lasts.
 /// Balances around the thresholds that the game's doors ask for, and the extremes.
 constexpr std::array<std::int64_t, 9> kCoins{0,       500,       9'999,         10'001,           30'000,
                                              250'000, 5'000'000, 2'000'000'000, 9'000'000'000'000};
@@ -46,6 +44,7 @@ Value pick(const std::array<Value, count>& values, std::mt19937_64& chance) {
     return values[std::uniform_int_distribution<std::size_t>(0, count - 1)(chance)];
 }
 
+/// How long the finger may wait before the next move, and how long a trip to the background lasts.
 constexpr double kLongestPause = 2.5;
 constexpr double kLongestWait = 8;
 constexpr double kLongestAway = 40;
@@ -53,11 +52,11 @@ constexpr double kLongestDrag = 0.8;
 
 /// While checking for a way out: the back key's tries, the buttons tried, and the wait after each.
 constexpr int kBackTries = 3;
-constexpr int kButtonTries = 16;
+constexpr int kButtonTries = 40;
 constexpr double kLeaveSeconds = 3;
 
 int framesIn(double seconds) {
-    return static_cast<int>(seconds * kFramesPerSecond);
+    return static_cast<int>(seconds / script::VirtualClock::kFrame);
 }
 
 Point designPoint(Point world) {
@@ -172,6 +171,8 @@ void Monkey::visitBackground() {
     run_.command("background");
     run_.stepFrames(framesIn(away));
     run_.command("foreground");
+    // The game rests in the background, and its overlay's time-out with it.
+    if (loadingSince_) *loadingSince_ += away;
 }
 
 void Monkey::loseConnection() {
@@ -240,11 +241,19 @@ bool Monkey::canLeave(const std::string& place) {
         run_.command("back");
         if (leftWithin(place, kLeaveSeconds)) return true;
     }
-    // From the topmost button down, as a player tries the obvious first.
+    // The buttons at random, each once until all were tried, since a way out may take a few presses in a row.
+    std::set<std::pair<int, int>> tried;
     for (int attempt = 0; attempt < kButtonTries; ++attempt) {
-        const std::vector<Point> buttons = script::pressableCentres();
-        if (attempt >= static_cast<int>(buttons.size())) break;
-        run_.runner().tapPoint(designPoint(buttons[buttons.size() - 1 - static_cast<std::size_t>(attempt)]));
+        std::vector<Point> untried = script::pressableCentres();
+        std::erase_if(untried, [&](Point button) { return tried.contains(spotOf(button)); });
+        if (untried.empty()) {
+            if (tried.empty()) return false;
+            tried.clear();
+            continue;
+        }
+        const Point button = untried[static_cast<std::size_t>(between(0, static_cast<int>(untried.size()) - 1))];
+        tried.insert(spotOf(button));
+        run_.runner().tapPoint(designPoint(button));
         if (leftWithin(place, kLeaveSeconds)) return true;
     }
     return false;

@@ -66,7 +66,7 @@ private:
 
     /// Called after each event: a finding when the player is stuck.
     std::optional<MonkeyFinding> check();
-    /// Whether the back key or one of the place's buttons leads elsewhere; tries them in turn.
+    /// Whether the back key or the place's buttons lead elsewhere; tries the key, then the buttons at random.
     bool canLeave(const std::string& place);
     bool leftWithin(const std::string& place, double seconds);
 

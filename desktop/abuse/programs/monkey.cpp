@@ -25,6 +25,8 @@ struct MonkeyOptions {
     std::string size = "1280x720";
     abuse::MonkeyLimits limits;
     bool trace = false;
+    /// A picture of the screen where a run got stuck, named after its seed: FOLDER/stuck-SEED.png.
+    std::string shots;
 };
 
 /// The places that every run together reached, and the events spent in each.
@@ -57,6 +59,7 @@ bool playSeed(std::uint64_t seed, const MonkeyOptions& options, engine::Size siz
     std::printf("seed %llu: %ld events, %.0f s of game time, %zu places, %d restarts\n",
                 static_cast<unsigned long long>(seed), monkey.events(), run->seconds(), monkey.places().size(),
                 monkey.restarts());
+    if (finding && !options.shots.empty()) run->command(fmt::format("shot {}/stuck-{}.png", options.shots, seed));
     if (finding) {
         std::printf("STUCK at seed %llu, event %ld: %s\n", static_cast<unsigned long long>(seed), finding->event,
                     finding->what.c_str());
@@ -86,6 +89,11 @@ int main(int argc, char** argv) {
     app.add_option("--stuck-seconds", options.limits.stuckSeconds,
                    "Game seconds in one place before the monkey checks that there is a way out")
         ->capture_default_str();
+    app.add_option("--loading-seconds", options.limits.loadingSeconds,
+                   "Game seconds that the loading overlay may stay up before the player counts as stuck")
+        ->capture_default_str();
+    app.add_option("--shots", options.shots, "A folder for a picture of each place where a run got stuck")
+        ->type_name("DIR");
     app.add_flag("--trace", options.trace, "Prints every event and the place after it");
     CLI11_PARSE(app, argc, argv);
 

@@ -178,6 +178,13 @@ TEST_F(TmAdLoadingLayerTest, AnOverlayOverAnEngineRestingUnderANativeViewWakesIt
     wait(TmAdLoadingLayer::kFadeSeconds + 2 * support::kFrame);
     EXPECT_FALSE(answered->getParent()) << "the fade ended it";
 
+    // The page asks for its rest again while an answered overlay fades.
+    Ref<TmAdLoadingLayer> fading = overlayOverRestingEngine();
+    fading->dismiss();
+    CodeUtility::addPauseActionByNode(stack);
+    wait(TmAdLoadingLayer::kFadeSeconds + 2 * support::kFrame);
+    EXPECT_FALSE(fading->getParent()) << "the fade ended it all the same";
+
     Ref<TmAdLoadingLayer> unanswered = overlayOverRestingEngine();
     unanswered->setNeedTimeOut(true);
     wait(TmAdLoadingLayer::kDefaultTimeout + 0.5f);
