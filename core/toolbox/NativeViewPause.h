@@ -10,6 +10,10 @@ namespace morvo::CodeUtility {
 /// The engine is held paused because a native view covers it.
 inline bool bHavePauseByWebView = false;
 
+/// The loading overlays on the screen. The player waits them out, and their time-outs and fades need the engine, so
+/// while any is up a native view leaves the engine running.
+inline int loadingOverlaysUp = 0;
+
 /// Pauses the director a moment from now, by an action on the node; nothing for a null node.
 void addPauseActionByNode(Node* node);
 

@@ -1,5 +1,7 @@
 #include "core/toolbox/TmPauseDirectorAction.h"
 
+#include "core/toolbox/NativeViewPause.h"
+
 namespace morvo {
 
 Ref<TmPauseDirectorAction> TmPauseDirectorAction::create(float duration) {
@@ -11,7 +13,7 @@ TmPauseDirectorAction::TmPauseDirectorAction(float duration) : Action(duration) 
 }
 
 void TmPauseDirectorAction::update(float progress) {
-    if (progress >= 1 && pauseOnEnd_) director().pause();
+    if (progress >= 1 && pauseOnEnd_ && CodeUtility::loadingOverlaysUp == 0) director().pause();
 }
 
 }  // namespace morvo

@@ -53,6 +53,8 @@ public:
     NineSlice* getProgressBar() const { return progressBar_; }
     bool isDismissing() const { return isRunningAction(kFadeOutTag); }
 
+    void onEnter() override;
+    void onExit() override;
     bool onTouchBegan(const Touch&) override { return true; }
     /// The overlay holds the back key so that nothing under it hears it, and does nothing with it.
     void keyBackClicked() override {}
@@ -67,6 +69,8 @@ private:
     void updateBar(float seconds);
     /// A `show` or `setString` during the fade-out keeps the overlay.
     void keepShowing();
+    /// Lets the engine run again if it rests under a native view, so that the overlay can time out and fade.
+    void wakeEngine();
 
     Ref<Label> loadingLabel_;
     bool needTimeOut_ = false;

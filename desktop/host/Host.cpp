@@ -16,6 +16,9 @@ namespace {
 constexpr std::string_view kEnteredBackground = "NotifyGameEnterBackground";
 constexpr std::string_view kEnteringForeground = "NotifyGameEnterForeground";
 
+/// What the host's connection reports when the line drops.
+constexpr std::string_view kConnectionLost = "disconnect";
+
 /// The web utility that the game server's machine answers: free account names.
 constexpr std::string_view kAccountNamePath = "/big/util/new_userid.php";
 
@@ -122,6 +125,11 @@ void Host::enterBackground() {
 void Host::enterForeground() {
     engine::runtime::enterForeground();
     engine::postNamed(kEnteringForeground);
+}
+
+void Host::loseConnection() {
+    if (server_) server_->disconnect();
+    if (core_) core_->receiveConnectionResult(kConnectionLost);
 }
 
 void Host::commandSent(std::string_view line) {

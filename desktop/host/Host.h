@@ -48,6 +48,9 @@ public:
     void pressBack();
     void enterBackground();
     void enterForeground();
+    /// The line to the server drops, as when the phone loses its network: the server forgets the session's line and
+    /// the game hears that it is gone.
+    void loseConnection();
     /// False when there is no server or nobody is logged in.
     bool setPlayerCoins(std::int64_t coins) { return server_ && server_->setCoins(coins); }
     bool setPlayerPoints(std::int64_t points) { return server_ && server_->setPoints(points); }

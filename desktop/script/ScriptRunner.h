@@ -51,6 +51,13 @@ public:
     /// Every command's usage, a line each.
     static std::string summary();
 
+    /// Runs one frame of virtual time.
+    void stepFrame();
+    /// Presses and lifts a finger at a design point, a frame each.
+    void tapPoint(engine::Point at);
+    /// Moves the finger from one design point to another in that many seconds, a frame at least.
+    void dragAlong(engine::Point from, engine::Point to, float seconds);
+
 private:
     using Arguments = std::vector<std::string>;
     using Handler = Failure (ScriptRunner::*)(const Arguments&);
@@ -64,7 +71,6 @@ private:
     static const Command* find(std::string_view name);
     static const std::vector<Command>& commands();
 
-    void stepFrame();
     /// Hands the game something on the frame thread, counting the time towards the next frame's.
     void handIn(const std::function<void()>& call);
     /// Runs frames, 60 s at most, until `done` holds; false when it never did.
@@ -79,17 +85,15 @@ private:
     Failure tap(const Arguments& arguments);
     /// Taps a design point, or a point beside the centre of the topmost item that reads or shows a text.
     Failure tapAt(const Arguments& arguments);
-    void tapPoint(engine::Point at);
     Failure drag(const Arguments& arguments);
     /// Drags from the centre of the topmost item that reads or shows the text, by an offset.
     Failure dragFrom(const Arguments& arguments);
-    /// Moves the finger from one design point to another in that many seconds, a frame at least.
-    void dragAlong(engine::Point from, engine::Point to, float seconds);
     Failure type(const Arguments& arguments);
     Failure key(const Arguments& arguments);
     Failure back(const Arguments& arguments);
     Failure background(const Arguments& arguments);
     Failure foreground(const Arguments& arguments);
+    Failure disconnect(const Arguments& arguments);
     Failure open(const Arguments& arguments);
     Failure dialog(const Arguments& arguments);
     Failure page(const Arguments& arguments);
