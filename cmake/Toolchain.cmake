@@ -22,6 +22,8 @@ if(MORVO_SANITIZE)
     set(MORVO_SANITIZER_FLAGS -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(${MORVO_SANITIZER_FLAGS} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
     add_link_options(${MORVO_SANITIZER_FLAGS})
+    add_library(morvo_sanitizer_defaults OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerDefaults.cpp)
+    link_libraries(morvo_sanitizer_defaults)
 endif()
 
 find_program(CCACHE ccache)

@@ -194,13 +194,3 @@ void blurSurface(cairo_surface_t* surface, int radius) {
 }
 
 }  // namespace package
-
-// Fontconfig keeps its configuration for the life of the process, and Pango starts it on a thread of its own, so it
-// cannot be torn down safely at exit. The leak check is told to pass over it; everything else is still checked.
-extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
-
-extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_options() {
-    return "print_suppressions=0";
-}

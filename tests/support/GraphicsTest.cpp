@@ -9,22 +9,6 @@
 
 using namespace engine;
 
-#if defined(__SANITIZE_ADDRESS__)
-// The software graphics driver keeps some memory of compiled programs where the leak checker cannot see it, and the
-// checker would blame it on every test that draws with more than one program. The engine deletes each program and
-// texture that it makes, and the tests check that no engine object outlives them, so the rule hides nothing of ours.
-extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_suppressions() {
-    return "leak:swrast_dri.so\n";
-}
-
-// The sanitizer's record of thread-local blocks misreads some of those that the driver's and the fonts' libraries make
-// at run time, and the leak check then crashes at exit in a program that has drawn; without the record it reads the
-// threads' memory as the system lays it out.
-extern "C" __attribute__((visibility("default"), used)) const char* __asan_default_options() {
-    return "intercept_tls_get_addr=0";
-}
-#endif
-
 namespace support {
 namespace {
 
