@@ -3,6 +3,7 @@
 // every trip, and ends with 1 when it found anything.
 
 #include <charconv>
+#include <cstdio>
 #include <iostream>
 
 #include "desktop/abuse/Soak.h"
@@ -44,6 +45,8 @@ int main(int argc, char** argv) {
         std::cerr << "morvo-soak: " << error << '\n';
         return 1;
     }
+    // A long round is watched as it goes.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     abuse::Soak soak(*run, setup.seed, stdout);
     return soak.play(counts) == 0 ? 0 : 1;
 }
