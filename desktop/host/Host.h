@@ -55,6 +55,8 @@ public:
     bool setPlayerCoins(std::int64_t coins) { return server_ && server_->setCoins(coins); }
     bool setPlayerPoints(std::int64_t points) { return server_ && server_->setPoints(points); }
     bool setPlayerLevel(int level) { return server_ && server_->setLevel(level); }
+    /// The server's books on the logged-in player; empty without a server or a login.
+    std::optional<server::Ledger> serverLedger() const { return server_ ? server_->ledger() : std::nullopt; }
 
     void commandSent(std::string_view line) override;
     void hostCalled(std::string_view method, std::span<const HostArgument> arguments) override;

@@ -31,6 +31,7 @@ public:
     bool setPoints(std::int64_t points) override { return server_.setPoints(points); }
     void purchase(std::int64_t coins) override { server_.purchase(coins); }
     bool setLevel(int level) override { return server_.setLevel(level); }
+    std::optional<server::Ledger> ledger() const override { return server_.ledger(); }
     std::string suggestAccountNames() override { return server_.suggestAccountNames(); }
     std::vector<server::TextMessage> takeTextMessages() override { return server_.takeTextMessages(); }
 

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "desktop/server/Ledger.h"
 #include "desktop/server/Message.h"
 #include "desktop/server/ServerSettings.h"
 
@@ -52,6 +54,8 @@ public:
     virtual void purchase(std::int64_t coins) = 0;
     /// For scripts: the logged-in player's level; false when nobody is logged in.
     virtual bool setLevel(int level) = 0;
+    /// For checks: the server's books on the logged-in player; empty when nobody is logged in.
+    virtual std::optional<server::Ledger> ledger() const = 0;
 };
 
 /// The offline server of this machine; null, with a log line, in a build that lacks it.

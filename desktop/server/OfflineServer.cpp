@@ -191,4 +191,23 @@ bool OfflineServer::setLevel(int level) {
     return true;
 }
 
+std::optional<Ledger> OfflineServer::ledger() const {
+    const ServerState& state = parts_->state;
+    const Player* player = state.player();
+    if (!player) return std::nullopt;
+    Ledger ledger{.coins = player->coins,
+                  .hands = player->rounds,
+                  .handRunning = parts_->table.hand() != nullptr,
+                  .stacks = {},
+                  .allSent = state.outbox.empty()};
+    if (!parts_->table.inContest()) {
+        for (int seat = 0; seat < kTableSeats; ++seat) {
+            if (const SeatOccupant* occupant = parts_->table.occupant(seat)) {
+                ledger.stacks.push_back({seat, occupant->userId, occupant->chips});
+            }
+        }
+    }
+    return ledger;
+}
+
 }  // namespace desktop::server

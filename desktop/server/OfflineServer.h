@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "desktop/server/Ledger.h"
 #include "desktop/server/Message.h"
 #include "desktop/server/ServerSettings.h"
 
@@ -61,6 +63,8 @@ public:
     /// For scripts: the logged-in player reaches this level, and the game hears it as after a hand that raised it.
     /// False when nobody is logged in or the level is below 1.
     bool setLevel(int level);
+    /// The logged-in player's coins and his table's stacks; empty when nobody is logged in.
+    std::optional<Ledger> ledger() const;
 
 private:
     struct Parts;

@@ -734,7 +734,10 @@ void PokerTableService::handOver() {
         if (settleContest()) schedule(Step::StartHand, kNextHandSeconds);
         return;
     }
-    // Once the pots are shown, a player who has no chips left is asked for more, in time for the next hand.
+    // Once the pots are shown the stacks are final; the game has only heard the winners' and would show a bet
+    // that nobody called, and that went back, as lost until the next hand.
+    send(SocketKey::TableSeatChips, compactJson(seatChips(shownSeats())));
+    // A player who has no chips left is asked for more, in time for the next hand.
     const std::optional<int> own = ownSeat();
     if (own) {
         const SeatOccupant& occupant = *table_->seats[static_cast<std::size_t>(*own)];

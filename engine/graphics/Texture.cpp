@@ -23,9 +23,12 @@ Texture::Texture(Source source, std::string_view name, Bitmap pixels, float pixe
       width_(pixels.width),
       height_(pixels.height),
       pixelsPerPoint_(pixelsPerPoint > 0 ? pixelsPerPoint : 1),
-      pixels_(std::move(pixels)) {}
+      pixels_(std::move(pixels)) {
+    ++liveCount_;
+}
 
 Texture::~Texture() {
+    --liveCount_;
     if (deviceName_ && generation_ == gl::generation()) glDeleteTextures(1, &deviceName_);
 }
 

@@ -29,6 +29,9 @@ public:
     int getPixelHeight() const { return height_; }
     float getPixelsPerPoint() const { return pixelsPerPoint_; }
 
+    /// How many textures are alive, cached or not.
+    static int getLiveCount() { return liveCount_; }
+
     /// The file or key that it was loaded under.
     const std::string& getName() const { return name_; }
 
@@ -69,6 +72,8 @@ private:
     std::vector<std::uint8_t> encoded_;
     mutable unsigned deviceName_ = 0;
     mutable std::uint64_t generation_ = 0;
+
+    static inline int liveCount_ = 0;
 };
 
 /// Shares textures by name. PNG and JPEG are told by their content.

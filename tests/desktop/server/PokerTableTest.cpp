@@ -513,6 +513,35 @@ TEST_F(TableTest, StandingUpAndChangingTablesMoveThePlayersSeatAndChips) {
     EXPECT_EQ(coins(), expected);
 }
 
+TEST_F(TableTest, EveryHandEndsWithTheFinalStacksAlsoOfThoseWhoseUncalledBetWentBack) {
+    sitDown();
+    // He goes all in on every turn: what nobody calls of it goes back to his stack, which the payout does not tell.
+    bool paidOut = false;
+    int told = 0;
+    play(3000, [&](const Message& message) {
+        const int key = keyOf(message);
+        const std::optional<int> own = table.ownSeat();
+        if (key == 87) say("ClientReady 11");
+        if (key == 91 && own && tokensOf(message.value)[0] == std::to_string(*own)) say("allin");
+        if (key == 108) say("bring_in 2000");
+        if (key == 106 || key == 107) paidOut = true;
+        if (key == 89) {
+            EXPECT_FALSE(paidOut) << "a hand began before the last one's stacks were told";
+        }
+        if (key == 88 && paidOut) {
+            paidOut = false;
+            ++told;
+            const Json::Value chips = parsedJson(message.value);
+            for (int seat = 0; seat < 9; ++seat) {
+                const SeatOccupant* occupant = table.occupant(seat);
+                EXPECT_EQ(chips[seat].asInt64(), occupant ? occupant->chips : 0) << "seat " << seat;
+            }
+        }
+        return told < 20;
+    });
+    EXPECT_EQ(told, 20);
+}
+
 TEST_F(TableTest, ChipsAreConservedAfterEveryMessageOfManySeededHands) {
     sitDown();
     ServerRandom choices(kSeed);
