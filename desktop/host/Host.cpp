@@ -91,6 +91,7 @@ void Host::deliverServerMessages(double seconds) {
     if (!server_) return;
     server_->advance(seconds);
     for (const server::Message& message : server_->takeMessages()) {
+        if (watcher_) watcher_(message);
         if (core_) core_->receiveMessage(message.key, message.value);
     }
     for (const server::TextMessage& message : server_->takeTextMessages()) services_.showTextMessage(message);

@@ -53,6 +53,10 @@ public:
     bool setPlayerPoints(std::int64_t points) { return server_ && server_->setPoints(points); }
     bool setPlayerLevel(int level) { return server_ && server_->setLevel(level); }
 
+    /// Sees each server message just before the game takes it; an empty watcher sees none.
+    using MessageWatcher = std::function<void(const server::Message&)>;
+    void watchMessages(MessageWatcher watcher) { watcher_ = std::move(watcher); }
+
     void commandSent(std::string_view line) override;
     void hostCalled(std::string_view method, std::span<const HostArgument> arguments) override;
 
@@ -66,6 +70,7 @@ private:
     HostServices services_;
     std::unique_ptr<ServerLink> server_;
     GameCore* core_ = nullptr;
+    MessageWatcher watcher_;
 };
 
 }  // namespace desktop::host

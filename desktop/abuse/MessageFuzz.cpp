@@ -1,0 +1,209 @@
+#include "desktop/abuse/MessageFuzz.h"
+
+#include <atomic>
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "desktop/abuse/FolderWatch.h"
+#include "desktop/abuse/MessageMutator.h"
+#include "desktop/host/Folders.h"
+#include "engine/base/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace desktop::abuse {
+namespace {
+
+/// A message that takes longer than this, with the frames after it, is a hang.
+constexpr std::chrono::seconds kHangLimit{60};
+/// The distinct values kept of each key.
+constexpr std::size_t kValuesPerKey = 48;
+/// At most this many spoilt messages come between two frames.
+constexpr std::size_t kLongestBurst = 8;
+/// The game settles this long after each scene's messages.
+constexpr double kSettleSeconds = 2;
+
+using Corpus = std::map<server::SocketKey, std::vector<std::string>>;
+
+/// Aborts the process, saying what it was doing, when the fuzzer stops making progress.
+class HangWatch {
+public:
+    HangWatch() : thread_([this] { watch(); }) {}
+    ~HangWatch() {
+        done_ = true;
+        thread_.join();
+    }
+
+    void progress(const std::string& doing) {
+        {
+            const std::lock_guard lock(mutex_);
+            doing_ = doing;
+        }
+        ++beats_;
+    }
+
+private:
+    void watch() {
+        std::uint64_t seen = beats_;
+        auto since = std::chrono::steady_clock::now();
+        while (!done_) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            const auto now = std::chrono::steady_clock::now();
+            if (beats_ != seen) {
+                seen = beats_;
+                since = now;
+            } else if (now - since > kHangLimit) {
+                const std::lock_guard lock(mutex_);
+                std::fprintf(stderr, "morvo-fuzz: hang: no progress for %lld s while %s\n",
+                             static_cast<long long>(kHangLimit.count()), doing_.c_str());
+                std::abort();
+            }
+        }
+    }
+
+    std::atomic<bool> done_ = false;
+    std::atomic<std::uint64_t> beats_ = 0;
+    std::mutex mutex_;
+    std::string doing_ = "starting";
+    std::thread thread_;
+};
+
+Corpus record(const FuzzPlan& plan, int& failures) {
+    Corpus corpus;
+    std::set<std::pair<server::SocketKey, std::string>> seen;
+    const auto keep = [&](const server::Message& message) {
+        std::vector<std::string>& values = corpus[message.key];
+        if (values.size() < kValuesPerKey && seen.emplace(message.key, message.value).second)
+            values.push_back(message.value);
+    };
+    for (std::size_t index = 0; index < plan.routes.size(); ++index) {
+        const Route& route = plan.routes[index];
+        AbuseRun run(plan.workFolder / fmt::format("record-{}", index), route.seed.value_or(plan.seed), keep);
+        const script::ScriptRunner::Failure failure = run.play(route, route.lines.size());
+        if (!failure.empty()) {
+            std::fprintf(stderr, "morvo-fuzz: recording: %s\n", failure.c_str());
+            ++failures;
+        }
+    }
+    return corpus;
+}
+
+std::string printable(std::string_view value) {
+    constexpr std::size_t kShown = 80;
+    std::string shown;
+    for (const char c : value.substr(0, kShown)) {
+        const auto byte = static_cast<unsigned char>(c);
+        shown += byte >= 0x20 && byte < 0x7f ? std::string(1, c) : fmt::format("\\x{:02x}", byte);
+    }
+    if (value.size() > kShown) shown += fmt::format("... ({} bytes)", value.size());
+    return shown;
+}
+
+class Fuzzer {
+public:
+    Fuzzer(const FuzzPlan& plan, Corpus corpus) : plan_(plan), corpus_(std::move(corpus)), mutator_(plan.seed) {
+        for (const auto& [key, values] : corpus_) keys_.push_back(key);
+    }
+
+    std::size_t keyCount() const { return keys_.size(); }
+    std::int64_t sent() const { return sent_; }
+    const std::array<std::int64_t, static_cast<std::size_t>(Mutation::Count)>& counts() const { return counts_; }
+
+    /// Leads the game part of the way along a route, then spoils messages there.
+    void visit(const Route& route, std::int64_t messages, HangWatch& watch) {
+        const std::size_t stop = 1 + mutator_.below(route.lines.size());
+        ++visits_;
+        AbuseRun run(plan_.workFolder / fmt::format("scene-{}", visits_), route.seed.value_or(plan_.seed));
+        watch.progress(fmt::format("leading the game along {} to its command {}", route.name, stop));
+        // A route that fails on the way still leaves the game in some scene, which is as good a place as any.
+        (void)run.play(route, stop);
+        for (std::int64_t fed = 0; fed < messages && run.host().core();) {
+            const std::size_t burst = 1 + mutator_.below(kLongestBurst);
+            for (std::size_t one = 0; one < burst && fed < messages; ++one, ++fed) feed(run, watch, route);
+            run.stepFrame();
+        }
+        watch.progress(fmt::format("letting {} settle", route.name));
+        run.stepSeconds(kSettleSeconds);
+    }
+
+private:
+    void feed(AbuseRun& run, HangWatch& watch, const Route& route) {
+        // Round the keys, so that every scene has every key.
+        const server::SocketKey key = keys_[static_cast<std::size_t>(sent_) % keys_.size()];
+        const std::vector<std::string>& values = corpus_.at(key);
+        const Mutation how = mutator_.pick();
+        const server::Message message = mutator_.mutate({key, values[mutator_.below(values.size())]}, how, keys_);
+        ++counts_[static_cast<std::size_t>(how)];
+        ++sent_;
+        watch.progress(fmt::format("in {} after message {} ({}): key {} value '{}'", route.name, sent_,
+                                   mutationName(how), static_cast<int>(message.key), printable(message.value)));
+        run.host().core()->receiveMessage(message.key, message.value);
+    }
+
+    const FuzzPlan& plan_;
+    Corpus corpus_;
+    std::vector<server::SocketKey> keys_;
+    MessageMutator mutator_;
+    std::int64_t sent_ = 0;
+    int visits_ = 0;
+    std::array<std::int64_t, static_cast<std::size_t>(Mutation::Count)> counts_{};
+};
+
+}  // namespace
+
+int runMessageFuzz(const FuzzPlan& plan) {
+    const fs::path dataFolder = plan.workFolder / "data";
+    FolderWatch work(plan.workFolder, dataFolder);
+    FolderWatch package(host::packageFolder());
+    FuzzPlan inData = plan;
+    inData.workFolder = dataFolder;
+    HangWatch watch;
+    int failures = 0;
+
+    // The game's own complaints about what it was sent are expected by the million; only the count is kept.
+    std::int64_t warnings = 0;
+    engine::setLogSink([&warnings](std::string_view) { ++warnings; });
+
+    watch.progress("recording the server's traffic");
+    Fuzzer fuzzer(inData, record(inData, failures));
+    std::printf("recorded %zu keys along %zu routes\n", fuzzer.keyCount(), plan.routes.size());
+    if (fuzzer.keyCount() == 0) {
+        engine::setLogSink({});
+        std::fprintf(stderr, "morvo-fuzz: the routes brought no traffic to spoil\n");
+        return 1;
+    }
+    for (std::size_t route = 0; fuzzer.sent() < plan.messages; route = (route + 1) % plan.routes.size()) {
+        fuzzer.visit(plan.routes[route], std::min(plan.perScene, plan.messages - fuzzer.sent()), watch);
+        std::printf("%lld messages\n", static_cast<long long>(fuzzer.sent()));
+        std::fflush(stdout);
+    }
+
+    watch.progress("playing a good hand");
+    {
+        AbuseRun run(dataFolder / "hand", plan.hand.seed.value_or(plan.seed));
+        const script::ScriptRunner::Failure failure = run.play(plan.hand, plan.hand.lines.size());
+        if (!failure.empty()) {
+            std::fprintf(stderr, "morvo-fuzz: the good hand after the fuzzing failed: %s\n", failure.c_str());
+            ++failures;
+        }
+    }
+    engine::setLogSink({});
+
+    for (const FolderWatch* watched : {&work, &package}) {
+        for (const std::string& change : watched->changes()) {
+            std::fprintf(stderr, "morvo-fuzz: outside the data folder: %s\n", change.c_str());
+            ++failures;
+        }
+    }
+    for (std::size_t how = 0; how < fuzzer.counts().size(); ++how)
+        std::printf("%-16s %lld\n", std::string(mutationName(static_cast<Mutation>(how))).c_str(),
+                    static_cast<long long>(fuzzer.counts()[how]));
+    std::printf("%lld spoilt messages on %zu keys, %lld warnings from the game, %d failures\n",
+                static_cast<long long>(fuzzer.sent()), fuzzer.keyCount(), static_cast<long long>(warnings), failures);
+    return failures == 0 ? 0 : 1;
+}
+
+}  // namespace desktop::abuse
