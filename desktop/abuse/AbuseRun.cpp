@@ -1,95 +1,101 @@
 #include "desktop/abuse/AbuseRun.h"
 
-#include <fstream>
-#include <set>
-#include <sstream>
+#include <typeinfo>
 
-#include "desktop/host/Folders.h"
-#include "engine/base/Numbers.h"
+#include <cxxabi.h>
+
+#include "core/pagestack/PageStackScene.h"
+#include "core/widgets/ModalDialog.h"
+#include "core/widgets/TmAdLoadingLayer.h"
+#include "desktop/script/ScriptLine.h"
+#include "engine/scene/Director.h"
+
+using namespace engine;
 
 namespace desktop::abuse {
 namespace {
 
-/// The wall clock's reading when a run starts, as for scripts: 2026-01-01 00:00 UTC.
-constexpr double kRunEpoch = 1767225600;
+/// The class's own name, without its namespaces.
+std::string classNameOf(const Node& node) {
+    const char* mangled = typeid(node).name();
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                                &std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : mangled;
+    if (const std::size_t colons = name.rfind("::"); colons != std::string::npos) name.erase(0, colons + 2);
+    return name;
+}
 
-const std::set<std::string, std::less<>> kLeftOut{"shot", "dump"};
-constexpr std::string_view kOptions = "#options:";
-
-std::unique_ptr<host::Surface>& surface() {
-    static std::unique_ptr<host::Surface> opened;
-    return opened;
+/// The last shown, open dialog in drawing order under `node`.
+const morvo::ModalDialog* topmostDialog(const Node& node) {
+    if (!node.isVisible()) return nullptr;
+    const morvo::ModalDialog* found = nullptr;
+    if (const auto* dialog = dynamic_cast<const morvo::ModalDialog*>(&node); dialog && !dialog->isClosing()) {
+        found = dialog;
+    }
+    for (const auto& child : node.getChildren()) {
+        if (const morvo::ModalDialog* inner = topmostDialog(*child)) found = inner;
+    }
+    return found;
 }
 
 }  // namespace
 
-std::optional<Route> readRoute(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) return std::nullopt;
-    Route route{.name = file.stem().string()};
-    std::string text;
-    for (bool first = true; std::getline(in, text); first = false) {
-        if (first && text.starts_with(kOptions)) {
-            // A journey asks for its options on its first line; the offline server and a seed are all that a run has.
-            std::istringstream options(text.substr(kOptions.size()));
-            for (std::string word; options >> word;) {
-                if (word == "--server") return std::nullopt;
-                if (word == "--seed" && options >> word) route.seed = engine::parseNumber<std::uint64_t>(word);
-            }
-        }
-        std::optional<script::ScriptLine> line = script::splitLine(text, &script::ScriptRunner::maxArguments);
-        // Screenshots and dumps are for the journey's reader, and would land outside the data folder.
-        if (line && !kLeftOut.contains(line->command)) route.lines.push_back(std::move(*line));
+std::unique_ptr<AbuseRun> AbuseRun::open(const AbuseSetup& setup, std::string& error) {
+    std::unique_ptr<host::ScratchFolder> scratch;
+    std::filesystem::path dataFolder = setup.dataFolder;
+    if (dataFolder.empty()) {
+        scratch = std::make_unique<host::ScratchFolder>();
+        dataFolder = scratch->path();
+    } else if (!host::makePrivateFolder(dataFolder)) {
+        dataFolder.clear();
     }
-    return route;
-}
-
-bool openSurface(engine::Size size, std::string& error) {
-    if (!surface()) surface() = host::Surface::open(host::SurfaceKind::Headless, size, error);
-    return surface() != nullptr;
-}
-
-AbuseRun::AbuseRun(const std::filesystem::path& dataFolder, std::uint64_t seed, host::Host::MessageWatcher watcher)
-    : silence_(std::fopen("/dev/null", "w")),
-      report_(silence_, [this] { return clock_.seconds(); }),
-      watcher_(std::move(watcher)) {
-    host::makePrivateFolder(dataFolder);
-    const host::HostSetup setup{.frameSize = surface()->pixelSize(),
-                                .packageFolder = host::packageFolder(),
-                                .dataFolder = dataFolder,
-                                .seed = seed,
-                                .audible = false,
-                                .wallClock = [this] { return kRunEpoch + clock_.seconds(); }};
-    runner_ = std::make_unique<script::ScriptRunner>(
-        [this, setup] {
-            auto made = std::make_unique<host::Host>(setup, &report_);
-            made->watchMessages(watcher_);
-            return made;
-        },
-        report_, clock_);
-}
-
-AbuseRun::~AbuseRun() {
-    runner_.reset();
-    std::fclose(silence_);
-}
-
-void AbuseRun::stepFrame() {
-    clock_.tick();
-    host().step(static_cast<float>(script::VirtualClock::kFrame));
-}
-
-void AbuseRun::stepSeconds(double seconds) {
-    for (double passed = 0; passed < seconds; passed += script::VirtualClock::kFrame) stepFrame();
-}
-
-script::ScriptRunner::Failure AbuseRun::play(const Route& route, std::size_t count) {
-    for (std::size_t at = 0; at < std::min(count, route.lines.size()); ++at) {
-        script::ScriptRunner::Failure failure = runner_->run(route.lines[at]);
-        if (!failure.empty()) return fmt::format("{}, command {}: {}", route.name, at + 1, failure);
-        if (host().isQuitting()) break;
+    if (dataFolder.empty()) {
+        error = "no data folder could be made";
+        return nullptr;
     }
-    return {};
+    const host::HostSetup hostSetup{.frameSize = setup.frameSize,
+                                    .packageFolder = host::packageFolder(),
+                                    .dataFolder = dataFolder,
+                                    .seed = setup.seed,
+                                    .watchMessages = setup.watchMessages};
+    std::unique_ptr<script::HeadlessRun> headless =
+        script::HeadlessRun::open(hostSetup, setup.log, error, setup.makeGame);
+    if (!headless) return nullptr;
+    return std::unique_ptr<AbuseRun>(new AbuseRun(std::move(scratch), std::move(dataFolder), std::move(headless)));
+}
+
+AbuseRun::AbuseRun(std::unique_ptr<host::ScratchFolder> scratch, std::filesystem::path dataFolder,
+                   std::unique_ptr<script::HeadlessRun> headless)
+    : scratch_(std::move(scratch)), dataFolder_(std::move(dataFolder)), headless_(std::move(headless)) {}
+
+void AbuseRun::stepFrames(int frames) {
+    for (; frames > 0 && !host().isQuitting(); --frames) runner().stepFrame();
+}
+
+script::ScriptRunner::Failure AbuseRun::command(std::string_view line) {
+    const std::optional<script::ScriptLine> parsed = script::splitLine(line, &script::ScriptRunner::maxArguments);
+    if (!parsed) return {};
+    return runner().run(*parsed);
+}
+
+std::string placeName() {
+    const Scene* scene = director().getRunningScene();
+    if (!scene) return "none";
+    std::string name = classNameOf(*scene);
+    if (const auto* pages = dynamic_cast<const morvo::PageStackScene*>(scene)) {
+        if (const Layer* page = pages->getTopPage()) name += "/" + classNameOf(*page);
+    }
+    if (const morvo::ModalDialog* dialog = topmostDialog(*scene)) name += "+" + classNameOf(*dialog);
+    return name;
+}
+
+bool isLoading() {
+    const Scene* scene = director().getRunningScene();
+    if (!scene) return false;
+    return std::ranges::any_of(scene->getChildren(), [](const Ref<Node>& child) {
+        return child->isVisible() && dynamic_cast<const morvo::TmAdLoadingLayer*>(child.get()) != nullptr;
+    });
 }
 
 }  // namespace desktop::abuse

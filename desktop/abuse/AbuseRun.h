@@ -4,52 +4,59 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "desktop/host/Host.h"
-#include "desktop/host/Surface.h"
-#include "desktop/script/ScriptRunner.h"
+#include "desktop/host/Folders.h"
+#include "desktop/script/HeadlessRun.h"
 
 namespace desktop::abuse {
 
-/// A player's way through the game: the commands of a journey.
-struct Route {
-    std::string name;
-    std::vector<script::ScriptLine> lines;
-    /// The seed that the journey plays on, when it names one.
-    std::optional<std::uint64_t> seed;
+struct AbuseSetup {
+    /// Seeds the game and the offline server, so that the same seed plays the same run.
+    std::uint64_t seed = 1;
+    engine::Size frameSize{1280, 720};
+    /// Where the report of the game's calls goes; null for nowhere.
+    std::FILE* log = nullptr;
+    host::GameFactory makeGame = host::createGame;
+    /// The player's files; empty for a fresh folder that goes with the run.
+    std::filesystem::path dataFolder;
+    /// Sees each server message just before the game takes it; empty for none.
+    std::function<void(const server::Message&)> watchMessages;
 };
 
-/// The journey in the file, without its screenshots; empty when it cannot be read, or plays without the offline server.
-std::optional<Route> readRoute(const std::filesystem::path& file);
-
-/// The real game, headless, on its own data folder against the offline server, in virtual time.
+/// The game as the abuse tools run it: headless, in virtual time, on a fresh data folder of its own that goes with it
+/// (or on the one that the setup names), against the offline server, from the launch scene on.
 class AbuseRun {
 public:
-    /// `watcher` sees every message that the server sends.
-    AbuseRun(const std::filesystem::path& dataFolder, std::uint64_t seed, host::Host::MessageWatcher watcher = {});
-    ~AbuseRun();
-    AbuseRun(const AbuseRun&) = delete;
-    AbuseRun& operator=(const AbuseRun&) = delete;
+    /// Null, with the reason in `error`, when no data folder or surface can be had.
+    static std::unique_ptr<AbuseRun> open(const AbuseSetup& setup, std::string& error);
 
-    host::Host& host() { return runner_->host(); }
-    void stepFrame();
-    void stepSeconds(double seconds);
-    /// Plays the route's first `count` commands; the failure of the first that failed, or empty.
-    script::ScriptRunner::Failure play(const Route& route, std::size_t count);
+    host::Host& host() { return headless_->host(); }
+    script::ScriptRunner& runner() { return headless_->runner(); }
+    script::ScriptReport& report() { return headless_->report(); }
+    const std::filesystem::path& dataFolder() const { return dataFolder_; }
+    /// Virtual seconds since the run started.
+    double seconds() const { return headless_->seconds(); }
+
+    void stepFrames(int frames);
+    /// Carries out one line of a script, such as "tap 登入"; why it failed, or empty.
+    script::ScriptRunner::Failure command(std::string_view line);
 
 private:
-    script::VirtualClock clock_;
-    std::FILE* silence_;
-    script::ScriptReport report_;
-    host::Host::MessageWatcher watcher_;
-    std::unique_ptr<script::ScriptRunner> runner_;
+    AbuseRun(std::unique_ptr<host::ScratchFolder> scratch, std::filesystem::path dataFolder,
+             std::unique_ptr<script::HeadlessRun> headless);
+
+    std::unique_ptr<host::ScratchFolder> scratch_;
+    std::filesystem::path dataFolder_;
+    std::unique_ptr<script::HeadlessRun> headless_;
 };
 
-/// The headless surface that every run draws on; opened once for the process.
-bool openSurface(engine::Size size, std::string& error);
+/// Where the player is, by the class names of the running scene, its top page and its topmost open dialog, such as
+/// "LobbyScene/ShopLayer+ShopDialogLayer"; a screen that lands later is named without being listed anywhere.
+std::string placeName();
+
+/// Whether the running scene's loading overlay is up.
+bool isLoading();
 
 }  // namespace desktop::abuse

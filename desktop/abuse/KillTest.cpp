@@ -33,19 +33,17 @@ int statusOf(pid_t child) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-int playRoute(const KillPlan& plan, const std::filesystem::path& dataFolder, std::uint64_t seed) {
-    std::string error;
-    if (!openSurface({1280, 720}, error)) return kCannotStart;
+int play(const KillPlan& plan, const std::filesystem::path& dataFolder, std::uint64_t seed) {
     engine::setLogSink([](std::string_view) {});
-    AbuseRun run(dataFolder, seed);
-    (void)run.play(plan.route, plan.route.lines.size());
+    std::string error;
+    const std::unique_ptr<AbuseRun> run = AbuseRun::open({.seed = seed, .dataFolder = dataFolder}, error);
+    if (!run) return kCannotStart;
+    (void)playRoute(*run, plan.route, plan.route.lines.size());
     return 0;
 }
 
 /// Starts the game on the folder as a player would, and tells whether it found its files damaged.
 int readBack(const std::filesystem::path& dataFolder, std::uint64_t seed) {
-    std::string error;
-    if (!openSurface({1280, 720}, error)) return kCannotStart;
     bool damaged = false;
     engine::setLogSink([&damaged](std::string_view line) {
         if (line.find("damaged") != std::string_view::npos) {
@@ -53,8 +51,10 @@ int readBack(const std::filesystem::path& dataFolder, std::uint64_t seed) {
             std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
         }
     });
-    AbuseRun run(dataFolder, seed);
-    run.stepFrame();
+    std::string error;
+    const std::unique_ptr<AbuseRun> run = AbuseRun::open({.seed = seed, .dataFolder = dataFolder}, error);
+    if (!run) return kCannotStart;
+    run->stepFrames(1);
     // The settings are read when the first is asked for.
     (void)engine::settings().getBool("UserDefaultMusic");
     return damaged ? kDamaged : 0;
@@ -68,7 +68,7 @@ int runKillTest(const KillPlan& plan) {
 
     // A whole run, unkilled, tells how long the kills may wait.
     const auto start = std::chrono::steady_clock::now();
-    if (const int status = statusOf(spawn([&] { return playRoute(plan, dataFolder, plan.seed); })); status != 0) {
+    if (const int status = statusOf(spawn([&] { return play(plan, dataFolder, plan.seed); })); status != 0) {
         std::fprintf(stderr, "morvo-fuzz: the route to kill could not be played (status %d)\n", status);
         return 1;
     }
@@ -77,7 +77,7 @@ int runKillTest(const KillPlan& plan) {
     int damaged = 0;
     for (int kill = 1; kill <= plan.kills; ++kill) {
         const std::uint64_t seed = plan.seed + static_cast<std::uint64_t>(kill);
-        const pid_t child = spawn([&] { return playRoute(plan, dataFolder, seed); });
+        const pid_t child = spawn([&] { return play(plan, dataFolder, seed); });
         const auto moment =
             std::chrono::microseconds(std::uniform_int_distribution<std::int64_t>(0, span.count())(random));
         std::this_thread::sleep_for(moment);

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "desktop/abuse/AbuseRun.h"
+#include "desktop/abuse/Route.h"
 
 namespace desktop::abuse {
 

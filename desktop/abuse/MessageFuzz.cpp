@@ -7,6 +7,7 @@
 #include <set>
 #include <thread>
 
+#include "desktop/abuse/AbuseRun.h"
 #include "desktop/abuse/FolderWatch.h"
 #include "desktop/abuse/MessageMutator.h"
 #include "desktop/host/Folders.h"
@@ -23,10 +24,20 @@ constexpr std::chrono::seconds kHangLimit{60};
 constexpr std::size_t kValuesPerKey = 48;
 /// At most this many spoilt messages come between two frames.
 constexpr std::size_t kLongestBurst = 8;
-/// The game settles this long after each scene's messages.
-constexpr double kSettleSeconds = 2;
+/// The game settles for two seconds after each scene's messages.
+constexpr int kSettleFrames = 120;
 
 using Corpus = std::map<server::SocketKey, std::vector<std::string>>;
+
+std::unique_ptr<AbuseRun> openRun(const AbuseSetup& setup) {
+    std::string error;
+    std::unique_ptr<AbuseRun> run = AbuseRun::open(setup, error);
+    if (!run) {
+        std::fprintf(stderr, "morvo-fuzz: %s\n", error.c_str());
+        std::exit(1);
+    }
+    return run;
+}
 
 /// Aborts the process, saying what it was doing, when the fuzzer stops making progress.
 class HangWatch {
@@ -81,8 +92,10 @@ Corpus record(const FuzzPlan& plan, int& failures) {
     };
     for (std::size_t index = 0; index < plan.routes.size(); ++index) {
         const Route& route = plan.routes[index];
-        AbuseRun run(plan.workFolder / fmt::format("record-{}", index), route.seed.value_or(plan.seed), keep);
-        const script::ScriptRunner::Failure failure = run.play(route, route.lines.size());
+        const std::unique_ptr<AbuseRun> run = openRun({.seed = route.seed.value_or(plan.seed),
+                                                       .dataFolder = plan.workFolder / fmt::format("record-{}", index),
+                                                       .watchMessages = keep});
+        const script::ScriptRunner::Failure failure = playRoute(*run, route, route.lines.size());
         if (!failure.empty()) {
             std::fprintf(stderr, "morvo-fuzz: recording: %s\n", failure.c_str());
             ++failures;
@@ -111,26 +124,32 @@ public:
     std::size_t keyCount() const { return keys_.size(); }
     std::int64_t sent() const { return sent_; }
     const std::array<std::int64_t, static_cast<std::size_t>(Mutation::Count)>& counts() const { return counts_; }
+    /// The scenes, pages and dialogs that the spoilt messages reached, with how many each had.
+    const std::map<std::string, std::int64_t>& places() const { return places_; }
 
     /// Leads the game part of the way along a route, then spoils messages there.
     void visit(const Route& route, std::int64_t messages, HangWatch& watch) {
         const std::size_t stop = 1 + mutator_.below(route.lines.size());
         ++visits_;
-        AbuseRun run(plan_.workFolder / fmt::format("scene-{}", visits_), route.seed.value_or(plan_.seed));
+        const std::unique_ptr<AbuseRun> run =
+            openRun({.seed = route.seed.value_or(plan_.seed),
+                     .dataFolder = plan_.workFolder / fmt::format("scene-{}", visits_)});
         watch.progress(fmt::format("leading the game along {} to its command {}", route.name, stop));
         // A route that fails on the way still leaves the game in some scene, which is as good a place as any.
-        (void)run.play(route, stop);
-        for (std::int64_t fed = 0; fed < messages && run.host().core();) {
+        (void)playRoute(*run, route, stop);
+        const std::string place = placeName();
+        for (std::int64_t fed = 0; fed < messages && run->host().core();) {
             const std::size_t burst = 1 + mutator_.below(kLongestBurst);
-            for (std::size_t one = 0; one < burst && fed < messages; ++one, ++fed) feed(run, watch, route);
-            run.stepFrame();
+            for (std::size_t one = 0; one < burst && fed < messages; ++one, ++fed) feed(*run, watch, place);
+            run->stepFrames(1);
         }
-        watch.progress(fmt::format("letting {} settle", route.name));
-        run.stepSeconds(kSettleSeconds);
+        places_[place] += messages;
+        watch.progress(fmt::format("letting {} settle", place));
+        run->stepFrames(kSettleFrames);
     }
 
 private:
-    void feed(AbuseRun& run, HangWatch& watch, const Route& route) {
+    void feed(AbuseRun& run, HangWatch& watch, const std::string& place) {
         // Round the keys, so that every scene has every key.
         const server::SocketKey key = keys_[static_cast<std::size_t>(sent_) % keys_.size()];
         const std::vector<std::string>& values = corpus_.at(key);
@@ -138,8 +157,8 @@ private:
         const server::Message message = mutator_.mutate({key, values[mutator_.below(values.size())]}, how, keys_);
         ++counts_[static_cast<std::size_t>(how)];
         ++sent_;
-        watch.progress(fmt::format("in {} after message {} ({}): key {} value '{}'", route.name, sent_,
-                                   mutationName(how), static_cast<int>(message.key), printable(message.value)));
+        watch.progress(fmt::format("in {} after message {} ({}): key {} value '{}'", place, sent_, mutationName(how),
+                                   static_cast<int>(message.key), printable(message.value)));
         run.host().core()->receiveMessage(message.key, message.value);
     }
 
@@ -149,6 +168,7 @@ private:
     MessageMutator mutator_;
     std::int64_t sent_ = 0;
     int visits_ = 0;
+    std::map<std::string, std::int64_t> places_;
     std::array<std::int64_t, static_cast<std::size_t>(Mutation::Count)> counts_{};
 };
 
@@ -183,8 +203,9 @@ int runMessageFuzz(const FuzzPlan& plan) {
 
     watch.progress("playing a good hand");
     {
-        AbuseRun run(dataFolder / "hand", plan.hand.seed.value_or(plan.seed));
-        const script::ScriptRunner::Failure failure = run.play(plan.hand, plan.hand.lines.size());
+        const std::unique_ptr<AbuseRun> run =
+            openRun({.seed = plan.hand.seed.value_or(plan.seed), .dataFolder = dataFolder / "hand"});
+        const script::ScriptRunner::Failure failure = playRoute(*run, plan.hand, plan.hand.lines.size());
         if (!failure.empty()) {
             std::fprintf(stderr, "morvo-fuzz: the good hand after the fuzzing failed: %s\n", failure.c_str());
             ++failures;
@@ -198,6 +219,8 @@ int runMessageFuzz(const FuzzPlan& plan) {
             ++failures;
         }
     }
+    for (const auto& [place, messages] : fuzzer.places())
+        std::printf("%10lld  %s\n", static_cast<long long>(messages), place.c_str());
     for (std::size_t how = 0; how < fuzzer.counts().size(); ++how)
         std::printf("%-16s %lld\n", std::string(mutationName(static_cast<Mutation>(how))).c_str(),
                     static_cast<long long>(fuzzer.counts()[how]));

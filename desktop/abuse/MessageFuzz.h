@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "desktop/abuse/AbuseRun.h"
+#include "desktop/abuse/Route.h"
 
 namespace desktop::abuse {
 
@@ -18,7 +18,7 @@ struct FuzzPlan {
     std::vector<Route> routes;
     /// Played whole on a fresh folder at the end: a good hand.
     Route hand;
-    /// Where the data folders go; nothing outside them may change.
+    /// Where the data folders go, in a folder of their own; nothing else in it may change.
     std::filesystem::path workFolder;
 };
 

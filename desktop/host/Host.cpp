@@ -16,6 +16,9 @@ namespace {
 constexpr std::string_view kEnteredBackground = "NotifyGameEnterBackground";
 constexpr std::string_view kEnteringForeground = "NotifyGameEnterForeground";
 
+/// What the host's connection reports when the line drops.
+constexpr std::string_view kConnectionLost = "disconnect";
+
 /// The web utility that the game server's machine answers: free account names.
 constexpr std::string_view kAccountNamePath = "/big/util/new_userid.php";
 
@@ -57,7 +60,10 @@ std::unique_ptr<ServerLink> chooseServer(const HostSetup& setup) {
 }  // namespace
 
 Host::Host(const HostSetup& setup, HostReport* report, const GameFactory& makeGame)
-    : platform_(setup.packageFolder / "content", report), report_(report), services_(*this, setup.packageFolder) {
+    : platform_(setup.packageFolder / "content", report),
+      report_(report),
+      services_(*this, setup.packageFolder),
+      watchMessages_(setup.watchMessages) {
     if (setup.seed) engine::seedRandom(*setup.seed);
     if (setup.wallClock) engine::setWallClock(setup.wallClock);
     server_ = chooseServer(setup);
@@ -91,7 +97,7 @@ void Host::deliverServerMessages(double seconds) {
     if (!server_) return;
     server_->advance(seconds);
     for (const server::Message& message : server_->takeMessages()) {
-        if (watcher_) watcher_(message);
+        if (watchMessages_) watchMessages_(message);
         if (core_) core_->receiveMessage(message.key, message.value);
     }
     for (const server::TextMessage& message : server_->takeTextMessages()) services_.showTextMessage(message);
@@ -116,6 +122,11 @@ void Host::enterBackground() {
 void Host::enterForeground() {
     engine::runtime::enterForeground();
     engine::postNamed(kEnteringForeground);
+}
+
+void Host::loseConnection() {
+    if (server_) server_->disconnect();
+    if (core_) core_->receiveConnectionResult(kConnectionLost);
 }
 
 void Host::commandSent(std::string_view line) {

@@ -23,6 +23,8 @@ struct HostSetup {
     bool audible = true;
     /// Seconds since 1970; empty for the system's clock.
     std::function<double()> wallClock;
+    /// Sees each server message just before the game takes it; empty for none.
+    std::function<void(const server::Message&)> watchMessages;
 };
 
 using GameFactory = std::function<Game(CoreListener&)>;
@@ -48,14 +50,13 @@ public:
     void pressBack();
     void enterBackground();
     void enterForeground();
+    /// The line to the server drops, as when the phone loses its network: the server forgets the session's line and
+    /// the game hears that it is gone.
+    void loseConnection();
     /// False when there is no server or nobody is logged in.
     bool setPlayerCoins(std::int64_t coins) { return server_ && server_->setCoins(coins); }
     bool setPlayerPoints(std::int64_t points) { return server_ && server_->setPoints(points); }
     bool setPlayerLevel(int level) { return server_ && server_->setLevel(level); }
-
-    /// Sees each server message just before the game takes it; an empty watcher sees none.
-    using MessageWatcher = std::function<void(const server::Message&)>;
-    void watchMessages(MessageWatcher watcher) { watcher_ = std::move(watcher); }
 
     void commandSent(std::string_view line) override;
     void hostCalled(std::string_view method, std::span<const HostArgument> arguments) override;
@@ -70,7 +71,7 @@ private:
     HostServices services_;
     std::unique_ptr<ServerLink> server_;
     GameCore* core_ = nullptr;
-    MessageWatcher watcher_;
+    std::function<void(const server::Message&)> watchMessages_;
 };
 
 }  // namespace desktop::host

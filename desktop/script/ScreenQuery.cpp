@@ -7,6 +7,8 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/Control.h"
+#include "engine/widgets/Menu.h"
 
 using namespace engine;
 
@@ -48,7 +50,30 @@ void collect(const Node& node, std::vector<ScreenItem>& items) {
     for (; child != children.end(); ++child) collect(**child, items);
 }
 
+/// Whether a finger on the node presses something: an enabled item of an enabled menu, or an enabled control.
+bool isPressable(const Node& node) {
+    if (const auto* item = dynamic_cast<const MenuItem*>(&node)) {
+        const auto* menu = dynamic_cast<const Menu*>(item->getParent());
+        return item->isEnabled() && menu && menu->isEnabled();
+    }
+    const auto* control = dynamic_cast<const Control*>(&node);
+    return control && control->isEnabled() && control->isTouchEnabled();
+}
+
+void collectPressable(const Node& node, std::vector<Point>& centres) {
+    if (!node.isVisible()) return;
+    if (isPressable(node) && isSeen(node)) centres.push_back(node.convertToWorldSpace(node.getContentSize().center()));
+    for (const auto& child : node.getChildren()) collectPressable(*child, centres);
+}
+
 }  // namespace
+
+std::vector<Point> pressableCentres() {
+    std::vector<Point> centres;
+    if (const Scene* scene = director().getRunningScene()) collectPressable(*scene, centres);
+    collectPressable(director().getOverlay(), centres);
+    return centres;
+}
 
 std::vector<ScreenItem> visibleItems() {
     std::vector<ScreenItem> items;

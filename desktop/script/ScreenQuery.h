@@ -23,6 +23,9 @@ struct ScreenItem {
 /// and it lies on the screen.
 std::vector<ScreenItem> visibleItems();
 
+/// The centres, in world points, of the enabled buttons and controls that can be seen and pressed, in drawing order.
+std::vector<engine::Point> pressableCentres();
+
 /// The topmost visible label that reads `text` or sprite of that name; null when there is none.
 const ScreenItem* findTopmost(const std::vector<ScreenItem>& items, std::string_view text);
 

@@ -24,6 +24,7 @@ JsonWriter ScriptReport::line() const {
 
 void ScriptReport::print(JsonWriter& line) {
     line.endObject();
+    if (!out_) return;
     std::fputs(line.text().c_str(), out_);
     std::fputc('\n', out_);
     std::fflush(out_);

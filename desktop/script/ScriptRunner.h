@@ -45,6 +45,13 @@ public:
     /// Every command's usage, a line each.
     static std::string summary();
 
+    /// Runs one frame of virtual time.
+    void stepFrame();
+    /// Presses and lifts a finger at a design point, a frame each.
+    void tapPoint(engine::Point at);
+    /// Moves the finger from one design point to another in that many seconds, a frame at least.
+    void dragAlong(engine::Point from, engine::Point to, float seconds);
+
 private:
     using Arguments = std::vector<std::string>;
     using Handler = Failure (ScriptRunner::*)(const Arguments&);
@@ -58,7 +65,6 @@ private:
     static const Command* find(std::string_view name);
     static const std::vector<Command>& commands();
 
-    void stepFrame();
     /// Runs frames, 60 s at most, until `done` holds; false when it never did.
     bool runUntil(const std::function<bool()>& done);
     void touchAt(engine::TouchPhase phase, engine::Point design);
@@ -71,12 +77,9 @@ private:
     Failure tap(const Arguments& arguments);
     /// Taps a design point, or a point beside the centre of the topmost item that reads or shows a text.
     Failure tapAt(const Arguments& arguments);
-    void tapPoint(engine::Point at);
     Failure drag(const Arguments& arguments);
     /// Drags from the centre of the topmost item that reads or shows the text, by an offset.
     Failure dragFrom(const Arguments& arguments);
-    /// Moves the finger from one design point to another in that many seconds, a frame at least.
-    void dragAlong(engine::Point from, engine::Point to, float seconds);
     Failure type(const Arguments& arguments);
     Failure key(const Arguments& arguments);
     Failure back(const Arguments& arguments);
