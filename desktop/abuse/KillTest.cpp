@@ -17,6 +17,10 @@ namespace {
 /// The status of a child that found a damaged file.
 constexpr int kDamaged = 3;
 constexpr int kCannotStart = 4;
+/// The frames after the route in which both files are written on every frame.
+constexpr int kWritingFrames = 300;
+constexpr std::string_view kRoundSetting = "KillTestRound";
+constexpr std::int64_t kFirstCoins = 100000;
 
 /// Runs `work` in a child process and gives its pid; the child ends with the status that `work` gives.
 pid_t spawn(const std::function<int()>& work) {
@@ -33,17 +37,24 @@ int statusOf(pid_t child) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-int play(const KillPlan& plan, const std::filesystem::path& dataFolder, std::uint64_t seed) {
+/// Plays the route, then changes a setting and the offline player's coins on every frame for a while, so that the
+/// kill is as likely to come in the middle of writing either file as anywhere else.
+int play(const KillPlan& plan, const std::filesystem::path& dataFolder) {
     engine::setLogSink([](std::string_view) {});
     std::string error;
-    const std::unique_ptr<AbuseRun> run = AbuseRun::open({.seed = seed, .dataFolder = dataFolder}, error);
+    const std::unique_ptr<AbuseRun> run = AbuseRun::open({.seed = plan.route.seed, .dataFolder = dataFolder}, error);
     if (!run) return kCannotStart;
     (void)playRoute(*run, plan.route, plan.route.lines.size());
+    for (int round = 0; round < kWritingFrames; ++round) {
+        engine::settings().setInt(kRoundSetting, round);
+        run->host().setPlayerCoins(kFirstCoins + round);
+        run->stepFrames(1);
+    }
     return 0;
 }
 
 /// Starts the game on the folder as a player would, and tells whether it found its files damaged.
-int readBack(const std::filesystem::path& dataFolder, std::uint64_t seed) {
+int readBack(const KillPlan& plan, const std::filesystem::path& dataFolder) {
     bool damaged = false;
     engine::setLogSink([&damaged](std::string_view line) {
         if (line.find("damaged") != std::string_view::npos) {
@@ -52,7 +63,7 @@ int readBack(const std::filesystem::path& dataFolder, std::uint64_t seed) {
         }
     });
     std::string error;
-    const std::unique_ptr<AbuseRun> run = AbuseRun::open({.seed = seed, .dataFolder = dataFolder}, error);
+    const std::unique_ptr<AbuseRun> run = AbuseRun::open({.seed = plan.route.seed, .dataFolder = dataFolder}, error);
     if (!run) return kCannotStart;
     run->stepFrames(1);
     // The settings are read when the first is asked for.
@@ -68,7 +79,7 @@ int runKillTest(const KillPlan& plan) {
 
     // A whole run, unkilled, tells how long the kills may wait.
     const auto start = std::chrono::steady_clock::now();
-    if (const int status = statusOf(spawn([&] { return play(plan, dataFolder, plan.seed); })); status != 0) {
+    if (const int status = statusOf(spawn([&] { return play(plan, dataFolder); })); status != 0) {
         std::fprintf(stderr, "morvo-fuzz: the route to kill could not be played (status %d)\n", status);
         return 1;
     }
@@ -76,14 +87,13 @@ int runKillTest(const KillPlan& plan) {
 
     int damaged = 0;
     for (int kill = 1; kill <= plan.kills; ++kill) {
-        const std::uint64_t seed = plan.seed + static_cast<std::uint64_t>(kill);
-        const pid_t child = spawn([&] { return play(plan, dataFolder, seed); });
+        const pid_t child = spawn([&] { return play(plan, dataFolder); });
         const auto moment =
             std::chrono::microseconds(std::uniform_int_distribution<std::int64_t>(0, span.count())(random));
         std::this_thread::sleep_for(moment);
         ::kill(child, SIGKILL);
         statusOf(child);
-        const int status = statusOf(spawn([&] { return readBack(dataFolder, seed); }));
+        const int status = statusOf(spawn([&] { return readBack(plan, dataFolder); }));
         if (status != 0) {
             std::fprintf(stderr,
                          "morvo-fuzz: after the kill %d at %.3f s the game could not read its files (status %d)\n",

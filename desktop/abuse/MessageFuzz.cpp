@@ -92,7 +92,7 @@ Corpus record(const FuzzPlan& plan, int& failures) {
     };
     for (std::size_t index = 0; index < plan.routes.size(); ++index) {
         const Route& route = plan.routes[index];
-        const std::unique_ptr<AbuseRun> run = openRun({.seed = route.seed.value_or(plan.seed),
+        const std::unique_ptr<AbuseRun> run = openRun({.seed = route.seed,
                                                        .dataFolder = plan.workFolder / fmt::format("record-{}", index),
                                                        .watchMessages = keep});
         const script::ScriptRunner::Failure failure = playRoute(*run, route, route.lines.size());
@@ -132,8 +132,7 @@ public:
         const std::size_t stop = 1 + mutator_.below(route.lines.size());
         ++visits_;
         const std::unique_ptr<AbuseRun> run =
-            openRun({.seed = route.seed.value_or(plan_.seed),
-                     .dataFolder = plan_.workFolder / fmt::format("scene-{}", visits_)});
+            openRun({.seed = route.seed, .dataFolder = plan_.workFolder / fmt::format("scene-{}", visits_)});
         watch.progress(fmt::format("leading the game along {} to its command {}", route.name, stop));
         // A route that fails on the way still leaves the game in some scene, which is as good a place as any.
         (void)playRoute(*run, route, stop);
@@ -203,8 +202,7 @@ int runMessageFuzz(const FuzzPlan& plan) {
 
     watch.progress("playing a good hand");
     {
-        const std::unique_ptr<AbuseRun> run =
-            openRun({.seed = plan.hand.seed.value_or(plan.seed), .dataFolder = dataFolder / "hand"});
+        const std::unique_ptr<AbuseRun> run = openRun({.seed = plan.hand.seed, .dataFolder = dataFolder / "hand"});
         const script::ScriptRunner::Failure failure = playRoute(*run, plan.hand, plan.hand.lines.size());
         if (!failure.empty()) {
             std::fprintf(stderr, "morvo-fuzz: the good hand after the fuzzing failed: %s\n", failure.c_str());

@@ -26,7 +26,8 @@ std::optional<Route> readRoute(const std::filesystem::path& file) {
             std::istringstream options(text.substr(kOptions.size()));
             for (std::string word; options >> word;) {
                 if (word == "--server") return std::nullopt;
-                if (word == "--seed" && options >> word) route.seed = engine::parseNumber<std::uint64_t>(word);
+                if (word == "--seed" && options >> word)
+                    route.seed = engine::parseNumber<std::uint64_t>(word).value_or(route.seed);
             }
         }
         std::optional<script::ScriptLine> line = script::splitLine(text, &script::ScriptRunner::maxArguments);

@@ -15,8 +15,8 @@ namespace desktop::abuse {
 struct Route {
     std::string name;
     std::vector<script::ScriptLine> lines;
-    /// The seed that the journey plays on, when it names one.
-    std::optional<std::uint64_t> seed;
+    /// The seed that the journey plays on: the one that it names, or 1.
+    std::uint64_t seed = 1;
 };
 
 /// The journey in the file; empty when it cannot be read, or plays without the offline server.
