@@ -118,8 +118,6 @@ bool TmAdLoadingLayer::initSmall() {
     if (NativeInterface::getWebViewIsShowing()) {
         webViewWasShowing_ = true;
         NativeInterface::webViewSetVisibility(false);
-        CodeUtility::removePauseActionByNode(nullptr);
-        post(NotifyStopAllPauseQuillonAction);
     }
     takeInput();
     return true;
@@ -214,12 +212,21 @@ void TmAdLoadingLayer::refreshAction() {
 
 void TmAdLoadingLayer::show() {
     keepShowing();
+    wakeEngine();
     if (fadeIn_) {
         setOpacity(0);
         runAction(act::fadeIn(kFadeSeconds));
     } else {
         setOpacity(kOpaque);
     }
+}
+
+void TmAdLoadingLayer::wakeEngine() {
+    // Under a native view the engine rests, and with it the time-out and the fade that end the overlay, which takes
+    // every touch and the back key meanwhile: the player could never get past it.
+    if (!CodeUtility::havePauseByWebView() && !director().isPaused()) return;
+    CodeUtility::removePauseActionByNode(nullptr);
+    post(NotifyStopAllPauseQuillonAction);
 }
 
 void TmAdLoadingLayer::timeout() {

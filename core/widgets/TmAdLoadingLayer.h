@@ -67,6 +67,8 @@ private:
     void updateBar(float seconds);
     /// A `show` or `setString` during the fade-out keeps the overlay.
     void keepShowing();
+    /// Lets the engine run again if it rests under a native view, so that the overlay can time out and fade.
+    void wakeEngine();
 
     Ref<Label> loadingLabel_;
     bool needTimeOut_ = false;

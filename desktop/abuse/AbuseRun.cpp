@@ -4,6 +4,9 @@
 
 #include <cxxabi.h>
 
+#include "core/app/SceneTag.h"
+#include "core/data/DataModal.h"
+#include "core/data/table/GameData.h"
 #include "core/pagestack/PageStackScene.h"
 #include "core/widgets/ModalDialog.h"
 #include "core/widgets/TmAdLoadingLayer.h"
@@ -83,6 +86,10 @@ std::string placeName() {
     const Scene* scene = director().getRunningScene();
     if (!scene) return "none";
     std::string name = classNameOf(*scene);
+    // One table scene plays every kind of poker game.
+    if (static_cast<morvo::SceneTag>(scene->getTag()) == morvo::SceneTag::Game && morvo::GameGlobal::dataModal) {
+        name += fmt::format("[game type {}]", morvo::GameGlobal::dataModal->gameData->getGameType());
+    }
     if (const auto* pages = dynamic_cast<const morvo::PageStackScene*>(scene)) {
         if (const Layer* page = pages->getTopPage()) name += "/" + classNameOf(*page);
     }

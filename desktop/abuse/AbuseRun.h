@@ -53,7 +53,8 @@ private:
 };
 
 /// Where the player is, by the class names of the running scene, its top page and its topmost open dialog, such as
-/// "LobbyScene/ShopLayer+ShopDialogLayer"; a screen that lands later is named without being listed anywhere.
+/// "LobbyScene/PurchaseLayer+LobbyDialogLayer", and at the table its game type; a screen that lands later is named
+/// without being listed anywhere.
 std::string placeName();
 
 /// Whether the running scene's loading overlay is up.

@@ -189,6 +189,7 @@ int runMessageFuzz(const FuzzPlan& plan) {
     watch.progress("recording the server's traffic");
     Fuzzer fuzzer(inData, record(inData, failures));
     std::printf("recorded %zu keys along %zu routes\n", fuzzer.keyCount(), plan.routes.size());
+    std::fflush(stdout);
     if (fuzzer.keyCount() == 0) {
         engine::setLogSink({});
         std::fprintf(stderr, "morvo-fuzz: the routes brought no traffic to spoil\n");

@@ -13,6 +13,8 @@ namespace {
 constexpr std::string_view kSizeHelp = "WxH, in pixels";
 constexpr int kUsageError = 2;
 
+}  // namespace
+
 std::optional<engine::Size> parseSize(std::string_view text) {
     const std::size_t cross = text.find('x');
     if (cross == std::string_view::npos) return std::nullopt;
@@ -21,6 +23,8 @@ std::optional<engine::Size> parseSize(std::string_view text) {
     if (!width || !height || *width == 0 || *height == 0) return std::nullopt;
     return engine::Size{*width, *height};
 }
+
+namespace {
 
 /// The options that are read from their text once the command line is known to be good.
 struct TypedOptions {

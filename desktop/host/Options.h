@@ -29,6 +29,9 @@ struct Options {
 /// What the command line asked for, or the status to end with at once (after the help text or a clear complaint).
 using ParsedOptions = std::variant<Options, int>;
 
+/// A size written "WxH" in pixels; empty for anything else.
+std::optional<engine::Size> parseSize(std::string_view text);
+
 /// `footer` ends the help text.
 ParsedOptions parseOptions(int argc, const char* const* argv, std::string_view footer = {});
 

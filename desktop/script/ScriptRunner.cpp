@@ -68,6 +68,7 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
         {"back", 0, 0, &ScriptRunner::back, "back"},
         {"background", 0, 0, &ScriptRunner::background, "background"},
         {"foreground", 0, 0, &ScriptRunner::foreground, "foreground"},
+        {"disconnect", 0, 0, &ScriptRunner::disconnect, "disconnect (the line to the server drops)"},
         {"see", 1, 1, &ScriptRunner::see, "see TEXT"},
         {"gone", 1, 1, &ScriptRunner::gone, "gone TEXT"},
         {"sent", 1, 1, &ScriptRunner::sent, "sent TEXT"},
@@ -302,6 +303,11 @@ ScriptRunner::Failure ScriptRunner::background(const Arguments&) {
 
 ScriptRunner::Failure ScriptRunner::foreground(const Arguments&) {
     host_->enterForeground();
+    return {};
+}
+
+ScriptRunner::Failure ScriptRunner::disconnect(const Arguments&) {
+    host_->loseConnection();
     return {};
 }
 

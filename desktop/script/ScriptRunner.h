@@ -85,6 +85,7 @@ private:
     Failure back(const Arguments& arguments);
     Failure background(const Arguments& arguments);
     Failure foreground(const Arguments& arguments);
+    Failure disconnect(const Arguments& arguments);
     Failure open(const Arguments& arguments);
     Failure dialog(const Arguments& arguments);
     Failure page(const Arguments& arguments);

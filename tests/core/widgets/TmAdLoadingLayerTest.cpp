@@ -1,4 +1,5 @@
 #include "core/pagestack/PageStackScene.h"
+#include "core/toolbox/NativeViewPause.h"
 #include "core/toolbox/TmAdBigLoadingParam.h"
 #include "core/widgets/TmAdLoadingLayer.h"
 #include "tests/support/EngineTest.h"
@@ -154,6 +155,34 @@ TEST_F(TmAdLoadingLayerTest, TheSmallFormHidesAWebViewWhileItShows) {
     }
     ASSERT_EQ(visibility.size(), 2u);
     EXPECT_NE(visibility[0], visibility[1]) << "hidden when it came, shown when it went";
+}
+
+TEST_F(TmAdLoadingLayerTest, AnOverlayOverAnEngineRestingUnderANativeViewWakesItAndCanEnd) {
+    // A purchase page's web view covers the game; then the line drops and the reconnection overlay goes up. Either
+    // way out, the answer's dismissal or the time-out, needs the engine running.
+    const auto overlayOverRestingEngine = [this] {
+        CodeUtility::addPauseActionByNode(stack);
+        wait(0.5f);
+        EXPECT_TRUE(director().isPaused());
+        Ref<TmAdLoadingLayer> overlay = TmAdLoadingLayer::create();
+        stack->addChild(overlay);
+        overlay->show();
+        EXPECT_FALSE(director().isPaused());
+        EXPECT_FALSE(CodeUtility::havePauseByWebView());
+        return overlay;
+    };
+
+    Ref<TmAdLoadingLayer> answered = overlayOverRestingEngine();
+    wait(1);
+    answered->dismiss();
+    wait(TmAdLoadingLayer::kFadeSeconds + 2 * support::kFrame);
+    EXPECT_FALSE(answered->getParent()) << "the fade ended it";
+
+    Ref<TmAdLoadingLayer> unanswered = overlayOverRestingEngine();
+    unanswered->setNeedTimeOut(true);
+    wait(TmAdLoadingLayer::kDefaultTimeout + 0.5f);
+    EXPECT_FALSE(director().isPaused()) << "the pause that was pending was called off";
+    EXPECT_EQ(disconnects(), 1u) << "the time-out ran";
 }
 
 TEST_F(TmAdLoadingLayerTest, TheEmptyFormIsAWatchdogAlone) {
