@@ -10,6 +10,7 @@
 #include "desktop/abuse/AbuseRun.h"
 #include "desktop/abuse/FolderWatch.h"
 #include "desktop/abuse/MessageMutator.h"
+#include "desktop/abuse/RunWitness.h"
 #include "desktop/host/Folders.h"
 #include "engine/base/Log.h"
 
@@ -156,6 +157,7 @@ private:
         const server::Message message = mutator_.mutate({key, values[mutator_.below(values.size())]}, how, keys_);
         ++counts_[static_cast<std::size_t>(how)];
         ++sent_;
+        witness(plan_.seed, static_cast<long>(sent_));
         watch.progress(fmt::format("in {} after message {} ({}): key {} value '{}'", place, sent_, mutationName(how),
                                    static_cast<int>(message.key), printable(message.value)));
         run.host().core()->receiveMessage(message.key, message.value);

@@ -10,6 +10,7 @@
 
 #include "desktop/abuse/KillTest.h"
 #include "desktop/abuse/MessageFuzz.h"
+#include "desktop/abuse/RunWitness.h"
 #include "desktop/host/Folders.h"
 
 using namespace desktop;
@@ -48,6 +49,8 @@ int main(int argc, char** argv) {
         ->required()
         ->check(CLI::ExistingFile);
     CLI11_PARSE(app, argc, argv);
+    // A crash names the seed and the spoilt message under way.
+    abuse::installCrashWitness("morvo-fuzz");
     if (kills.kills == 0 && hand.empty()) {
         std::fputs("morvo-fuzz: the fuzzer needs --hand\n", stderr);
         return 2;
