@@ -19,8 +19,8 @@ namespace fs = std::filesystem;
 namespace desktop::abuse {
 namespace {
 
-/// A message that takes longer than this, with the frames after it, is a hang.
-constexpr std::chrono::seconds kHangLimit{60};
+/// A message, or a journey's command, that takes longer than this is a hang.
+constexpr std::chrono::seconds kHangLimit{120};
 /// The distinct values kept of each key.
 constexpr std::size_t kValuesPerKey = 48;
 /// At most this many spoilt messages come between two frames.
@@ -83,7 +83,14 @@ private:
     std::thread thread_;
 };
 
-Corpus record(const FuzzPlan& plan, int& failures) {
+/// Tells the watch of each command of the route as it starts.
+std::function<void(std::size_t)> commandsOf(const Route& route, HangWatch& watch, std::string_view doing) {
+    return [&route, &watch, doing](std::size_t command) {
+        watch.progress(fmt::format("{} {}, command {}", doing, route.name, command));
+    };
+}
+
+Corpus record(const FuzzPlan& plan, HangWatch& watch, int& failures) {
     Corpus corpus;
     std::set<std::pair<server::SocketKey, std::string>> seen;
     const auto keep = [&](const server::Message& message) {
@@ -96,7 +103,8 @@ Corpus record(const FuzzPlan& plan, int& failures) {
         const std::unique_ptr<AbuseRun> run = openRun({.seed = route.seed,
                                                        .dataFolder = plan.workFolder / fmt::format("record-{}", index),
                                                        .watchMessages = keep});
-        const script::ScriptRunner::Failure failure = playRoute(*run, route, route.lines.size());
+        const script::ScriptRunner::Failure failure =
+            playRoute(*run, route, route.lines.size(), commandsOf(route, watch, "recording along"));
         if (!failure.empty()) {
             std::fprintf(stderr, "morvo-fuzz: recording: %s\n", failure.c_str());
             ++failures;
@@ -134,9 +142,8 @@ public:
         ++visits_;
         const std::unique_ptr<AbuseRun> run =
             openRun({.seed = route.seed, .dataFolder = plan_.workFolder / fmt::format("scene-{}", visits_)});
-        watch.progress(fmt::format("leading the game along {} to its command {}", route.name, stop));
         // A route that fails on the way still leaves the game in some scene, which is as good a place as any.
-        (void)playRoute(*run, route, stop);
+        (void)playRoute(*run, route, stop, commandsOf(route, watch, "leading the game along"));
         const std::string place = placeName();
         for (std::int64_t fed = 0; fed < messages && run->host().core();) {
             const std::size_t burst = 1 + mutator_.below(kLongestBurst);
@@ -188,8 +195,7 @@ int runMessageFuzz(const FuzzPlan& plan) {
     std::int64_t warnings = 0;
     engine::setLogSink([&warnings](std::string_view) { ++warnings; });
 
-    watch.progress("recording the server's traffic");
-    Fuzzer fuzzer(inData, record(inData, failures));
+    Fuzzer fuzzer(inData, record(inData, watch, failures));
     std::printf("recorded %zu keys along %zu routes\n", fuzzer.keyCount(), plan.routes.size());
     std::fflush(stdout);
     if (fuzzer.keyCount() == 0) {
@@ -203,10 +209,10 @@ int runMessageFuzz(const FuzzPlan& plan) {
         std::fflush(stdout);
     }
 
-    watch.progress("playing a good hand");
     {
         const std::unique_ptr<AbuseRun> run = openRun({.seed = plan.hand.seed, .dataFolder = dataFolder / "hand"});
-        const script::ScriptRunner::Failure failure = playRoute(*run, plan.hand, plan.hand.lines.size());
+        const script::ScriptRunner::Failure failure =
+            playRoute(*run, plan.hand, plan.hand.lines.size(), commandsOf(plan.hand, watch, "playing the good hand"));
         if (!failure.empty()) {
             std::fprintf(stderr, "morvo-fuzz: the good hand after the fuzzing failed: %s\n", failure.c_str());
             ++failures;

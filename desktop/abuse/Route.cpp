@@ -36,8 +36,10 @@ std::optional<Route> readRoute(const std::filesystem::path& file) {
     return route;
 }
 
-script::ScriptRunner::Failure playRoute(AbuseRun& run, const Route& route, std::size_t count) {
+script::ScriptRunner::Failure playRoute(AbuseRun& run, const Route& route, std::size_t count,
+                                        const std::function<void(std::size_t command)>& starting) {
     for (std::size_t at = 0; at < std::min(count, route.lines.size()) && !run.host().isQuitting(); ++at) {
+        if (starting) starting(at + 1);
         script::ScriptRunner::Failure failure = run.runner().run(route.lines[at]);
         if (!failure.empty()) return fmt::format("{}, command {}: {}", route.name, at + 1, failure);
     }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,7 +23,9 @@ struct Route {
 /// The journey in the file; empty when it cannot be read, or plays without the offline server.
 std::optional<Route> readRoute(const std::filesystem::path& file);
 
-/// Plays the route's first `count` commands; the failure of the first that failed, or empty.
-script::ScriptRunner::Failure playRoute(AbuseRun& run, const Route& route, std::size_t count);
+/// Plays the route's first `count` commands, telling `starting` of each; the failure of the first that failed, or
+/// empty.
+script::ScriptRunner::Failure playRoute(AbuseRun& run, const Route& route, std::size_t count,
+                                        const std::function<void(std::size_t command)>& starting = {});
 
 }  // namespace desktop::abuse

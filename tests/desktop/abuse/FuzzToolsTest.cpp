@@ -1,6 +1,6 @@
-#include <gmock/gmock.h>
-
 #include <fstream>
+
+#include <gmock/gmock.h>
 
 #include "desktop/abuse/FolderWatch.h"
 #include "desktop/abuse/Route.h"
