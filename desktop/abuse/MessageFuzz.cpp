@@ -203,7 +203,9 @@ int runMessageFuzz(const FuzzPlan& plan) {
         std::fprintf(stderr, "morvo-fuzz: the routes brought no traffic to spoil\n");
         return 1;
     }
-    for (std::size_t route = 0; fuzzer.sent() < plan.messages; route = (route + 1) % plan.routes.size()) {
+    // Runs of different seeds start on different journeys, so that short runs side by side cover them all.
+    for (std::size_t route = plan.seed % plan.routes.size(); fuzzer.sent() < plan.messages;
+         route = (route + 1) % plan.routes.size()) {
         fuzzer.visit(plan.routes[route], std::min(plan.perScene, plan.messages - fuzzer.sent()), watch);
         std::printf("%lld messages\n", static_cast<long long>(fuzzer.sent()));
         std::fflush(stdout);
