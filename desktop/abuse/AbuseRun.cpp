@@ -45,23 +45,32 @@ const morvo::ModalDialog* topmostDialog(const Node& node) {
 }  // namespace
 
 std::unique_ptr<AbuseRun> AbuseRun::open(const AbuseSetup& setup, std::string& error) {
-    auto folder = std::make_unique<host::ScratchFolder>();
-    if (folder->path().empty()) {
+    std::unique_ptr<host::ScratchFolder> scratch;
+    std::filesystem::path dataFolder = setup.dataFolder;
+    if (dataFolder.empty()) {
+        scratch = std::make_unique<host::ScratchFolder>();
+        dataFolder = scratch->path();
+    } else if (!host::makePrivateFolder(dataFolder)) {
+        dataFolder.clear();
+    }
+    if (dataFolder.empty()) {
         error = "no data folder could be made";
         return nullptr;
     }
     const host::HostSetup hostSetup{.frameSize = setup.frameSize,
                                     .packageFolder = host::packageFolder(),
-                                    .dataFolder = folder->path(),
-                                    .seed = setup.seed};
+                                    .dataFolder = dataFolder,
+                                    .seed = setup.seed,
+                                    .watchMessages = setup.watchMessages};
     std::unique_ptr<script::HeadlessRun> headless =
         script::HeadlessRun::open(hostSetup, setup.log, error, setup.makeGame);
     if (!headless) return nullptr;
-    return std::unique_ptr<AbuseRun>(new AbuseRun(std::move(folder), std::move(headless)));
+    return std::unique_ptr<AbuseRun>(new AbuseRun(std::move(scratch), std::move(dataFolder), std::move(headless)));
 }
 
-AbuseRun::AbuseRun(std::unique_ptr<host::ScratchFolder> folder, std::unique_ptr<script::HeadlessRun> headless)
-    : folder_(std::move(folder)), headless_(std::move(headless)) {}
+AbuseRun::AbuseRun(std::unique_ptr<host::ScratchFolder> scratch, std::filesystem::path dataFolder,
+                   std::unique_ptr<script::HeadlessRun> headless)
+    : scratch_(std::move(scratch)), dataFolder_(std::move(dataFolder)), headless_(std::move(headless)) {}
 
 void AbuseRun::stepFrames(int frames) {
     for (; frames > 0 && !host().isQuitting(); --frames) runner().stepFrame();

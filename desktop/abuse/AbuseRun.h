@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,10 +19,14 @@ struct AbuseSetup {
     /// Where the report of the game's calls goes; null for nowhere.
     std::FILE* log = nullptr;
     host::GameFactory makeGame = host::createGame;
+    /// The player's files; empty for a fresh folder that goes with the run.
+    std::filesystem::path dataFolder;
+    /// Sees each server message just before the game takes it; empty for none.
+    std::function<void(const server::Message&)> watchMessages;
 };
 
-/// The game as the abuse tools run it: headless, in virtual time, on a fresh data folder of its own that goes with it,
-/// against the offline server, from the launch scene on.
+/// The game as the abuse tools run it: headless, in virtual time, on a fresh data folder of its own that goes with it
+/// (or on the one that the setup names), against the offline server, from the launch scene on.
 class AbuseRun {
 public:
     /// Null, with the reason in `error`, when no data folder or surface can be had.
@@ -30,7 +35,7 @@ public:
     host::Host& host() { return headless_->host(); }
     script::ScriptRunner& runner() { return headless_->runner(); }
     script::ScriptReport& report() { return headless_->report(); }
-    const std::filesystem::path& dataFolder() const { return folder_->path(); }
+    const std::filesystem::path& dataFolder() const { return dataFolder_; }
     /// Virtual seconds since the run started.
     double seconds() const { return headless_->seconds(); }
 
@@ -39,9 +44,11 @@ public:
     script::ScriptRunner::Failure command(std::string_view line);
 
 private:
-    AbuseRun(std::unique_ptr<host::ScratchFolder> folder, std::unique_ptr<script::HeadlessRun> headless);
+    AbuseRun(std::unique_ptr<host::ScratchFolder> scratch, std::filesystem::path dataFolder,
+             std::unique_ptr<script::HeadlessRun> headless);
 
-    std::unique_ptr<host::ScratchFolder> folder_;
+    std::unique_ptr<host::ScratchFolder> scratch_;
+    std::filesystem::path dataFolder_;
     std::unique_ptr<script::HeadlessRun> headless_;
 };
 

@@ -67,7 +67,10 @@ std::unique_ptr<ServerLink> chooseServer(const HostSetup& setup) {
 }  // namespace
 
 Host::Host(const HostSetup& setup, HostReport* report, const GameFactory& makeGame)
-    : platform_(setup.packageFolder / "content", report), report_(report), services_(*this, setup.packageFolder) {
+    : platform_(setup.packageFolder / "content", report),
+      report_(report),
+      services_(*this, setup.packageFolder),
+      watchMessages_(setup.watchMessages) {
     if (setup.seed) engine::seedRandom(*setup.seed);
     if (setup.wallClock) engine::setWallClock(setup.wallClock);
     server_ = chooseServer(setup);
@@ -101,6 +104,7 @@ void Host::deliverServerMessages(double seconds) {
     if (!server_) return;
     server_->advance(seconds);
     for (const server::Message& message : server_->takeMessages()) {
+        if (watchMessages_) watchMessages_(message);
         if (core_) core_->receiveMessage(message.key, message.value);
     }
     for (const server::TextMessage& message : server_->takeTextMessages()) services_.showTextMessage(message);

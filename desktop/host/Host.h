@@ -23,6 +23,8 @@ struct HostSetup {
     bool audible = true;
     /// Seconds since 1970; empty for the system's clock.
     std::function<double()> wallClock;
+    /// Sees each server message just before the game takes it; empty for none.
+    std::function<void(const server::Message&)> watchMessages;
 };
 
 using GameFactory = std::function<Game(CoreListener&)>;
@@ -71,6 +73,7 @@ private:
     HostServices services_;
     std::unique_ptr<ServerLink> server_;
     GameCore* core_ = nullptr;
+    std::function<void(const server::Message&)> watchMessages_;
 };
 
 }  // namespace desktop::host

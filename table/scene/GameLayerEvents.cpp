@@ -183,7 +183,8 @@ Ending GameLayer::seatLost(const KeyValueParam&) {
 }
 
 Ending GameLayer::sitAndGoInfo(const KeyValueParam& message) {
-    if (gameData().getGameType() != GameData::kSitAndGo) return Ending::GoOn;
+    // Only a table built for a sit-and-go has the fee labels: a later entry may have changed the game type since.
+    if (gameData().getGameType() != GameData::kSitAndGo || !feeValue_) return Ending::GoOn;
     if (Node* old = getChildByTag(kSitAndGoNoticeTag)) old->removeFromParent();
     Ref<NineSlice> notice = sitAndGoNotice();
     notice->setTag(kSitAndGoNoticeTag);

@@ -2,6 +2,7 @@
 
 #include "core/data/DataModal.h"
 #include "core/data/table/GameData.h"
+#include "core/data/table/GameDataReading.h"
 #include "core/data/table/PlayerData.h"
 #include "core/toolbox/LiveInstance.h"
 #include "core/toolbox/MusicUtility.h"
@@ -234,7 +235,8 @@ void PlayersLayer::throwChipPlayer(int display, Money amount) {
     const int seat = seatAt(display, links->getMyPos());
     PlayerData* record = seatRecord(seat);
     if (!record) return;
-    const Money chips = record->getTableChips() - amount + links->readPlusMoneyArray(display);
+    const Money chips = gamedata::addMoney(gamedata::subtractMoney(record->getTableChips(), amount),
+                                           links->readPlusMoneyArray(display));
     record->setTableChips(chips);
     Player& player = *getOnePlayer(seat);
     if (player.holdsOwnAccount() && chips == 0 && links->hasControlBar()) links->menuSetting(MenuTags::Idle);

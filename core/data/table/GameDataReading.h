@@ -41,6 +41,13 @@ inline Money addMoney(Money coins, Money amount) {
     return amount > 0 ? std::numeric_limits<Money>::max() : std::numeric_limits<Money>::min();
 }
 
+/// The difference, held to the 64-bit range like `addMoney`.
+inline Money subtractMoney(Money coins, Money amount) {
+    Money difference = 0;
+    if (!__builtin_sub_overflow(coins, amount, &difference)) return difference;
+    return amount < 0 ? std::numeric_limits<Money>::max() : std::numeric_limits<Money>::min();
+}
+
 /// The member as a text; `fallback` when the object lacks it.
 inline std::string textMember(const Json::Value& object, std::string_view name, std::string_view fallback = {}) {
     const Json::Value& member = CodeUtility::jsonMember(object, name);

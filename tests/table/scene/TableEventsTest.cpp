@@ -80,6 +80,11 @@ TEST_F(TableEventsTest, ARingTableShowsNoSitAndGoNotice) {
     openTable(GameData::kBasicTable);
     receive(SocketKey::TableSitAndGoInfo, R"({"fee":1000,"charge":100})");
     EXPECT_EQ(controller().getChildByTag(8765), nullptr);
+
+    // A stray entry turns the game type to a sit-and-go while the table that shows has no fee labels.
+    receive(SocketKey::TableEnter, fmt::format("15 {}", GameData::kSitAndGo));
+    receive(SocketKey::TableSitAndGoInfo, R"({"fee":1000,"charge":100})");
+    EXPECT_EQ(controller().getChildByTag(8765), nullptr);
 }
 
 TEST_F(TableEventsTest, TheSitAndGoNoticeShowsEvenWithoutFeesAndANewOneReplacesIt) {

@@ -192,6 +192,13 @@ TEST_F(PlayersLayerTest, BetsAndPayoutsChangeTheChipsOfTheRightSeat) {
     EXPECT_EQ(record(3).getTableChips(), 0);
     EXPECT_EQ(links->bar, MenuTags::Idle);
 
+    // A bet past every stack, on chips that a bad message made negative, stops at the least amount.
+    record(5).setTableChips(-5);
+    links->bets[2] = 0;
+    seats->throwChipPlayer(2, std::numeric_limits<Money>::max());
+    EXPECT_EQ(record(5).getTableChips(), std::numeric_limits<Money>::min());
+    record(5).setTableChips(800);
+
     Ref<Node> stack = Node::create();
     seats->plusPlayerChips(stack, 2400, 2);
     EXPECT_EQ(record(5).getTableChips(), 2400);
