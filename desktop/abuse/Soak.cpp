@@ -32,6 +32,13 @@ constexpr int kSoakLevel = 3;
 constexpr int kObjectSlack = 16;
 constexpr int kTextureSlack = 2;
 constexpr std::int64_t kResidentSlackKib = 16 * 1024;
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer holds freed memory back in its quarantine for a while, so the resident set of a sanitizer build
+// swings by hundreds of MiB between trips; there it is printed, and only the objects and textures are judged.
+constexpr bool kJudgeResident = false;
+#else
+constexpr bool kJudgeResident = true;
+#endif
 
 // What each part of the lobby and the table shows.
 /// The lobby's home page, with no dialog over it.
@@ -295,7 +302,7 @@ void Soak::judgeLevels() {
         const LiveLevels earlier = lowest({game.levels.begin(), middle});
         const LiveLevels later = lowest({middle, game.levels.end()});
         if (later.objects > earlier.objects + kObjectSlack || later.textures > earlier.textures + kTextureSlack ||
-            later.residentKib > earlier.residentKib + kResidentSlackKib) {
+            (kJudgeResident && later.residentKib > earlier.residentKib + kResidentSlackKib)) {
             finding(fmt::format("the lobby's levels grew with trips into the {} and stayed: {}", game.name,
                                 levelText(later, earlier)));
         }
