@@ -7,6 +7,7 @@
 #include "core/bridge/NativeInterface.h"
 #include "core/data/DataModal.h"
 #include "core/data/lobby/LobbyInfo.h"
+#include "core/data/session/OwnProfile.h"
 #include "core/data/session/ProfileData.h"
 #include "core/data/session/SettingData.h"
 #include "core/data/table/GameData.h"
@@ -98,10 +99,6 @@ Ref<Node> column(std::initializer_list<Ref<Node>> rows) {
     }
     stack->setContentSize(size);
     return stack;
-}
-
-ProfileParam& ownProfile() {
-    return *GameGlobal::dataModal->profileData->profileParam;
 }
 
 }  // namespace

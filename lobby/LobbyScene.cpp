@@ -12,6 +12,7 @@
 #include "core/data/compete/CompeteData.h"
 #include "core/data/lobby/BannerMode.h"
 #include "core/data/lobby/LobbyInfo.h"
+#include "core/data/session/OwnProfile.h"
 #include "core/data/session/ProfileData.h"
 #include "core/data/session/SettingData.h"
 #include "core/data/table/GameData.h"
@@ -49,10 +50,6 @@ constexpr int kTrialVerifying = 6, kTrialVerified = 7;
 
 DataModal& model() {
     return *GameGlobal::dataModal;
-}
-
-ProfileParam& ownProfile() {
-    return *model().profileData->profileParam;
 }
 
 std::string text(std::string_view key) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/DataModal.h"
+#include "core/data/session/OwnProfile.h"
 #include "core/data/session/ProfileData.h"
 #include "core/data/session/ProfileParam.h"
 #include "core/data/table/GameData.h"
@@ -10,11 +11,6 @@ namespace morvo {
 /// How the casino's games reach the data model, which lives as long as the application.
 inline DataModal& model() {
     return *GameGlobal::dataModal;
-}
-
-/// The own account: its coins and its name.
-inline ProfileParam& ownProfile() {
-    return *model().profileData->profileParam;
 }
 
 /// The games' messages, their queue and target, and what the slot machines were last told.

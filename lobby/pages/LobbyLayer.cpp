@@ -3,6 +3,7 @@
 #include "core/bridge/DataProcess.h"
 #include "core/bridge/NativeInterface.h"
 #include "core/data/DataModal.h"
+#include "core/data/session/OwnProfile.h"
 #include "core/data/session/ProfileData.h"
 #include "core/data/shop/PurchaseData.h"
 #include "core/pagestack/LayerPushScene.h"
@@ -51,10 +52,6 @@ constexpr std::string_view kMoreKey = "more";
 // Desktop builds have no message centre of the phone's own; the key names what the button shows there.
 constexpr std::string_view kMoreKey = "更多";
 #endif
-
-ProfileParam& ownProfile() {
-    return *GameGlobal::dataModal->profileData->profileParam;
-}
 
 /// A picture button whose pressed face is the same picture, faded.
 Ref<MenuButton> faded(std::string_view frame, MenuHandler handler) {

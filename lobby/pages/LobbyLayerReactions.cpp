@@ -14,6 +14,7 @@
 #include "core/data/lobby/LobbyEventParam.h"
 #include "core/data/lobby/LobbyInfo.h"
 #include "core/data/lobby/LobbyNotifyParam.h"
+#include "core/data/session/OwnProfile.h"
 #include "core/data/session/ProfileData.h"
 #include "core/data/session/SettingData.h"
 #include "core/data/shop/PurchaseData.h"
@@ -63,10 +64,6 @@ constexpr float kRefreshAfterPurchaseSeconds = 0.5f;
 constexpr int kSilentShopMessage = -1;
 /// An activity of this state has a reward waiting.
 constexpr int kActivityReady = 1;
-
-ProfileParam& ownProfile() {
-    return *GameGlobal::dataModal->profileData->profileParam;
-}
 
 /// Where a tag stands over a table button (0 the first): the four buttons share the width evenly.
 Point tagPosition(int button) {

@@ -2,6 +2,7 @@
 
 #include "core/bridge/NativeInterface.h"
 #include "core/data/DataModal.h"
+#include "core/data/session/OwnProfile.h"
 #include "core/data/session/ProfileData.h"
 #include "core/data/shop/ShopPicDownloadManage.h"
 #include "core/data/shop/ShopPicDownloadParam.h"
@@ -77,10 +78,6 @@ constexpr LoginFlag kSocialPhotos[] = {LoginFlag::Facebook, LoginFlag::Twitter};
 /// Guests are accounts of this kind and above.
 constexpr int kFirstGuestKind = 6;
 constexpr int kBlackCardLevel = 4;
-
-ProfileParam& ownProfile() {
-    return *GameGlobal::dataModal->profileData->profileParam;
-}
 
 Ref<Label> plainLabel(std::string_view text, float size, Color colour = kWhite) {
     return Label::create(text, {.size = size, .font = CodeUtility::getDefaultFontname(false), .color = colour});

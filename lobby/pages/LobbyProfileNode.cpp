@@ -1,6 +1,7 @@
 #include "lobby/pages/LobbyProfileNode.h"
 
 #include "core/data/DataModal.h"
+#include "core/data/session/OwnProfile.h"
 #include "core/data/session/ProfileData.h"
 #include "core/data/table/GameDataNotifications.h"
 #include "core/toolbox/Screen.h"
@@ -22,10 +23,6 @@ constexpr float kButtonWidth = 149, kButtonHeight = 38, kButtonX = 74;
 constexpr Opacity kPressedOpacity = 100;
 constexpr int kMenuZ = 11;
 constexpr int kCardZ = 100;
-
-ProfileParam& ownProfile() {
-    return *GameGlobal::dataModal->profileData->profileParam;
-}
 
 float halfExtra() {
     return CodeUtility::nScreen_Bonus_Width / 2;

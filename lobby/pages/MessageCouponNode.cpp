@@ -1,6 +1,7 @@
 #include "lobby/pages/MessageCouponNode.h"
 
 #include "core/data/DataModal.h"
+#include "core/data/session/OwnProfile.h"
 #include "core/data/session/ProfileData.h"
 #include "core/widgets/AutoSizeLabel.h"
 #include "lobby/pages/MessageNode.h"
@@ -16,10 +17,6 @@ constexpr float kTimeFontSize = 15;
 constexpr float kColonFontSize = 12;
 constexpr float kTimeY = 28;
 constexpr float kBoxStep = 36;
-
-ProfileParam& ownProfile() {
-    return *GameGlobal::dataModal->profileData->profileParam;
-}
 
 }  // namespace
 

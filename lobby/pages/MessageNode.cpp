@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/data/DataModal.h"
+#include "core/data/session/OwnProfile.h"
 #include "core/data/session/ProfileData.h"
 #include "core/toolbox/text/StringTables.h"
 
@@ -44,10 +45,6 @@ Look lookOf(MessageType type) {
 
 Ref<Label> boldLabel(std::string_view text, float size, Color color) {
     return Label::create(text, {.size = size, .font = kBoldFont, .color = color});
-}
-
-ProfileParam& ownProfile() {
-    return *GameGlobal::dataModal->profileData->profileParam;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/bridge/DataProcess.h"
 #include "core/data/DataModal.h"
+#include "core/data/session/OwnProfile.h"
 #include "core/data/session/ProfileData.h"
 #include "core/widgets/AutoSizeLabel.h"
 #include "core/widgets/Buttons.h"
@@ -23,10 +24,6 @@ constexpr float kCellTextSize = 14;
 constexpr float kCellTextMinimum = 10;
 constexpr Size kCellTextBox{102, 34};
 constexpr Opacity kHighlighted = 150;
-
-ProfileParam& ownProfile() {
-    return *GameGlobal::dataModal->profileData->profileParam;
-}
 
 const std::vector<Ref<LvNameParam>>& ownTitles() {
     return ownProfile().getLvNameArray();

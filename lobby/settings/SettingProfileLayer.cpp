@@ -3,6 +3,7 @@
 #include "core/bridge/DataProcess.h"
 #include "core/bridge/NativeInterface.h"
 #include "core/data/DataModal.h"
+#include "core/data/session/OwnProfile.h"
 #include "core/data/session/ProfileData.h"
 #include "core/data/session/SettingData.h"
 #include "core/data/table/GameData.h"
@@ -71,10 +72,6 @@ enum UserDataField : Json::ArrayIndex { kOldPassword = 0, kNewPassword = 1, kNic
 
 DataModal& model() {
     return *GameGlobal::dataModal;
-}
-
-ProfileParam& ownProfile() {
-    return *model().profileData->profileParam;
 }
 
 float quarterMargin() {

@@ -2,6 +2,7 @@
 
 #include "core/bridge/DataProcess.h"
 #include "core/data/DataModal.h"
+#include "core/data/session/OwnProfile.h"
 #include "core/data/session/ProfileData.h"
 #include "core/toolbox/LoadingView.h"
 #include "core/toolbox/Screen.h"
@@ -23,10 +24,6 @@ constexpr float kFirstOptionX = 73, kOptionStep = 72, kOptionY = 158;
 constexpr float kSendY = 41;
 constexpr Size kSendButton{100, 30};
 constexpr float kSendTextSize = 14;
-
-ProfileParam& ownProfile() {
-    return *GameGlobal::dataModal->profileData->profileParam;
-}
 
 std::string_view bold() {
     return CodeUtility::getDefaultFontname(true);

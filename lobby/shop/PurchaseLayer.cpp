@@ -3,6 +3,7 @@
 #include "core/bridge/Entries.h"
 #include "core/bridge/NativeInterface.h"
 #include "core/data/DataModal.h"
+#include "core/data/session/OwnProfile.h"
 #include "core/data/session/ProfileData.h"
 #include "core/data/session/SettingData.h"
 #include "core/data/shop/PurchaseData.h"
@@ -40,10 +41,6 @@ constexpr std::string_view kRepause = "repause";
 
 constexpr int kPictureZ = INT_MIN, kShadeZ = INT_MIN + 1;
 constexpr int kDividerZ = 5, kTabZ = 6, kBarZ = 6, kAmountZ = 11;
-
-ProfileParam& ownProfile() {
-    return *GameGlobal::dataModal->profileData->profileParam;
-}
 
 std::string_view purchase(std::string_view key) {
     return localized(key, Table::Purchase);

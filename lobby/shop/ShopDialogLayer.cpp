@@ -7,6 +7,7 @@
 #include "core/bridge/DataProcess.h"
 #include "core/data/DataModal.h"
 #include "core/data/lobby/LobbyDialogParam.h"
+#include "core/data/session/OwnProfile.h"
 #include "core/data/session/ProfileData.h"
 #include "core/data/shop/ShopData.h"
 #include "core/data/table/GameDataNotifications.h"
@@ -43,10 +44,6 @@ constexpr int kBackgroundZ = -1;
 
 constexpr Point onPanel(Point design) {
     return design - kPanelOrigin;
-}
-
-ProfileParam& ownProfile() {
-    return *GameGlobal::dataModal->profileData->profileParam;
 }
 
 std::string_view boldFont() {

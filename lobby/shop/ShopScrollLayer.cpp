@@ -4,6 +4,7 @@
 
 #include "core/bridge/DataProcess.h"
 #include "core/data/DataModal.h"
+#include "core/data/session/OwnProfile.h"
 #include "core/data/session/ProfileData.h"
 #include "core/data/shop/ShopData.h"
 #include "core/data/shop/ShopPicDownloadParam.h"
@@ -48,10 +49,6 @@ constexpr std::array<TabRequest, ShopLayer::kTabCount> kTabs{{
 
 DataModal& model() {
     return *GameGlobal::dataModal;
-}
-
-ProfileParam& ownProfile() {
-    return *model().profileData->profileParam;
 }
 
 std::vector<Ref<ShopParam>>& listOf(ShopType type) {

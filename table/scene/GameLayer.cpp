@@ -7,6 +7,7 @@
 #include "core/bridge/GetHost.h"
 #include "core/data/DataModal.h"
 #include "core/data/session/DealerParam.h"
+#include "core/data/session/OwnProfile.h"
 #include "core/data/session/ProfileData.h"
 #include "core/data/session/SettingData.h"
 #include "core/data/table/GameData.h"
@@ -121,10 +122,6 @@ DataModal& model() {
 
 GameData& gameData() {
     return *model().gameData;
-}
-
-ProfileParam& ownProfile() {
-    return *model().profileData->profileParam;
 }
 
 std::string gameText(std::string_view key) {
