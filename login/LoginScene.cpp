@@ -23,7 +23,7 @@ namespace morvo {
 namespace {
 
 constexpr int kEntranceZ = 1000;
-/// Over the pages, under the entrance and the loading overlay.
+/// Over the login panels, and inside their page, so that it slides away with them when a page comes on top.
 constexpr int kChangeURLZ = 500;
 constexpr std::string_view kForceSwitchTimer = "login.switch";
 /// The host tells the player to update the app by itself; the line stays open for it.
@@ -116,10 +116,9 @@ void LoginScene::onEnter() {
     sheet_ = SpriteSheet(kSheet);
     loginLayer_ = LoginLayer::create();
     setFirstPage(loginLayer_);
-    if (changeURLLayer_) changeURLLayer_->removeFromParent();
     changeURLLayer_ = LoginChangeURLLayer::create();
     changeURLLayer_->setVisible(false);
-    addChild(changeURLLayer_, kChangeURLZ);
+    loginLayer_->addChild(changeURLLayer_, kChangeURLZ);
     becomeTarget(true);
 
     std::string account;

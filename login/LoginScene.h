@@ -73,7 +73,6 @@ private:
     Ref<LoginLayer> loginLayer_;
     Ref<LoginChangeURLLayer> changeURLLayer_;
     SpriteSheet sheet_;
-    bool forceSwitching_ = false;
 };
 
 }  // namespace morvo

@@ -55,7 +55,8 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    bool onTouchBegan(const Touch&) override { return true; }
+    /// Every touch is held while the overlay shows; once it fades out, touches reach what it uncovers.
+    bool onTouchBegan(const Touch&) override { return !isDismissing(); }
     /// The overlay holds the back key so that nothing under it hears it, and does nothing with it.
     void keyBackClicked() override {}
 

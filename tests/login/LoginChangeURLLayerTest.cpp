@@ -62,4 +62,23 @@ TEST_F(LoginChangeURLLayerTest, AnEmptyNameIsRefused) {
     EXPECT_THAT(platform.alerts, testing::ElementsAre("請輸入測試區帳號"));
 }
 
+TEST_F(LoginChangeURLLayerTest, TheScreenSlidesAwayWithTheLoginPanelsWhenAPageComesOnTop) {
+    enter();
+    post(ShowChangeURL);
+    login->pushToLayerByFlag(PushLayer::Register, false, true);
+    wait(PageStackScene::kSlideSeconds + 0.1f);
+    ASSERT_EQ(login->getPageCount(), 2u);
+    const auto shown = [](const Node* node) {
+        for (; node; node = node->getParent()) {
+            if (!node->isVisible()) return false;
+        }
+        return true;
+    };
+    EXPECT_FALSE(shown(&screen())) << "the registration page is not covered by it";
+
+    login->pushToLayerByFlag(PushLayer::Pop, false, true);
+    wait(PageStackScene::kSlideSeconds + 0.1f);
+    EXPECT_TRUE(shown(&screen())) << "it comes back with the panels";
+}
+
 }  // namespace

@@ -14,6 +14,19 @@ namespace {
 constexpr float kBarEmpty = 6;
 constexpr float kBarFull = 198;
 
+/// A layer that counts the touches that begin on it.
+class TouchProbe : public Layer {
+public:
+    explicit TouchProbe(int& began) : began_(began) {}
+    bool onTouchBegan(const Touch&) override {
+        ++began_;
+        return true;
+    }
+
+private:
+    int& began_;
+};
+
 class TmAdLoadingLayerTest : public support::EngineTest {
 protected:
     void SetUp() override {
@@ -129,8 +142,18 @@ TEST_F(TmAdLoadingLayerTest, TheSmallFormSwallowsTouchesAndTheBackKey) {
     overlay->setString("購買中");
     EXPECT_EQ(overlay->getLoadingLabel()->getString(), "購買中");
 
+    // A page under the overlay, which hears the taps that reach it.
+    int tapsBelow = 0;
+    const Ref<TouchProbe> below = make<TouchProbe>(tapsBelow);
+    stack->addChild(below);
+    below->enableTouches(0);
+    tap({100, 100});
+    EXPECT_EQ(tapsBelow, 0) << "the overlay holds the tap";
+
     overlay->dismiss();
     EXPECT_TRUE(stack->isBackKeyEnabled());
+    tap({100, 100});
+    EXPECT_EQ(tapsBelow, 1) << "a tap during the fade-out reaches the page that it uncovers";
     wait(0.2f);
     overlay->setString("still waiting");
     wait(1);
