@@ -15,7 +15,8 @@
 namespace morvo {
 namespace {
 
-constexpr mode_t kOpenFolder = 0777;
+/// Downloads that the game loads again must not be replaceable by anyone else.
+constexpr mode_t kOwnerOnlyFolder = 0700;
 /// Longer entry names are not read.
 constexpr std::size_t kLongestEntryName = 512;
 constexpr std::size_t kCopyBlock = 8192;
@@ -104,11 +105,8 @@ bool CodeUtility::isSafeEntryName(std::string_view name) {
 
 bool CodeUtility::createDirectory(const char* path) {
     if (!path || !*path) return false;
-    const mode_t mask = umask(0);
-    const bool made = mkdir(path, kOpenFolder) == 0;
+    if (mkdir(path, kOwnerOnlyFolder) == 0) return true;
     const int error = errno;
-    umask(mask);
-    if (made) return true;
     struct stat existing {};
     return error == EEXIST && stat(path, &existing) == 0 && S_ISDIR(existing.st_mode);
 }

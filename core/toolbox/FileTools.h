@@ -4,7 +4,7 @@
 
 namespace morvo::CodeUtility {
 
-/// Creates the folder, open to everyone as the host's own folders are; true when it exists afterwards.
+/// Creates the folder for this app's user alone, as the writable folder above it is; true when it exists afterwards.
 bool createDirectory(const char* path);
 
 /// Unpacks a zip archive below the writable folder. False when the archive is unreadable or an entry fails; what

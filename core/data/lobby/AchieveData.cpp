@@ -15,9 +15,8 @@ namespace {
 
 using namespace CodeUtility;
 
-/// The icon folder is shared with the host, which writes the downloads.
-constexpr auto kIconFolderPermissions = std::filesystem::perms::owner_all | std::filesystem::perms::group_all |
-                                        std::filesystem::perms::others_read | std::filesystem::perms::others_exec;
+/// The host writes the downloads as this app's own user; nobody else may replace them.
+constexpr auto kIconFolderPermissions = std::filesystem::perms::owner_all;
 
 /// The first element of a list describes the list, not an achievement.
 constexpr Json::ArrayIndex kFirstAchievement = 1;

@@ -21,6 +21,13 @@ TEST_F(DataModalLife, IsMadeOnceWithTheWritableFolderAndGoesOnce) {
     DataModal* first = GameGlobal::dataModal;
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(std::filesystem::is_directory(writable)) << "the data classes write their caches below it";
+    // Pictures and animations are loaded again from these caches: nobody but the app may change them.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(writable)) {
+        if (!entry.is_directory()) continue;
+        const std::filesystem::perms others =
+            std::filesystem::perms::group_write | std::filesystem::perms::others_write;
+        EXPECT_EQ(entry.status().permissions() & others, std::filesystem::perms::none) << entry.path();
+    }
 
     GameGlobal::initDataModal();
     EXPECT_EQ(GameGlobal::dataModal, first) << "a second start-up keeps the first data model";

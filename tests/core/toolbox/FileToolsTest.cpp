@@ -36,10 +36,13 @@ std::string read(const fs::path& file) {
 
 using FileTools = support::EngineTest;
 
-TEST_F(FileTools, CreatesAFolderOpenToAllOrFindsItThere) {
+TEST_F(FileTools, CreatesAFolderForThisUserAloneOrFindsItThere) {
     const fs::path made = folder.path() / "emotions";
+    // Even a process that lets everyone write its files gets a folder that only it can change.
+    const mode_t mask = umask(0);
     EXPECT_TRUE(CodeUtility::createDirectory(made.c_str()));
-    EXPECT_EQ(fs::status(made).permissions() & fs::perms::all, fs::perms::all);
+    umask(mask);
+    EXPECT_EQ(fs::status(made).permissions() & fs::perms::all, fs::perms::owner_all);
     EXPECT_TRUE(CodeUtility::createDirectory(made.c_str()));
 
     const std::string file = folder.write("taken", "a file");
