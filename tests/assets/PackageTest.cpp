@@ -214,6 +214,26 @@ TEST_F(Package, TheTableFindsItsFramesOnTheSheetsItLoads) {
     EXPECT_THAT(login->textures, testing::ElementsAre("login.png"));
 }
 
+// A frame that two loaded sheets both hold is drawn from whichever came last: the lobby, which loads the login's sheet
+// for its account pages, would show the login's pictures for its own. So the login's frames lie on its sheet alone,
+// and those that both scenes draw on the sheet that every scene shares.
+TEST_F(Package, TheLoginsFramesAndThoseItSharesWithTheLobbyLieOnOneSheetEach) {
+    std::map<std::string, std::vector<std::string>> sheetsOfFrame;
+    for (const fs::path& plist : filesUnder(kPackage / "SD", ".plist")) {
+        const auto sheet = readSheet(kPackage / "SD" / plist);
+        if (!sheet) continue;
+        for (const auto& [frame, placed] : sheet->frames) sheetsOfFrame[frame].push_back(plist.string());
+    }
+    for (const auto& [frame, sheets] : sheetsOfFrame) {
+        if (std::ranges::find(sheets, "login/login.plist") == sheets.end()) continue;
+        EXPECT_EQ(sheets.size(), 1u) << frame << " lies on " << testing::PrintToString(sheets);
+    }
+    for (const char* frame : {"logo.png", "BT_back.png", "select_01.png", "select_02.png", "tollumar_logo.png",
+                              "loading_bar_bg.png", "loading_bar.png"}) {
+        EXPECT_THAT(sheetsOfFrame[frame], testing::ElementsAre("common/common.plist")) << frame;
+    }
+}
+
 TEST_F(Package, TheLobbyFlowersNameTheirPictureBesideThemAndAllowSomeParticles) {
     for (const char* set : {"SD", "HD"}) {
         const fs::path plist = kPackage / set / "lobby/lobby_flower.plist";
