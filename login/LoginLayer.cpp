@@ -182,8 +182,10 @@ void LoginLayer::buildBottomBar() {
     }
     addChild(Label::create(loginText("維護時間:每週一AM5:00~AM8:00"), left), Point{maintenanceX, 0},
              anchor::BottomLeft);
+    // The notice keeps as far from the right edge as the maintenance line keeps from the rating sign.
     TextStyle right = line;
     right.align = HAlign::Right;
+    right.box.width -= kRatingGap;
     addChild(Label::create(kLegalLine, right), Point{}, anchor::BottomLeft);
 }
 
