@@ -121,14 +121,8 @@ void hideNow(Node& node) {
     node.setVisible(false);
 }
 
-std::string hostText(void (*read)(std::string&)) {
-    std::string text;
-    read(text);
-    return text;
-}
-
 bool deviceSpeaksChinese() {
-    return hostText(NativeInterface::getCurrentLanguage).starts_with("zh");
+    return NativeInterface::text(NativeInterface::getCurrentLanguage).starts_with("zh");
 }
 
 }  // namespace
@@ -343,8 +337,8 @@ void LoginLayer::observeNotifications() {
 
 void LoginLayer::chooseFirstPanel() {
     const bool playedBefore = LoginToLobby.get();
-    const std::string account = hostText(NativeInterface::getAccount);
-    const std::string token = hostText(NativeInterface::getFBToken);
+    const std::string account = NativeInterface::text(NativeInterface::getAccount);
+    const std::string token = NativeInterface::text(NativeInterface::getFBToken);
     const std::string trial = TrialLoginAccount.get();
 
     const bool member = ((!account.empty() || !token.empty() || playedBefore) && trial.empty());
@@ -504,16 +498,16 @@ void LoginLayer::menuTestUrlClicked(MenuItem& corner) {
 void LoginLayer::menuForgotButtonSelector() {
     analytics::logEvent("login", {{"login_status", "Question"}});
     hintWanted_ = false;
-    const std::string version = hostText(NativeInterface::getGameVersion);
-    const std::string bundle = hostText(NativeInterface::getBundleID);
-    const std::string device = hostText(NativeInterface::getUUID);
+    const std::string version = NativeInterface::text(NativeInterface::getGameVersion);
+    const std::string bundle = NativeInterface::text(NativeInterface::getBundleID);
+    const std::string device = NativeInterface::text(NativeInterface::getUUID);
     NativeInterface::openWebBrowserWithURL(forgotPasswordAddress(version, bundle, device));
 }
 
 void LoginLayer::checkOtherAppAccount() {
-    const std::string bundle = hostText(NativeInterface::getBundleID);
-    const std::string version = hostText(NativeInterface::getGameVersion);
-    const std::string device = hostText(NativeInterface::getUUID);
+    const std::string bundle = NativeInterface::text(NativeInterface::getBundleID);
+    const std::string version = NativeInterface::text(NativeInterface::getGameVersion);
+    const std::string device = NativeInterface::text(NativeInterface::getUUID);
     // The client drops the answer if this page goes first.
     machineCheck_.get(machineCheckAddress(device, bundle, version), [this](const HttpResponse& response) {
         accountDataRespone(response.succeeded(), response.body);

@@ -3,7 +3,7 @@
 #include "core/bridge/DataProcess.h"
 #include "core/bridge/NativeInterface.h"
 #include "core/data/DataModal.h"
-#include "core/data/session/ProfileData.h"
+#include "core/data/session/OwnProfile.h"
 #include "core/toolbox/LoadingView.h"
 #include "core/toolbox/Screen.h"
 #include "core/toolbox/text/StringTables.h"
@@ -15,19 +15,6 @@ namespace {
 constexpr float kIntroY = 381;
 constexpr float kIntroSize = 12;
 constexpr FormRow kAccountRow{"帳號", 350, 338, 329, "16個英數字以內，第一個字需為英文字母"};
-constexpr FormRow kPasswordRow{"密碼", 300, 288, 279, "8個英數字以上的組合"};
-constexpr FormRow kConfirmRow{"密碼確認", 250, 238, 229, "再輸入一次密碼"};
-constexpr FormRow kEmailRow{"電子信箱", 200, 188, 179, "遺失帳號密碼可使用E-mail找回"};
-constexpr float kSexY = 150;
-constexpr float kBirthNameY = 110;
-constexpr float kBirthButtonsBottom = 98;
-constexpr float kBirthHintY = 89;
-constexpr float kTermsY = 72;
-constexpr float kSendY = 28;
-
-const ProfileParam* ownProfile() {
-    return GameGlobal::dataModal ? GameGlobal::dataModal->profileData->profileParam.get() : nullptr;
-}
 
 }  // namespace
 
@@ -40,25 +27,19 @@ bool RegisterConvertLayer::init() {
 }
 
 bool RegisterConvertMainLayer::init(ScrollView& view) {
-    const ProfileParam* profile = ownProfile();
-    skipEmailAndBirthday_ = profile && profile->getIsBlackAccount();
-    initForm(view, kHeight, profile && profile->getIsMale());
+    // The page opens in the lobby, over the player's own account.
+    if (!GameGlobal::dataModal) return false;
+    const ProfileParam& profile = ownProfile();
+    skipEmailAndBirthday_ = profile.getIsBlackAccount();
+    initForm(view, kHeight, profile.getIsMale());
     addChild(Label::create(localized("成為正式會員後可使用此帳號在不同手機、平板、電腦進行遊戲。", Table::Register),
                            {.size = kIntroSize, .color = kBlack}),
              Point{visibleSize().width / 2, kIntroY});
     account_ = addAccountRow(kAccountRow, true);
-    std::string account = profile ? profile->getAccount() : std::string();
+    std::string account = profile.getAccount();
     CodeUtility::replaceString(account, forms::kAccountSuffix, "");
     account_->setText(account);
-    password_ = addTextRow(kPasswordRow);
-    password_->setPassword(true);
-    confirm_ = addTextRow(kConfirmRow);
-    confirm_->setPassword(true);
-    email_ = addTextRow(kEmailRow);
-    email_->setInputMode(InputMode::Email);
-    addSexRow(kSexY);
-    addBirthdayRow(kBirthNameY, kBirthButtonsBottom, kBirthHintY);
-    addSendRows(kTermsY, kSendY);
+    addPasswordRowsAndBelow();
     observe(TrialToRegularDone, [this](Text* refusal) { notifyConvertDone(refusal); });
     return true;
 }

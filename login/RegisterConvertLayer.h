@@ -19,9 +19,6 @@ public:
     void notifyConvertDone(const Text* refusal);
 
     EditBox* getAccountBox() const { return account_; }
-    EditBox* getPasswordBox() const { return password_; }
-    EditBox* getConfirmBox() const { return confirm_; }
-    EditBox* getEmailBox() const { return email_; }
     bool skipsEmailAndBirthday() const { return skipEmailAndBirthday_; }
 
 private:
@@ -29,9 +26,6 @@ private:
 
     bool skipEmailAndBirthday_ = false;
     Ref<EditBox> account_;
-    Ref<EditBox> password_;
-    Ref<EditBox> confirm_;
-    Ref<EditBox> email_;
 };
 
 /// The lobby's page "成為會員", reached from the profile settings; a success takes the player back past them.

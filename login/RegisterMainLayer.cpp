@@ -15,21 +15,6 @@ namespace {
 
 constexpr FormRow kAccountRow{"帳號", 400, 388, 379, "16個英數字以內，第一個字需為英文字母"};
 constexpr FormRow kNicknameRow{"暱稱", 350, 338, 329, "10個中英數字以內"};
-constexpr FormRow kPasswordRow{"密碼", 300, 288, 279, "8個英數字以上的組合"};
-constexpr FormRow kConfirmRow{"密碼確認", 250, 238, 229, "再輸入一次密碼"};
-constexpr FormRow kEmailRow{"電子信箱", 200, 188, 179, "遺失帳號密碼可使用E-mail找回"};
-constexpr float kSexY = 150;
-constexpr float kBirthNameY = 110;
-constexpr float kBirthButtonsBottom = 98;
-constexpr float kBirthHintY = 89;
-constexpr float kTermsY = 72;
-constexpr float kSendY = 28;
-
-std::string hostText(void (*read)(std::string&)) {
-    std::string text;
-    read(text);
-    return text;
-}
 
 }  // namespace
 
@@ -40,15 +25,7 @@ bool RegisterMainLayer::init(ScrollView& view) {
     account_->setPlaceholder(localized("取得帳號中,請稍候", Table::Register));
     account_->setEnabled(false);
     nickname_ = addTextRow(kNicknameRow);
-    password_ = addTextRow(kPasswordRow);
-    password_->setPassword(true);
-    confirm_ = addTextRow(kConfirmRow);
-    confirm_->setPassword(true);
-    email_ = addTextRow(kEmailRow);
-    email_->setInputMode(InputMode::Email);
-    addSexRow(kSexY);
-    addBirthdayRow(kBirthNameY, kBirthButtonsBottom, kBirthHintY);
-    addSendRows(kTermsY, kSendY);
+    addPasswordRowsAndBelow();
 
     suggestionTries_ = 0;
     goGetAccount();
@@ -60,8 +37,8 @@ void RegisterMainLayer::goGetAccount() {
     suggestion_.emplace();
     const std::string address =
         fmt::format("{}{}?bundleid={}&client_ver={}&rand={}", build::WebServer.get(), kSuggestionPath,
-                    hostText(NativeInterface::getBundleID), hostText(NativeInterface::getGameVersion),
-                    randomInt(0, kSuggestionRandomBelow - 1));
+                    NativeInterface::text(NativeInterface::getBundleID),
+                    NativeInterface::text(NativeInterface::getGameVersion), randomInt(0, kSuggestionRandomBelow - 1));
     // The client goes with this form, and its answer with it: a page that is gone hears nothing.
     suggestion_->get(address,
                      [this](const HttpResponse& response) { accountDataRespone(response.succeeded(), response.body); });
@@ -100,7 +77,7 @@ void RegisterMainLayer::controlSendClick() {
                                    .male = isMale(),
                                    .birthday = getBirthday(),
                                    .email = email_->getText(),
-                                   .device = hostText(NativeInterface::getDevice)};
+                                   .device = NativeInterface::text(NativeInterface::getDevice)};
     LoginScene* login = LoginScene::live();
     if (runningSceneTag() != SceneTag::Login || !login) return;
     login->callFuncStartLogin(forms::registrationText(form), LoginLeaveAction::Register);

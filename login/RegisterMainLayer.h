@@ -28,9 +28,6 @@ public:
 
     EditBox* getAccountBox() const { return account_; }
     EditBox* getNicknameBox() const { return nickname_; }
-    EditBox* getPasswordBox() const { return password_; }
-    EditBox* getConfirmBox() const { return confirm_; }
-    EditBox* getEmailBox() const { return email_; }
     int getSuggestionTries() const { return suggestionTries_; }
 
 private:
@@ -40,9 +37,6 @@ private:
 
     Ref<EditBox> account_;
     Ref<EditBox> nickname_;
-    Ref<EditBox> password_;
-    Ref<EditBox> confirm_;
-    Ref<EditBox> email_;
     int suggestionTries_ = 0;
     /// Replaced to drop a pending request: its answer then never comes.
     std::optional<HttpClient> suggestion_;

@@ -56,6 +56,12 @@ public:
 
     // The host's getters and setters
 
+    /// What one of the getters below fills in, as a value: `NativeInterface::text(NativeInterface::getUUID)`.
+    static std::string text(void (*read)(std::string&)) {
+        std::string out;
+        read(out);
+        return out;
+    }
     /// True when the host cannot tell.
     static bool checkInternetConnection();
     static void getAccount(std::string& out);

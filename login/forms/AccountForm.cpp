@@ -22,6 +22,16 @@ constexpr float kBoxTextSize = 14;
 constexpr Color kHintColor{140, 140, 140};
 constexpr Color kPlaceholderColor{150, 150, 150};
 
+constexpr FormRow kPasswordRow{"密碼", 300, 288, 279, "8個英數字以上的組合"};
+constexpr FormRow kConfirmRow{"密碼確認", 250, 238, 229, "再輸入一次密碼"};
+constexpr FormRow kEmailRow{"電子信箱", 200, 188, 179, "遺失帳號密碼可使用E-mail找回"};
+constexpr float kSexY = 150;
+constexpr float kBirthNameY = 110;
+constexpr float kBirthButtonsBottom = 98;
+constexpr float kBirthHintY = 89;
+constexpr float kTermsY = 72;
+constexpr float kSendY = 28;
+
 constexpr Size kSexButtonSize{24, 24};
 constexpr float kSexSpacing = 85;
 constexpr float kBesideGap = 6;
@@ -104,6 +114,18 @@ Ref<EditBox> AccountForm::addAccountRow(const FormRow& row, bool scrolled) {
     addChild(blackText(forms::kAccountSuffix, kNameSize), Point{boxLeft() + kBoxSize.width + kSuffixGap, row.nameY},
              anchor::Left);
     return box;
+}
+
+void AccountForm::addPasswordRowsAndBelow() {
+    password_ = addTextRow(kPasswordRow);
+    password_->setPassword(true);
+    confirm_ = addTextRow(kConfirmRow);
+    confirm_->setPassword(true);
+    email_ = addTextRow(kEmailRow);
+    email_->setInputMode(InputMode::Email);
+    addSexRow(kSexY);
+    addBirthdayRow(kBirthNameY, kBirthButtonsBottom, kBirthHintY);
+    addSendRows(kTermsY, kSendY);
 }
 
 void AccountForm::addSexRow(float y) {

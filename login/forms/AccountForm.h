@@ -44,6 +44,9 @@ public:
     void scrollViewDidScroll(ScrollView& view) override;
     void scrollViewDidEndScroll(ScrollView& view) override;
 
+    EditBox* getPasswordBox() const { return password_; }
+    EditBox* getConfirmBox() const { return confirm_; }
+    EditBox* getEmailBox() const { return email_; }
     bool isMale() const { return male_; }
     const forms::Birthday& getBirthday() const { return birthday_; }
     EditBox* getEditedBox() const { return editedBox_; }
@@ -61,9 +64,9 @@ protected:
     Ref<EditBox> addTextRow(const FormRow& row, bool scrolled = true);
     /// A text row whose box is followed by the accounts' suffix.
     Ref<EditBox> addAccountRow(const FormRow& row, bool scrolled);
-    void addSexRow(float y);
-    void addBirthdayRow(float nameY, float buttonsBottom, float hintY);
-    void addSendRows(float termsY, float sendY);
+    /// The rows that both forms share, at the same heights in both: the password twice, the e-mail, the sex, the
+    /// birthday, the terms line and the send button.
+    void addPasswordRowsAndBelow();
     void addScrolled(Ref<Control> control);
 
     /// Where the boxes and buttons start, and the field names end, across the form.
@@ -72,7 +75,14 @@ protected:
 
     ScrollView* scrollView() const { return view_.get(); }
 
+    Ref<EditBox> password_;
+    Ref<EditBox> confirm_;
+    Ref<EditBox> email_;
+
 private:
+    void addSexRow(float y);
+    void addBirthdayRow(float nameY, float buttonsBottom, float hintY);
+    void addSendRows(float termsY, float sendY);
     void notifyDateChange(const Text* seconds);
     void notifyPickerClose();
     void showSex();
