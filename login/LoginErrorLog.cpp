@@ -21,9 +21,10 @@ LoginErrorLog::~LoginErrorLog() {
     NativeInterface::DataProcess_ErrorLogEnable(false);
 }
 
-void LoginErrorLog::append(std::string_view entry, const std::tm& at) {
-    log_ += fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02} : {}\n", at.tm_year + kYearsFrom, at.tm_mon + 1,
-                        at.tm_mday, at.tm_hour, at.tm_min, at.tm_sec, entry);
+void LoginErrorLog::append(std::string_view entry, const std::tm& localTime) {
+    log_ +=
+        fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02} : {}\n", localTime.tm_year + kYearsFrom, localTime.tm_mon + 1,
+                    localTime.tm_mday, localTime.tm_hour, localTime.tm_min, localTime.tm_sec, entry);
 }
 
 void LoginErrorLog::notifyLoginErrorLog(const Text* entry) {

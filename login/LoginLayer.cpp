@@ -221,7 +221,7 @@ void LoginLayer::buildMemberPanel() {
                            kBrandLabelAt + Point{brand->getContentSize().width, 0}, anchor::Left);
 
     const auto box = [this](std::string_view placeholder, Point at) {
-        const Ref<EditBox> field = EditBox::create(kBoxSize, NineSlice::create("select_01.png", kBoxSize));
+        Ref<EditBox> field = EditBox::create(kBoxSize, NineSlice::create("select_01.png", kBoxSize));
         field->setFontColor(kBoxText);
         field->setPlaceholder(localized(placeholder, Table::Register));
         field->setPlaceholderFontColor(kPlaceholder);

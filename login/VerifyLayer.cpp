@@ -50,8 +50,7 @@ std::string_view text(std::string_view key) {
 }
 
 Ref<EditBox> formBox(Size size) {
-    const Ref<EditBox> box =
-        EditBox::create(size, formFace("select_01.png", size), formFace("select_01.png", size, true));
+    Ref<EditBox> box = EditBox::create(size, formFace("select_01.png", size), formFace("select_01.png", size, true));
     box->setFontColor(kBlack);
     box->setFont(kRegularFont, kBoxTextSize);
     box->setPlaceholderFontColor(kPlaceholderColor);
@@ -60,7 +59,7 @@ Ref<EditBox> formBox(Size size) {
 }
 
 Ref<ControlButton> sendButton(std::string_view title, Size size, float textSize, ButtonHandler handler) {
-    const Ref<ControlButton> button = ControlButton::create(nullptr, Label::create(title, {.size = textSize}));
+    Ref<ControlButton> button = ControlButton::create(nullptr, Label::create(title, {.size = textSize}));
     dressSendButton(*button, size);
     button->setHandler(std::move(handler));
     return button;

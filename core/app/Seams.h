@@ -7,7 +7,7 @@
 
 namespace morvo {
 
-class RewardLayerParam;
+struct RewardLayerParam;
 
 /// The few things that a lower floor creates or asks of a higher one. The floor that owns the class defines them.
 namespace seams {

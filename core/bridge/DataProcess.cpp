@@ -26,7 +26,7 @@ void DataProcess::disconnect() {
     NativeInterface::DataProcess_disconnect();
 }
 
-void DataProcess::notifyTargetSocketResult(const char* text) {
+void DataProcess::notifyTargetSocketResult(const char* text) const {
     if (target) target->notifySocketResult(text);
 }
 

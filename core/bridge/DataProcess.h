@@ -21,7 +21,7 @@ public:
     void disconnect();
 
     /// The host's connection reports an event, such as "disconnect"; it goes to the target, if there is one.
-    void notifyTargetSocketResult(const char* text);
+    void notifyTargetSocketResult(const char* text) const;
 
     /// Whoever listens now: the running scene sets itself on entering and clears it on leaving.
     TargetNotifier* target = nullptr;

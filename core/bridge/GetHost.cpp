@@ -32,7 +32,7 @@ void GetHost::loginByAccountAndPassword(std::string_view account, std::string_vi
     NativeInterface::GetHost_loginByAccountAndPassword(account, password);
 }
 
-void GetHost::notifyTargetLoginResult(const char* text) {
+void GetHost::notifyTargetLoginResult(const char* text) const {
     if (target) target->notifyLoginResult(text);
 }
 

@@ -19,7 +19,7 @@ public:
     void loginByAccountAndPassword(std::string_view account, std::string_view password);
 
     /// The host's login layer reports a result (the text may be null); it goes to the target, if there is one.
-    void notifyTargetLoginResult(const char* text);
+    void notifyTargetLoginResult(const char* text) const;
 
     /// Whoever listens now: the running scene sets itself on entering and clears it on leaving.
     TargetNotifier* target = nullptr;

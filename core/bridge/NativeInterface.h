@@ -119,7 +119,7 @@ public:
     static void showIsLogoutDialog();
     static void showIsExitGameDialog();
     static void showIsRatingDialog();
-    static void showLoadingWindow(std::string_view text);
+    static void showLoadingWindow(std::string_view message);
     static void hideLoadingWindow();
     /// The choice comes back as "NotifyDateChange".
     static void showDatePicker(double preset);
@@ -141,12 +141,12 @@ public:
     /// The photo comes back through the photo entry.
     static void openChangePicActivity();
     static void goTeachPurchaseWebSide();
-    static void shareMessageByWhatsapp(std::string_view text);
-    static void shareMessageByLine(std::string_view text);
-    static void shareMessageByFB(std::string_view text);
+    static void shareMessageByWhatsapp(std::string_view message);
+    static void shareMessageByLine(std::string_view message);
+    static void shareMessageByFB(std::string_view message);
     /// For the ad-tracking service.
     static void appierAddEventName(std::string_view name);
-    static void appierAddPurchase(std::string_view text);
+    static void appierAddPurchase(std::string_view purchase);
     static void googleRemarketing(NullableText a, NullableText b);
     /// Replaces a notification of the same id; nothing without a message.
     static void addLocalPushNotify(int delaySeconds, NullableText message, NullableText id, NullableText extra1,

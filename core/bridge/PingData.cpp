@@ -8,15 +8,15 @@ int PingData::getNetMS() const {
     return NativeInterface::PingData_getNetMS();
 }
 
-void PingData::notifyTargetUpdateNetwork() {
+void PingData::notifyTargetUpdateNetwork() const {
     if (target) target->notifyUpdateNetwork();
 }
 
-void PingData::notifyTargetUpdateLag() {
+void PingData::notifyTargetUpdateLag() const {
     if (target) target->notifyUpdateLag();
 }
 
-void PingData::notifyTargetUpdateTimeout() {
+void PingData::notifyTargetUpdateTimeout() const {
     if (target) target->notifyUpdateTimeout();
 }
 

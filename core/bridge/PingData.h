@@ -12,9 +12,9 @@ public:
     int getNetMS() const;
 
     // The host's reports, passed on to the target if there is one.
-    void notifyTargetUpdateNetwork();
-    void notifyTargetUpdateLag();
-    void notifyTargetUpdateTimeout();
+    void notifyTargetUpdateNetwork() const;
+    void notifyTargetUpdateLag() const;
+    void notifyTargetUpdateTimeout() const;
 
     /// Whoever listens now: the signal bars set themselves on entering and clear it on leaving.
     TargetNotifier* target = nullptr;

@@ -21,6 +21,8 @@ public:
 
     /// While a slide runs, both are refused unless forced.
     virtual void pushToLayerByFlag(PushLayer, bool /*force*/, bool /*animate*/) {}
+    /// The scene keeps the page, so it takes its own reference.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void pushToLayerByLayer(Ref<Layer> /*page*/, bool /*force*/, bool /*animate*/) {}
 
 private:

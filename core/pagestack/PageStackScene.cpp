@@ -121,7 +121,7 @@ void PageStackScene::endPop(int count) {
     if (shown) shown->viewDidAppear();
 }
 
-void PageStackScene::slide(const Container& container, Point to, float seconds, Ref<Action> then) {
+void PageStackScene::slide(const Container& container, Point to, float seconds, const Ref<Action>& then) {
     container.holder->stopAllActions();
     Ref<Action> move = act::easeInOut(act::moveTo(seconds, to), kSlideEaseRate);
     container.holder->runAction(then ? act::sequence({move, then}) : move, kSlideTag);

@@ -40,7 +40,7 @@ private:
 
     Container wrap(Ref<Layer> page, Point at);
     void pop(int count, bool animate);
-    void slide(const Container& container, Point to, float seconds, Ref<Action> then = nullptr);
+    void slide(const Container& container, Point to, float seconds, const Ref<Action>& then = nullptr);
     void endPush();
     void endPop(int count);
 

@@ -52,6 +52,8 @@ void TmDataQueue::startPopQueue() {
     unscheduleAll();
     const std::size_t kept = records_.size();
     // A replayed message may queue more work, but never more records: the app is no longer in the background.
+    // By index, with each record copied: the replay may reach code that touches the queue.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0; i < records_.size(); ++i) {
         const TmDataParam record = records_[i];
         if (lastTime_ > 0) {
@@ -66,7 +68,7 @@ void TmDataQueue::startPopQueue() {
     lastTime_ = 0;
 }
 
-void TmDataQueue::advanceScheduler(double until, int steps) {
+void TmDataQueue::advanceScheduler(double until, int steps) const {
     const float step = secondsBetween(lastTime_, until) / static_cast<float>(steps);
     if (step <= 0) return;
     for (int i = 0; i < steps; ++i) scheduler().update(step);

@@ -50,7 +50,7 @@ public:
     std::size_t getQueuedCount() const { return records_.size(); }
 
 private:
-    void advanceScheduler(double until, int steps);
+    void advanceScheduler(double until, int steps) const;
 
     std::vector<TmDataParam> records_;
     bool inBackground_ = false;

@@ -43,7 +43,7 @@ Ref<BvSprite> BvSprite::createWithSpriteFrameName(std::string_view frameName, st
     return createWithSpriteFrameName(frameName, childFrameName, offset, kWhite, kOpaque);
 }
 
-Ref<BvSprite> BvSprite::createWithSpriteFrameNameNode(std::string_view frameName, Ref<Node> node, Point offset,
+Ref<BvSprite> BvSprite::createWithSpriteFrameNameNode(std::string_view frameName, const Ref<Node>& node, Point offset,
                                                       Color color, Opacity opacity) {
     Ref<BvSprite> sprite = make<BvSprite>();
     sprite->setPicture(frameName);
@@ -54,7 +54,7 @@ Ref<BvSprite> BvSprite::createWithSpriteFrameNameNode(std::string_view frameName
     return sprite;
 }
 
-Ref<BvSprite> BvSprite::createWithSpriteFrameNameNode(std::string_view frameName, Ref<Node> node, Point offset) {
+Ref<BvSprite> BvSprite::createWithSpriteFrameNameNode(std::string_view frameName, const Ref<Node>& node, Point offset) {
     Ref<BvSprite> sprite = make<BvSprite>();
     sprite->setPicture(frameName);
     if (node) addCentred(*sprite, node, offset);
@@ -89,7 +89,7 @@ Ref<BvScale9Sprite> BvScale9Sprite::createWithSpriteFrameName(std::string_view f
     return createWithSpriteFrameName(frameName, childFrameName, offset, kWhite, kOpaque, size);
 }
 
-Ref<BvScale9Sprite> BvScale9Sprite::createWithSpriteFrameNameNode(std::string_view frameName, Ref<Node> node,
+Ref<BvScale9Sprite> BvScale9Sprite::createWithSpriteFrameNameNode(std::string_view frameName, const Ref<Node>& node,
                                                                   Point offset, Color color, Opacity opacity,
                                                                   Size size) {
     Ref<BvScale9Sprite> frame = make<BvScale9Sprite>();
@@ -102,7 +102,7 @@ Ref<BvScale9Sprite> BvScale9Sprite::createWithSpriteFrameNameNode(std::string_vi
     return frame;
 }
 
-Ref<BvScale9Sprite> BvScale9Sprite::createWithSpriteFrameNameNode(std::string_view frameName, Ref<Node> node,
+Ref<BvScale9Sprite> BvScale9Sprite::createWithSpriteFrameNameNode(std::string_view frameName, const Ref<Node>& node,
                                                                   Point offset, Size size) {
     Ref<BvScale9Sprite> frame = make<BvScale9Sprite>();
     frame->setPicture(frameName);

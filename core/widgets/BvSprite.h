@@ -16,10 +16,11 @@ public:
                                                    Point offset = {});
 
     /// Any node as the child, given the colour and opacity when it carries them.
-    static Ref<BvSprite> createWithSpriteFrameNameNode(std::string_view frameName, Ref<Node> node, Point offset,
+    static Ref<BvSprite> createWithSpriteFrameNameNode(std::string_view frameName, const Ref<Node>& node, Point offset,
                                                        Color color, Opacity opacity);
     /// The node keeps its own look.
-    static Ref<BvSprite> createWithSpriteFrameNameNode(std::string_view frameName, Ref<Node> node, Point offset = {});
+    static Ref<BvSprite> createWithSpriteFrameNameNode(std::string_view frameName, const Ref<Node>& node,
+                                                       Point offset = {});
 
     /// Shows a frame in the child picture, which is made at the centre when there is none yet.
     void setBvSpriteDisplayFrame(std::string_view frameName, float scale);
@@ -38,11 +39,11 @@ public:
                                                          Point offset, Color color, Opacity opacity, Size size);
     static Ref<BvScale9Sprite> createWithSpriteFrameName(std::string_view frameName, std::string_view childFrameName,
                                                          Point offset, Size size);
-    static Ref<BvScale9Sprite> createWithSpriteFrameNameNode(std::string_view frameName, Ref<Node> node, Point offset,
-                                                             Color color, Opacity opacity, Size size);
+    static Ref<BvScale9Sprite> createWithSpriteFrameNameNode(std::string_view frameName, const Ref<Node>& node,
+                                                             Point offset, Color color, Opacity opacity, Size size);
     /// The common dialog and button frame: the node keeps its own look.
-    static Ref<BvScale9Sprite> createWithSpriteFrameNameNode(std::string_view frameName, Ref<Node> node, Point offset,
-                                                             Size size);
+    static Ref<BvScale9Sprite> createWithSpriteFrameNameNode(std::string_view frameName, const Ref<Node>& node,
+                                                             Point offset, Size size);
 };
 
 }  // namespace morvo

@@ -24,12 +24,12 @@ Ref<BvSpriteBatchNode> BvSpriteBatchNode::create(std::string_view textureFile) {
     return batch;
 }
 
-Ref<TmNode> TmNode::createWithTwoNode(Ref<Node> first, Ref<Node> second) {
+Ref<TmNode> TmNode::createWithTwoNode(const Ref<Node>& first, const Ref<Node>& second) {
     Ref<TmNode> node = make<TmNode>();
-    return node->initWithTwoNode(std::move(first), std::move(second)) ? node : nullptr;
+    return node->initWithTwoNode(first, second) ? node : nullptr;
 }
 
-bool TmNode::initWithTwoNode(Ref<Node> first, Ref<Node> second) {
+bool TmNode::initWithTwoNode(const Ref<Node>& first, const Ref<Node>& second) {
     setCascadeOpacity(true);
     setCascadeColor(true);
     setContentSize(first ? first->getContentSize() : Size{});

@@ -17,8 +17,8 @@ public:
 class TmNode : public Node {
 public:
     /// Either node may be null; without a first node the size is zero and the second stands at the origin.
-    static Ref<TmNode> createWithTwoNode(Ref<Node> first, Ref<Node> second);
-    bool initWithTwoNode(Ref<Node> first, Ref<Node> second);
+    static Ref<TmNode> createWithTwoNode(const Ref<Node>& first, const Ref<Node>& second);
+    bool initWithTwoNode(const Ref<Node>& first, const Ref<Node>& second);
 };
 
 /// The title banner across the top of a pushed page.

@@ -36,7 +36,7 @@ bool ModalDialog::init(Size panel, CloseOn closeOn, int priority, Opacity dim) {
     return true;
 }
 
-MenuItem* ModalDialog::addButton(Ref<MenuItem> button, Point at) {
+MenuItem* ModalDialog::addButton(const Ref<MenuItem>& button, Point at) {
     return menu_->addChild(button, at);
 }
 

@@ -35,7 +35,7 @@ public:
     Menu* getMenu() const { return menu_; }
 
     /// Adds a button to the menu, at a point of the panel.
-    MenuItem* addButton(Ref<MenuItem> button, Point at);
+    MenuItem* addButton(const Ref<MenuItem>& button, Point at);
 
     /// Forwards touches to a control on the panel too (a slider, an edit box, a scroll view); the menu comes first.
     void forwardTouchesTo(Layer& control);

@@ -4,14 +4,14 @@
 
 namespace morvo {
 
-Ref<TmControlButton> TmControlButton::create(Ref<Label> title, Ref<NineSlice> background) {
+Ref<TmControlButton> TmControlButton::create(Ref<Label> title, const Ref<NineSlice>& background) {
     Ref<TmControlButton> button = make<TmControlButton>();
-    button->setUp(std::move(background), std::move(title));
+    button->setUp(background, std::move(title));
     return button;
 }
 
-Ref<TmControlButton> TmControlButton::create(Ref<NineSlice> background) {
-    return create(nullptr, std::move(background));
+Ref<TmControlButton> TmControlButton::create(const Ref<NineSlice>& background) {
+    return create(nullptr, background);
 }
 
 Ref<TmControlButton> TmControlButton::create(std::string_view title, std::string_view fontName, float fontSize) {

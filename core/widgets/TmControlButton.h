@@ -14,8 +14,8 @@ public:
     /// How far a finger may move along the scroll before the press becomes a scroll.
     static constexpr float kCancelDistance = 5;
 
-    static Ref<TmControlButton> create(Ref<Label> title, Ref<NineSlice> background);
-    static Ref<TmControlButton> create(Ref<NineSlice> background);
+    static Ref<TmControlButton> create(Ref<Label> title, const Ref<NineSlice>& background);
+    static Ref<TmControlButton> create(const Ref<NineSlice>& background);
     static Ref<TmControlButton> create(std::string_view title, std::string_view fontName, float fontSize);
 
     void setDirection(ButtonScroll direction) { direction_ = direction; }

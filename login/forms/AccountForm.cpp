@@ -95,8 +95,8 @@ bool AccountForm::initForm(ScrollView& view, float height, bool male) {
 
 Ref<EditBox> AccountForm::addTextRow(const FormRow& row, bool scrolled) {
     addChild(formFieldName(row.name, kNameSize), Point{nameLeft(), row.nameY});
-    const Ref<EditBox> box = EditBox::create(kBoxSize, NineSlice::create("select_01.png", kBoxSize),
-                                             formFace("select_01.png", kBoxSize, true));
+    Ref<EditBox> box = EditBox::create(kBoxSize, NineSlice::create("select_01.png", kBoxSize),
+                                       formFace("select_01.png", kBoxSize, true));
     box->setFontColor(kBlack);
     box->setFont(kRegularFont, kBoxTextSize);
     box->setPlaceholderFontColor(kPlaceholderColor);
@@ -205,7 +205,7 @@ void AccountForm::showSex() {
     }
 }
 
-void AccountForm::controlBirthClick() {
+void AccountForm::controlBirthClick() const {
     NativeInterface::showDatePicker(pickerDate_);
 }
 

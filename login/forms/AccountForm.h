@@ -38,7 +38,7 @@ public:
     virtual void controlSendClick() = 0;
     void controlLicenseClick();
     void controlSexClick(ControlButton& pressed);
-    void controlBirthClick();
+    void controlBirthClick() const;
 
     void editBoxEditingDidBegin(EditBox& box) override;
     void scrollViewDidScroll(ScrollView& view) override;

@@ -92,7 +92,7 @@ std::optional<HostValue> invoke(JNIEnv* env, jclass type, jmethodID method, Java
     case JavaType::Long: answer = std::int64_t{env->CallStaticLongMethodA(type, method, values)}; break;
     case JavaType::Double: answer = env->CallStaticDoubleMethodA(type, method, values); break;
     case JavaType::String: {
-        auto text = static_cast<jstring>(env->CallStaticObjectMethodA(type, method, values));
+        auto* text = static_cast<jstring>(env->CallStaticObjectMethodA(type, method, values));
         if (cleared(env)) break;
         std::optional<std::string> read = toText(env, text);
         answer = read ? HostValue(std::move(*read)) : HostValue(nullptr);

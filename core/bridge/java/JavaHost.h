@@ -15,7 +15,7 @@ namespace morvo::java {
 class JavaHost : public HostBridge {
 public:
     explicit JavaHost(JavaVM* vm) : vm_(vm) {}
-    ~JavaHost() = default;
+    virtual ~JavaHost() = default;
     JavaHost(const JavaHost&) = delete;
     JavaHost& operator=(const JavaHost&) = delete;
 

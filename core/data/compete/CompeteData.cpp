@@ -83,17 +83,17 @@ void CompeteData::readSitAndGoEndRank(const Json::Value& result) const {
     if (!result.isObject() || sngRank_ <= kLastPodiumRank) return;
     // The dialog reads its texts by place, so a missing name or prize stays as an empty text.
     Ref<Array> texts = Array::create();
-    texts->items.push_back(Text::create(fmt::format("{}", sngRank_)));
+    texts->items.emplace_back(Text::create(fmt::format("{}", sngRank_)));
     const Json::Value& ranking = jsonMember(result, "ranking");
     for (Json::ArrayIndex place = 0; place < kPodium; ++place) {
-        texts->items.push_back(Text::create(decodedText(jsonElement(ranking, place))));
+        texts->items.emplace_back(Text::create(decodedText(jsonElement(ranking, place))));
     }
     const Json::Value& awards = jsonMember(result, "awards");
     for (Json::ArrayIndex place = 0; place < kPodium; ++place) {
         const Json::Value& award = jsonElement(awards, place);
         const std::string prize =
             award.isObject() ? "$" + getCurrencyString(getLongIntValueByJsonValue(jsonMember(award, "tmoney"))) : "";
-        texts->items.push_back(Text::create(prize));
+        texts->items.emplace_back(Text::create(prize));
     }
     post(ShowSNGendRankDialog, texts);
 }

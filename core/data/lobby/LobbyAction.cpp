@@ -32,7 +32,8 @@ void LobbyAction::processKeyValue(SocketKey key, std::string_view value) {
 }
 
 void LobbyAction::onActionList(const Json::Value& value) {
-    if (value.size() == 0) return;
+    // Only a list or an object with entries names actions.
+    if (value.empty() || !(value.isArray() || value.isObject())) return;
     listArray_.clear();
     showTag_ = getStringValueByJsonValue(jsonMember(value, "show"));
 

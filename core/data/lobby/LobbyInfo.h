@@ -53,7 +53,7 @@ enum class LobbyOpenPage : int {
 class LobbyInfo : public TargetNotifier {
 public:
     LobbyInfo();
-    ~LobbyInfo();
+    virtual ~LobbyInfo();
     LobbyInfo(const LobbyInfo&) = delete;
     LobbyInfo& operator=(const LobbyInfo&) = delete;
 

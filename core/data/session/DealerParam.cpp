@@ -31,7 +31,7 @@ bool DealerParam::isLegalDealer(int serial) {
 }
 
 int DealerParam::getArrayIndexBySerial(int serial) {
-    const auto found = std::ranges::find(kSlotSerials, serial);
+    const auto* const found = std::ranges::find(kSlotSerials, serial);
     return found == kSlotSerials.end() ? 0 : static_cast<int>(found - kSlotSerials.begin());
 }
 

@@ -26,7 +26,7 @@ void RegionList::fill(const Json::Value& levels) {
     regions_.clear();
     regions_.reserve(levels.size());
     // The reader lists members in ascending byte order of their names, which is the order the server means.
-    for (auto level = levels.begin(); level != levels.end(); ++level) regions_.push_back(RegionParam::fromJson(*level));
+    for (const Json::Value& level : levels) regions_.push_back(RegionParam::fromJson(level));
 }
 
 std::vector<const RegionParam*> RegionList::grouped() const {

@@ -34,7 +34,7 @@ public:
     SettingData();
     SettingData(const SettingData&) = delete;
     SettingData& operator=(const SettingData&) = delete;
-    ~SettingData();
+    virtual ~SettingData();
 
     void processKeyValue(SocketKey key, std::string_view value);
 

@@ -28,6 +28,8 @@ inline constexpr Notification<ShopMessageParam> BuyShopDone{"NotifyBuyShopDone"}
 class ShopData : public TargetNotifier {
 public:
     ShopData();
+    /// The data model owns it as what it is; virtual all the same, as every class with virtual members.
+    virtual ~ShopData() = default;
     ShopData(const ShopData&) = delete;
     ShopData& operator=(const ShopData&) = delete;
 

@@ -184,7 +184,7 @@ private:
     // The seats
     void resetSeats();
     void readSeats(const Message& message);
-    void readSeat(PlayerData& seat, const Json::Value& entry, const std::string& own);
+    void readSeat(PlayerData& seat, const Json::Value& entry, const std::string& own) const;
     void readSeatMedals(const Message& message);
     void readSeatChips(const Message& message);
     void readPlayerProfile(const Message& message);

@@ -60,7 +60,7 @@ void GameData::readSlotSpinResult(const Message& message) {
     const std::vector<std::string>& tokens = message.tokens;
     if (tokens.size() < kSpinTokens) return;
     Ref<Array> result = Array::create();
-    for (std::size_t i = 1; i < kSpinTokens; ++i) result->items.push_back(Text::create(tokens[i]));
+    for (std::size_t i = 1; i < kSpinTokens; ++i) result->items.emplace_back(Text::create(tokens[i]));
     setSlotStop1(tokens[1]);
     setSlotStop2(tokens[2]);
     setSlotStop3(tokens[3]);

@@ -37,6 +37,8 @@ void GameData::takeOwnProfile(PlayerData& seat) {
     seat.detailDone = true;
 }
 
+// The seat is this object's own record, so the change is its own although the compiler cannot see it.
+// NOLINTNEXTLINE(readability-make-member-function-const)
 void GameData::wearOwnAccessory(const std::string& icon) {
     if (const seams::PokerTable* table = seams::PokerTable::current()) {
         if (PlayerData* seat = getPlayerDataByPos(table->getMyPos())) seat->setItemAccessory(icon);

@@ -53,7 +53,7 @@ void GameData::readSeats(const Message& message) {
     queueForTable(message);
 }
 
-void GameData::readSeat(PlayerData& seat, const Json::Value& entry, const std::string& own) {
+void GameData::readSeat(PlayerData& seat, const Json::Value& entry, const std::string& own) const {
     if (!entry.isObject()) return;
     const std::string account = textMember(entry, "userid");
     if (account.empty()) {

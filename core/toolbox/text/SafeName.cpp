@@ -41,7 +41,7 @@ bool isDotStep(std::string_view step) {
 }  // namespace
 
 bool isSafeDownloadAddress(std::string_view address) {
-    const auto scheme =
+    const auto* const scheme =
         std::ranges::find_if(kSchemes, [address](std::string_view s) { return startsWithNoCase(address, s); });
     if (scheme == kSchemes.end()) return false;
     const std::string_view rest = address.substr(scheme->size());

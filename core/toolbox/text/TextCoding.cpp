@@ -14,11 +14,11 @@ constexpr int kBitsPerSymbol = 6;
 constexpr int kBitsPerByte = 8;
 
 /// The value of a base64 symbol, or -1 for a character outside the alphabet.
-constexpr std::array<std::int8_t, 256> kBase64Values = [] {
-    std::array<std::int8_t, 256> values{};
+constexpr std::array<int, 256> kBase64Values = [] {
+    std::array<int, 256> values{};
     values.fill(-1);
     for (std::size_t i = 0; i < kBase64Alphabet.size(); ++i) {
-        values[static_cast<unsigned char>(kBase64Alphabet[i])] = static_cast<std::int8_t>(i);
+        values[static_cast<unsigned char>(kBase64Alphabet[i])] = static_cast<int>(i);
     }
     return values;
 }();
@@ -119,7 +119,7 @@ std::string getMD5StringByString(std::string_view text) {
         return {};
     }
     std::string hex;
-    hex.reserve(length * 2);
+    hex.reserve(std::size_t{length} * 2);
     for (unsigned int i = 0; i < length; ++i) hex += fmt::format("{:02x}", digest[i]);
     return hex;
 }
