@@ -101,7 +101,8 @@ void LoginAccountHintLayer::menuCancelClick() {
 }
 
 bool LoginAccountHintLayer::onTouchBegan(const Touch& touch) {
-    if (!isVisibleInTree()) return false;
+    // Once the question fades away, touches reach the panels that it uncovers.
+    if (!isVisibleInTree() || closing_) return false;
     // Every touch is taken; only the first finger reaches the buttons.
     if (trackedTouch_) return true;
     trackedTouch_ = touch.id;

@@ -194,6 +194,12 @@ TEST_F(LoginLayerTest, TheHintTakesOneFingerAndTheBackKeyClosesItWithoutAChoice)
     touch(engine::TouchPhase::Ended, cancel, 1);
     EXPECT_THAT(platform.events, ElementsAre("oldidchoice"));
     EXPECT_EQ(panels().getAccount(), "");
+
+    // While it fades out, a tap already reaches the panels: here the button to the member panel.
+    ASSERT_NE(hint(), nullptr);
+    EXPECT_FALSE(panels().isMemberPanelShown());
+    tap(visibleOrigin() + Point{300 + screenMargins().width, 145 + screenMargins().height / 2});
+    EXPECT_TRUE(panels().isMemberPanelShown());
 }
 
 TEST_F(LoginLayerTest, TheWebAddressesCarryTheDeviceAndARandomNumberInRange) {
