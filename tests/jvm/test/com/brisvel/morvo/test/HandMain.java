@@ -47,6 +47,8 @@ public final class HandMain implements Connection {
     private static final int[] CALL_OR_CHECK_BUTTON = {726, 687};
 
     private static final Pattern USER_ID = Pattern.compile("\"userid\":\"([^\"]+)\"");
+    /** Keys among the table's that no data class decodes. */
+    private static final List<Integer> DECODED_BY_NOBODY = List.of(81, 115, 116, 134);
     private static final List<String> ACTIONS = List.of("call", "check", "allin", "fold", "raise");
 
     /** The host that plays, for the report of a failure. */
@@ -277,7 +279,7 @@ public final class HandMain implements Connection {
         else if (in(key, 58, 60) || key == 119) AchieveData.processKeyValue(key, value);
         else if (in(key, 61, 62) || in(key, 65, 67)) ShopData.processKeyValue(key, value);
         else if (in(key, 71, 74)) CompeteData.processKeyValue(key, value);
-        else if (in(key, 63, 64) || in(key, 75, 198)) GameData.processKeyValue(key, value);
+        else if (isTableKey(key)) GameData.processKeyValue(key, value);
         else DesktopData.processKeyValue(key, value);
     }
 
@@ -295,6 +297,10 @@ public final class HandMain implements Connection {
         } else if ((key == 106 || key == 107) && myTurns > 0 && readiesAtPayout < 0) {
             readiesAtPayout = count("ClientReady 11");
         }
+    }
+
+    private static boolean isTableKey(int key) {
+        return (in(key, 63, 64) || in(key, 75, 198)) && !DECODED_BY_NOBODY.contains(key);
     }
 
     private static boolean in(int key, int first, int last) {
