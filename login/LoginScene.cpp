@@ -10,6 +10,7 @@
 #include "core/data/session/ProfileData.h"
 #include "core/toolbox/LiveInstance.h"
 #include "core/toolbox/LoadingView.h"
+#include "core/toolbox/Screen.h"
 #include "core/toolbox/text/StringTables.h"
 #include "core/toolbox/text/TextCoding.h"
 #include "core/widgets/TmAdLoadingLayer.h"
@@ -118,7 +119,7 @@ void LoginScene::onEnter() {
     setFirstPage(loginLayer_);
     changeURLLayer_ = LoginChangeURLLayer::create();
     changeURLLayer_->setVisible(false);
-    loginLayer_->addChild(changeURLLayer_, kChangeURLZ);
+    addAtVisibleOrigin(*loginLayer_, changeURLLayer_, kChangeURLZ);
     becomeTarget(true);
 
     std::string account;

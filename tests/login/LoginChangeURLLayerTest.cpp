@@ -63,8 +63,16 @@ TEST_F(LoginChangeURLLayerTest, AnEmptyNameIsRefused) {
 }
 
 TEST_F(LoginChangeURLLayerTest, TheScreenSlidesAwayWithTheLoginPanelsWhenAPageComesOnTop) {
+    // A screen of another shape than the game's, whose visible part does not start at the world's origin.
+    struct FrameBack {
+        Size frame = director().getFrameSize();
+        ~FrameBack() { director().setFrameSize(frame); }
+    } const back;
+    director().setFrameSize({back.frame.width, back.frame.width * 10 / 16});
+    ASSERT_NE(visibleOrigin(), Point{});
     enter();
     post(ShowChangeURL);
+    EXPECT_EQ(screen().convertToWorldSpace({}), visibleOrigin()) << "it stands at the visible area's left edge";
     login->pushToLayerByFlag(PushLayer::Register, false, true);
     wait(PageStackScene::kSlideSeconds + 0.1f);
     ASSERT_EQ(login->getPageCount(), 2u);
