@@ -99,7 +99,7 @@ BonusPlayer::~BonusPlayer() = default;
 bool BonusPlayer::init() {
     setContentSize({});
     setCascadeOpacity(true);
-    addChild(Sprite::create(kBackground), Point{}, kBackgroundZ);
+    background_ = addChild(Sprite::create(kBackground), Point{}, kBackgroundZ);
     buildLabels();
     ring_ = addChild(BonusCountDownLayer::create(), Point{}, kRingZ);
     ring_->initCount();
@@ -127,6 +127,8 @@ void BonusPlayer::buildLabels() {
     coins_ = BvNumberLabel::create("$1,000,000,000,000", font, kFontSize, kLabelBox, HAlign::Center, VAlign::Center);
     coins_->useCurrencyString = true;
     coins_->autoSizeToFit(kMinFontSize);
+    // The widest figure only sizes the label: the seat counts up from nothing, never from that figure.
+    coins_->setToNumber(0, false);
     addChild(coins_, kCoinsPlace, anchor::Center, kLabelZ);
 }
 
