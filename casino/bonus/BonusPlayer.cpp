@@ -36,8 +36,8 @@ constexpr int kMenuPriority = -131;
 constexpr const char* kBackground = "player_bg.png";
 constexpr const char* kMalePhoto = "bet_male_bg.png";
 constexpr const char* kFemalePhoto = "bet_female_bg.png";
-constexpr const char* kGiftPlate = "users_gift_bg.png";
-constexpr const char* kGift = "users_gift.png";
+constexpr const char* kGiftPlate = "bonus_users_gift_bg.png";
+constexpr const char* kGift = "bonus_users_gift.png";
 constexpr const char* kOwnPhotoKey = "MyProfilePhoto";
 
 // The entry marker.
