@@ -79,7 +79,7 @@ BonusPlayer* BonusPlayersLayer::getPlayerAtIndex(int index) const {
     return seats_[static_cast<std::size_t>(index)];
 }
 
-void BonusPlayersLayer::showPlayerWinAnime(int seat) {
+void BonusPlayersLayer::showPlayerWinAnime(int seat) const {
     if (BonusPlayer* shown = getPlayerAtIndex(seat)) shown->displayWinAnime();
 }
 

@@ -107,7 +107,7 @@ void BonusScene::listenToConnection(TargetNotifier* target) {
     model().getHost->target = target;
 }
 
-void BonusScene::addPopUp(Ref<Node> popUp, int zOrder) {
+void BonusScene::addPopUp(const Ref<Node>& popUp, int zOrder) {
     addChild(popUp, visibleOrigin(), zOrder);
 }
 

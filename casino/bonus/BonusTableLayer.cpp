@@ -100,7 +100,7 @@ Ref<NineSlice> square(std::string_view frame, Size size, Opacity opacity = kOpaq
 }
 
 /// A square button of the bottom row, with its own label over its faces.
-Ref<MenuButton> rowButton(Size size, Ref<Node> content, MenuHandler handler) {
+Ref<MenuButton> rowButton(Size size, const Ref<Node>& content, MenuHandler handler) {
     Ref<MenuButton> button = MenuButton::create({.normal = square(kSquareUp, size),
                                                  .pressed = square(kSquareDown, size),
                                                  .disabled = square(kSquareUp, size, kDisabledOpacity)},
