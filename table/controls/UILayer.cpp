@@ -19,6 +19,7 @@
 #include "core/widgets/Buttons.h"
 #include "lobby/LobbyDialogLayer.h"
 #include "lobby/pages/MessageNode.h"
+#include "table/TableModel.h"
 #include "table/analysis/UICardRankLayer.h"
 #include "table/chips/ChipsLayer.h"
 #include "table/controls/ControlItems.h"
@@ -116,14 +117,6 @@ Ref<Node> handRankFace(std::string_view frame, bool tinted) {
     face->setCascadeColor(true);
     face->addChild(Sprite::create("pic_poker.png"), face->getContentSize().center());
     return face;
-}
-
-ProfileParam* ownProfile() {
-    return GameGlobal::dataModal ? GameGlobal::dataModal->profileData->profileParam.get() : nullptr;
-}
-
-GameData* gameData() {
-    return GameGlobal::dataModal ? GameGlobal::dataModal->gameData.get() : nullptr;
 }
 
 Ref<Label> resultLabel(std::string_view text, Color colour = kWhite) {
@@ -497,7 +490,7 @@ void UILayer::setScore(std::string_view name, int handCategory) {
 // The tutorial
 
 void UILayer::displaySimpleTutorial(bool show) {
-    const ProfileParam* profile = ownProfile();
+    const ProfileParam* profile = ownProfileIfAny();
     if (!show || !profile || profile->getLevel() != kTutorialLevel) {
         tutorial_->setVisible(false);
         return;
@@ -583,7 +576,7 @@ void UILayer::notifyToLobbyProcess() {
     post(CloseOption);
     inGameFlag_ = false;
     DataProcess::sendString("toLobby");
-    GameData* game = gameData();
+    GameData* game = gameDataIfAny();
     if (game) game->setScratchWaitSec(0);
     if (ControlLinks* table = ControlLinks::current()) table->leaveProcess();
     if (game) game->cleanMessageQueue();
@@ -611,7 +604,7 @@ void UILayer::notifySNGLeaveProcess() {
 
 void UILayer::notifyReplaceProcess() {
     ControlLinks* table = ControlLinks::current();
-    GameData* game = gameData();
+    GameData* game = gameDataIfAny();
     if (!table || !game || table->getIsReplaceRoomFlag()) return;
     game->cleanMessageQueue();
     table->replaceProcess();

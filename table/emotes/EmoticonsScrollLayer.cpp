@@ -19,6 +19,7 @@
 #include "core/toolbox/text/StringTables.h"
 #include "core/toolbox/text/TextCoding.h"
 #include "core/widgets/TmControlButton.h"
+#include "table/TableModel.h"
 #include "table/emotes/EmoticonsLayer.h"
 #include "table/emotes/PickerParts.h"
 #include "table/scene/GameLayer.h"
@@ -49,12 +50,8 @@ constexpr float kCantY = 224;
 constexpr float kCantSize = 12;
 constexpr float kCantStay = 2, kCantFade = 0.5f;
 
-ProfileParam* ownProfile() {
-    return GameGlobal::dataModal ? GameGlobal::dataModal->profileData->profileParam.get() : nullptr;
-}
-
 std::vector<Ref<EmoticonParam>>* listOf(int page) {
-    ProfileParam* profile = ownProfile();
+    ProfileParam* profile = ownProfileIfAny();
     if (!profile) return nullptr;
     if (page == EmoticonsScrollLayer::Special) return &profile->getSPEmoticonArray();
     if (page == EmoticonsScrollLayer::Store) return &profile->getStoreEmoticonArray();
@@ -68,7 +65,7 @@ EmoticonParam* emoticonAt(int page, int index) {
 }
 
 bool vipAllowed() {
-    const ProfileParam* profile = ownProfile();
+    const ProfileParam* profile = ownProfileIfAny();
     return profile && profile->getVerifyFlag() >= kVipLevel;
 }
 

@@ -20,6 +20,7 @@
 #include "core/widgets/Buttons.h"
 #include "core/widgets/BvSprite.h"
 #include "lobby/LobbyDialogLayer.h"
+#include "table/TableModel.h"
 #include "table/decor/TableLinks.h"
 #include "table/seats/SeatNotifications.h"
 
@@ -88,10 +89,6 @@ float textX() {
 }
 Point column(float y) {
     return {textX(), y * high()};
-}
-
-ProfileParam* ownProfile() {
-    return GameGlobal::dataModal ? GameGlobal::dataModal->profileData->profileParam.get() : nullptr;
 }
 
 Ref<Label> label(std::string_view text, float size, bool bold = false) {
@@ -389,7 +386,7 @@ void PlayerProfileLayer::refreshBestHand() {
 
 void PlayerProfileLayer::refreshImage() {
     if (!record_) return;
-    const ProfileParam* own = ownProfile();
+    const ProfileParam* own = ownProfileIfAny();
     const MemoryImageFile* bytes = record_->getIsMe() && own ? own->getPhotoImage() : record_->getPhoto();
     textures().remove(kPhotoKey);
     if (photo_) photo_->removeFromParent();

@@ -7,6 +7,7 @@
 #include "core/toolbox/Screen.h"
 #include "core/toolbox/text/SafeName.h"
 #include "core/toolbox/text/StringTables.h"
+#include "table/TableModel.h"
 #include "table/seats/SeatNotifications.h"
 
 namespace morvo {
@@ -18,10 +19,6 @@ constexpr float kTextSize = 14;
 constexpr Color kYellow{255, 255, 0};
 constexpr float kIconSize = 24;
 constexpr float kIconGap = 4;
-
-GameData& gameData() {
-    return *GameGlobal::dataModal->gameData;
-}
 
 Ref<Label> toastLabel(std::string_view text) {
     return Label::create(text, {.size = kTextSize, .color = kYellow});

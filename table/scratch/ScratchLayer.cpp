@@ -7,6 +7,7 @@
 #include "core/toolbox/text/Chance.h"
 #include "core/toolbox/text/MoneyText.h"
 #include "core/toolbox/text/StringTables.h"
+#include "table/TableModel.h"
 #include "table/scene/GameLayer.h"
 #include "table/scene/GameScene.h"
 
@@ -39,10 +40,6 @@ constexpr float kHintRepeat = 2;
 constexpr int kHandTag = 1;
 constexpr float kRewardDelay = 0.5f;
 constexpr int kSecondsPerMinute = 60;
-
-GameData& gameData() {
-    return *GameGlobal::dataModal->gameData;
-}
 
 Point middle() {
     return screenCenter();
