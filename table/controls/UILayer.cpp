@@ -1,5 +1,6 @@
 #include "table/controls/UILayer.h"
 
+#include <algorithm>
 #include <array>
 
 #include <fmt/format.h>
@@ -27,6 +28,7 @@
 #include "table/controls/ControlNotifications.h"
 #include "table/controls/RaiseLayer.h"
 #include "table/controls/UIOptionLayer.h"
+#include "table/seats/PlayersLayer.h"
 
 namespace morvo {
 namespace {
@@ -67,6 +69,10 @@ constexpr float kTeachBarRaise = 0.65f;
 constexpr float kTeachLightHeight = 14;
 constexpr float kTeachLightDrop = 6;
 constexpr float kTeachBubbleRise = 28;
+/// The check bubble stands above the own seat's chip count; it keeps this far right of the seat's frame, whose half
+/// width follows.
+constexpr float kTeachBubbleClearance = 3;
+constexpr float kSeatHalfWidth = 29;
 constexpr int kTeachLightTag = 3, kFirstTeachBubbleTag = 4;
 constexpr std::string_view kTeachTexts[] = {"下局再戰", "先跟再說", "好牌就加注!"};
 constexpr float kTeachStep = 1, kTeachFade = 0.1f, kTeachHold = 0.9f;
@@ -94,6 +100,30 @@ Point barCentre() {
 /// The places of the bar's three buttons, left to right, from its centre.
 Point buttonOffset(int index) {
     return {(index - 1) * (barButtonWidth() + kButtonGap), 0};
+}
+
+/// How far right of the bar's centre the check bubble must start so as to leave the own chip count readable: the own
+/// seat stands just left of the check button, its chip count under the bubble's left end.
+float ownSeatClearance() {
+    return PlayersLayer::getPlayerPosByNum(0).x + kSeatHalfWidth + kTeachBubbleClearance - barCentre().x;
+}
+
+/// The tutorial bubbles shrink together where the check bubble cannot stand between the own seat and the raise
+/// bubble at full size (narrow screens: the buttons are narrower there).
+float teachBubbleScale(float bubbleWidth) {
+    const float room = buttonOffset(2).x - kTeachBubbleClearance - ownSeatClearance();
+    return std::clamp(room / (1.5f * bubbleWidth), 0.5f, 1.0f);
+}
+
+/// Where a tutorial bubble stands, from the bar's centre: above its button; the check bubble moves right of the own
+/// seat, its tail still on the button and its body clear of the raise bubble.
+Point teachBubblePlace(int index, float bubbleWidth) {
+    Point place = buttonOffset(index) + Point{0, kTeachBubbleRise};
+    if (index != 1) return place;
+    const float half = teachBubbleScale(bubbleWidth) * bubbleWidth / 2;
+    const float lastClear = buttonOffset(2).x - kTeachBubbleClearance - 2 * half;
+    place.x = std::clamp(ownSeatClearance() + half, place.x, std::max(place.x, lastClear));
+    return place;
 }
 
 /// A hidden menu of the bar's three buttons, left to right.
@@ -259,7 +289,9 @@ void UILayer::buildTutorial() {
         Ref<MessageNode> bubble = MessageNode::createWithSimpleTutotial(gameText(kTeachTexts[i]));
         if (!bubble) continue;
         bubble->setTag(kFirstTeachBubbleTag + i);
-        tutorial_->addChild(bubble, buttonOffset(i) + Point{0, kTeachBubbleRise});
+        const float bubbleWidth = bubble->getContentSize().width;
+        teachBubbleScale_ = teachBubbleScale(bubbleWidth);
+        tutorial_->addChild(bubble, teachBubblePlace(i, bubbleWidth));
     }
     Ref<NineSlice> light = NineSlice::create("teach_light.png", {width, kTeachLightHeight});
     light->setTag(kTeachLightTag);
@@ -505,8 +537,8 @@ void UILayer::displaySimpleTutorial(bool show) {
         if (Node* bubble = tutorial_->getChildByTag(kFirstTeachBubbleTag + i)) {
             bubble->stopAllActions();
             bubble->setScale(0);
-            bubble->runAction(
-                act::sequence({act::delay(kTeachStep * (i + 1)), act::easeBackIn(act::scaleTo(kTeachFade, 1))}));
+            bubble->runAction(act::sequence(
+                {act::delay(kTeachStep * (i + 1)), act::easeBackIn(act::scaleTo(kTeachFade, teachBubbleScale_))}));
         }
     }
     Node* light = tutorial_->getChildByTag(kTeachLightTag);
