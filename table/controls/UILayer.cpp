@@ -28,6 +28,7 @@
 #include "table/controls/ControlNotifications.h"
 #include "table/controls/RaiseLayer.h"
 #include "table/controls/UIOptionLayer.h"
+#include "table/seats/Player.h"
 #include "table/seats/PlayersLayer.h"
 
 namespace morvo {
@@ -69,10 +70,8 @@ constexpr float kTeachBarRaise = 0.65f;
 constexpr float kTeachLightHeight = 14;
 constexpr float kTeachLightDrop = 6;
 constexpr float kTeachBubbleRise = 28;
-/// The check bubble stands above the own seat's chip count; it keeps this far right of the seat's frame, whose half
-/// width follows.
+/// The check bubble stands above the own seat's chip count; it keeps this far right of the seat's frame.
 constexpr float kTeachBubbleClearance = 3;
-constexpr float kSeatHalfWidth = 29;
 constexpr int kTeachLightTag = 3, kFirstTeachBubbleTag = 4;
 constexpr std::string_view kTeachTexts[] = {"下局再戰", "先跟再說", "好牌就加注!"};
 constexpr float kTeachStep = 1, kTeachFade = 0.1f, kTeachHold = 0.9f;
@@ -105,7 +104,7 @@ Point buttonOffset(int index) {
 /// How far right of the bar's centre the check bubble must start so as to leave the own chip count readable: the own
 /// seat stands just left of the check button, its chip count under the bubble's left end.
 float ownSeatClearance() {
-    return PlayersLayer::getPlayerPosByNum(0).x + kSeatHalfWidth + kTeachBubbleClearance - barCentre().x;
+    return PlayersLayer::getPlayerPosByNum(0).x + Player::kFrameHalfWidth + kTeachBubbleClearance - barCentre().x;
 }
 
 /// The tutorial bubbles shrink together where the check bubble cannot stand between the own seat and the raise

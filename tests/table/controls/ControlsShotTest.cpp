@@ -5,6 +5,7 @@
 #include "core/toolbox/Screen.h"
 #include "table/controls/ControlNotifications.h"
 #include "table/controls/UILayer.h"
+#include "table/seats/Player.h"
 #include "table/seats/PlayersLayer.h"
 #include "tests/support/RecordingHost.h"
 #include "tests/support/ScreenShotTest.h"
@@ -97,8 +98,7 @@ TEST_P(ControlsShotTest, TutorialBubblesLeaveTheOwnChipCountReadable) {
     const Rect raise = bubble("好牌就加注!");
     ASSERT_GT(check.size.width, 0);
     // The own seat stands between the fold and check buttons, its chip count just above the bar.
-    constexpr float kSeatHalfWidth = 29;
-    const float seatRight = bar->convertToWorldSpace(PlayersLayer::getPlayerPosByNum(0)).x + kSeatHalfWidth;
+    const float seatRight = bar->convertToWorldSpace(PlayersLayer::getPlayerPosByNum(0)).x + Player::kFrameHalfWidth;
     EXPECT_GE(check.left(), seatRight);
     EXPECT_LE(fold.right(), check.left());
     EXPECT_LE(check.right(), raise.left());
