@@ -30,8 +30,6 @@ namespace {
 // Children, from the avatar's centre.
 constexpr float kFontSize = 11;
 constexpr float kMinFontSize = 5;
-constexpr Size kLabelBox{50, 16};
-constexpr Point kNamePlace{0, 31};
 constexpr Point kChipsPlace{0, -32};
 constexpr float kGiftX = 24;
 constexpr float kGiftY = -14.5f;
