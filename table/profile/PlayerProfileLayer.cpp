@@ -114,10 +114,10 @@ Ref<Node> wornPicture(const std::string& path, Opacity opacity) {
 
 /// The empty frame of a worn item, with the gift mark on it for the accessory.
 Ref<Node> defaultWorn(bool withBadge, Opacity opacity) {
-    Ref<Sprite> frame = Sprite::create("users_gift_bg.png");
+    Ref<Sprite> frame = Sprite::create("game_users_gift_bg.png");
     frame->setCascadeOpacity(true);
     if (withBadge) {
-        frame->addChild(Sprite::create("users_gift.png"),
+        frame->addChild(Sprite::create("game_users_gift.png"),
                         Point{frame->getContentSize().width, frame->getContentSize().height} / 2);
     }
     frame->setOpacity(opacity);
@@ -172,7 +172,7 @@ void PlayerProfileLayer::buildCard() {
     Ref<Sprite> light = Sprite::create("bg_light.png");
     light->setScale(kLightWide, kLightHigh);
     addChild(light, Point{slide() / 2, high() / 2});
-    Ref<Sprite> divider = Sprite::create("users_line.png");
+    Ref<Sprite> divider = Sprite::create("game_users_line.png");
     const float lineWidth = divider->getContentSize().width;
     if (lineWidth > 0) divider->setScaleX(slide() / lineWidth);
     addChild(divider, Point{extraWidth() / 4 + kDividerX, kDividerY * high()});

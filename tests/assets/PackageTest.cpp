@@ -187,7 +187,7 @@ TEST_F(Package, TheTableFindsItsFramesOnTheSheetsItLoads) {
         {"game/cards.plist", cards},
         {"game/gameLayer.plist",
          {"chair_basic_01.png",   "chair_basic_02.png", "chair_vip.png",     "chair_red.png",     "chair_orange.png",
-          "chair_sng.png",        "table_label_0.png",  "table_label_1.png", "focus.png",         "line_timeing.png",
+          "chair_sng.png",        "table_label_0.png",  "table_label_1.png", "focus.png",         "game_line_timeing.png",
           "chips_white.png",      "chips_red.png",      "chips_blue.png",    "chips_green.png",   "chips_black.png",
           "chips_purple.png",     "money_box.png",      "btn_back_on.png",   "btn_back_down.png", "pic_fold.png",
           "pic_check.png",        "pic_call.png",       "pic_raise.png",     "pic_poker.png",     "game_ui_box_on.png",
