@@ -32,9 +32,6 @@ constexpr std::array<std::string_view, EmoticonsScrollLayer::kPageCount> kPrefix
                                                                                    "emoticons_s_", "emoticons_h_"};
 
 // The grid of a page, two rows of five; the store page stands lower to leave room for the expiry texts.
-constexpr float kFirstX = 32.5f, kColumnStep = 65.6f, kRowStep = 86.4f;
-constexpr float kTopRowY = 150, kStoreTopRowY = 140;
-constexpr int kColumns = 5;
 
 constexpr Opacity kUsable = 255, kUnusable = 100;
 /// VIP emoticons need this verification level.
@@ -71,9 +68,8 @@ bool vipAllowed() {
 
 /// The poker table's store page stands lower, to leave room for its line to the shop.
 Point slotPosition(int page, int slot, bool shopLine) {
-    const float top = page == EmoticonsScrollLayer::Store && shopLine ? kStoreTopRowY : kTopRowY;
-    return {kFirstX + static_cast<float>(slot % kColumns) * kColumnStep,
-            top - static_cast<float>(slot / kColumns) * kRowStep};
+    return picker::gridSlot(
+        slot, page == EmoticonsScrollLayer::Store && shopLine ? picker::kTopRowUnderShopLine : picker::kTopRowAlone);
 }
 
 }  // namespace

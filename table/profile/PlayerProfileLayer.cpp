@@ -379,7 +379,8 @@ void PlayerProfileLayer::refreshBestHand() {
     for (std::size_t k = 0; k + kCardCodeLength <= codes.size(); k += kCardCodeLength) {
         Ref<Sprite> card = Sprite::create(codes.substr(k, kCardCodeLength) + ".png");
         card->setScale(kHandScale);
-        const float x = extraWidth() / 4 + kHandX + kHandStep * static_cast<float>(k / kCardCodeLength);
+        const std::size_t index = k / kCardCodeLength;
+        const float x = extraWidth() / 4 + kHandX + kHandStep * static_cast<float>(index);
         bestCards_->addChild(card, Point{x, (kBestHandHeadY * high() - kHeadSize) / 2});
     }
 }

@@ -275,8 +275,10 @@ void ScratchLayer::createCoin() {
 
 Ref<Action> ScratchLayer::createGoldenAnimation() {
     constexpr float kFrameSeconds = 0.1f;
+    constexpr int kFrames = 5;
     std::vector<std::string> frames;
-    for (int frame = 0; frame < 5; ++frame) frames.push_back(fmt::format("scratch_chips_{}.png", frame));
+    frames.reserve(kFrames);
+    for (int frame = 0; frame < kFrames; ++frame) frames.push_back(fmt::format("scratch_chips_{}.png", frame));
     return act::forever(act::animate(kFrameSeconds, frames));
 }
 
