@@ -82,7 +82,8 @@ private:
     void addDialog(Ref<Layer> dialog, int zOrder);
     /// Opens the announcement, when there is one.
     void showAnnouncement();
-    bool isShowingWebNews() const;
+    /// An announcement, a notice or the daily award is open: the queued news waits until it has gone.
+    bool isShowingNewsOrAward() const;
     void startAnnouncementQueue();
     void startNoticeQueue();
     void showNextNotice();

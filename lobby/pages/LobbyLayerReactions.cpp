@@ -267,7 +267,7 @@ bool LobbyLayer::mayShowPopUp() const {
 
 void LobbyLayer::startAnnouncementQueue() {
     const auto tick = [this] {
-        if (!mayShowPopUp()) return;
+        if (!mayShowPopUp() || isShowingNewsOrAward()) return;
         unschedule(kAnnouncementQueue);
         showAnnouncement();
     };
@@ -279,11 +279,12 @@ void LobbyLayer::showAnnouncement() {
     addDialog(LobbyAnnounceLayer::create(), LobbyAnnounceLayer::kZOrder);
 }
 
-bool LobbyLayer::isShowingWebNews() const {
-    // One announcement or notice at a time: the next waits until the open one has gone.
+bool LobbyLayer::isShowingNewsOrAward() const {
+    // One announcement or notice at a time, and none over the daily award's boxes, which would hide them.
     return std::ranges::any_of(getChildren(), [](const Ref<Node>& child) {
-        const auto* news = dynamic_cast<const WebNewsDialog*>(child.get());
-        return news && !news->isClosing();
+        const ModalDialog* dialog = dynamic_cast<const WebNewsDialog*>(child.get());
+        if (!dialog) dialog = dynamic_cast<const LobbyDailyLayer*>(child.get());
+        return dialog && !dialog->isClosing();
     });
 }
 
@@ -297,7 +298,7 @@ void LobbyLayer::showNextNotice() {
         unschedule(kNoticeQueue);
         return;
     }
-    if (!mayShowPopUp() || isShowingWebNews()) return;
+    if (!mayShowPopUp() || isShowingNewsOrAward()) return;
     const Ref<LobbyNotifyParam> notice = notices.front();
     notices.erase(notices.begin());
     addDialog(LobbyNotifyLayer::create(notice), LobbyNotifyLayer::kZOrder);

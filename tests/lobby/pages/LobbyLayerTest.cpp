@@ -12,6 +12,9 @@
 #include "core/data/shop/ShopData.h"
 #include "core/data/shop/ShopMessageParam.h"
 #include "core/data/table/GameDataNotifications.h"
+#include "lobby/LobbyScene.h"
+#include "lobby/news/LobbyAnnounceLayer.h"
+#include "lobby/news/LobbyDailyLayer.h"
 #include "lobby/news/LobbyNotifyLayer.h"
 #include "lobby/pages/LobbyClipLayer.h"
 #include "lobby/pages/LobbyLayer.h"
@@ -210,6 +213,25 @@ TEST_F(LobbyLayerTest, NoticesWaitForTheHomePageAndOpenOneAtATimeInTheirOrder) {
     wait(1);
     EXPECT_EQ(openNotice(), nullptr);
     EXPECT_THAT(waitingNotices(), testing::IsEmpty());
+}
+
+TEST_F(LobbyLayerTest, NewsWaitsUntilTheDailyAwardHasClosed) {
+    enterLobby();
+    profile().setDaily_Award(1);
+    post(CheckLobbyDialog);
+    ASSERT_EQ(countOf<LobbyDailyLayer>(home()), 1);
+    LobbyInfo& info = *GameGlobal::dataModal->lobbyInfo;
+    info.processKeyValue(SocketKey::LobbyNotices, R"(["n1","title","content"])");
+    info.processKeyValue(SocketKey::LobbyAnnouncement, R"([["1","title","content","a1"],0,"","","",1])");
+    wait(2);
+    EXPECT_THAT(waitingNotices(), ElementsAre("n1")) << "no notice over the untapped boxes";
+    EXPECT_EQ(countOf<LobbyAnnounceLayer>(home()), 0) << "nor the announcement";
+
+    runtime::pressKey(Key::Back);
+    wait(1);
+    EXPECT_EQ(countOf<LobbyDailyLayer>(home()), 0);
+    EXPECT_EQ(countOf<LobbyAnnounceLayer>(home()) + (openNotice() ? 1 : 0), 1)
+        << "one of them at a time, once it has gone";
 }
 
 TEST_F(LobbyLayerTest, APurchaseThatTellsSomethingRefreshesTheProfileHalfASecondLater) {
