@@ -10,6 +10,7 @@
 #include "core/toolbox/text/StringTables.h"
 #include "core/widgets/Buttons.h"
 #include "core/widgets/BvSpriteBatchNode.h"
+#include "lobby/WebViewLink.h"
 #include "lobby/guides/SettingIntroLayer.h"
 #include "lobby/settings/SettingGameLayer.h"
 #include "lobby/settings/SettingProfileLayer.h"
@@ -114,7 +115,7 @@ void SettingLayer::loadReport() {
 }
 
 void SettingLayer::refreshWebViewFrame() {
-    NativeInterface::webViewSetMargins(0, kBandHeight * CodeUtility::getScreenHeightScale(), 0, 0);
+    NativeInterface::webViewSetMargins(0, screenPixels(kBandHeight), 0, 0);
 }
 
 void SettingLayer::tapMenuClick(int tab) {
