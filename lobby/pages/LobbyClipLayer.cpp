@@ -4,6 +4,7 @@
 
 #include "core/bridge/DataProcess.h"
 #include "core/data/DataModal.h"
+#include "core/data/session/OwnProfile.h"
 #include "core/data/session/ProfileData.h"
 #include "core/pagestack/PushLayer.h"
 #include "core/toolbox/LoadingView.h"
@@ -67,7 +68,7 @@ Ref<MessageNode> addRunningTag(Node& face, Color tint) {
 
 /// The profile shows the tournament tag without a start time: a tournament is running now.
 bool tournamentRunning() {
-    const ProfileParam& profile = *GameGlobal::dataModal->profileData->profileParam;
+    const ProfileParam& profile = ownProfile();
     return profile.getIsShowTournamentTag() && profile.getTournamentTag().empty();
 }
 

@@ -37,10 +37,6 @@ constexpr std::array kHeaderKeys{"房名", "小/大盲注", "小/大攜入", "�
 
 enum class Refusal { None = 0, NotEnoughCoins = 1, VipOnly = 2, LevelTooLow = 3, SuggestTable = 4 };
 
-ProfileParam* ownProfile() {
-    return GameGlobal::dataModal ? GameGlobal::dataModal->profileData->profileParam.get() : nullptr;
-}
-
 void showDialog(LobbyDialogType type, const std::string& text) {
     post(ShowLobbyDialog, LobbyDialogParam::create(type, text.c_str()));
 }
@@ -91,7 +87,7 @@ bool RoomLayer::init(bool isQuick) {
     menuSortBarClick(*sortButtons_[0]);
     refreshMoney(false);
     observe(SessionStatusDone, [this] { notifyRefreshStatus(); });
-    if (const ProfileParam* own = ownProfile(); own && own->getLevel() <= kBeginnerLevel) {
+    if (const ProfileParam* own = ownProfileIfAny(); own && own->getLevel() <= kBeginnerLevel) {
         menuSortBarClick(*sortButtons_[0]);
     }
     return true;
@@ -191,7 +187,7 @@ void RoomLayer::tableCellTouched(TableView&, TableViewCell& cell) {
 }
 
 void RoomLayer::joinRoom(const RegionParam& room) {
-    const ProfileParam* own = ownProfile();
+    const ProfileParam* own = ownProfileIfAny();
     switch (static_cast<Refusal>(room.cannotSitRes)) {
     case Refusal::None:
         CodeUtility::addLoadingView(true);

@@ -3,6 +3,7 @@
 #include "core/app/BuildValues.h"
 #include "core/bridge/NativeInterface.h"
 #include "core/data/DataModal.h"
+#include "core/data/session/OwnProfile.h"
 #include "core/data/session/ProfileData.h"
 #include "core/pagestack/LayerPushScene.h"
 #include "core/toolbox/NativeViewPause.h"
@@ -64,7 +65,7 @@ bool SettingLayer::init() {
                    fromScreen(anchor::TopLeft, kBackFromTopLeft));
     addChild(back, kBackZ);
 
-    const bool blackAccount = GameGlobal::dataModal->profileData->profileParam->getIsBlackAccount();
+    const bool blackAccount = ownProfile().getIsBlackAccount();
     addTabs(blackAccount);
 
     profile_ = SettingProfileLayer::create();

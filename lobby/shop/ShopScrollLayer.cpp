@@ -47,12 +47,8 @@ constexpr std::array<TabRequest, ShopLayer::kTabCount> kTabs{{
     {"backpack l", "目前沒有任何物品"},
 }};
 
-DataModal& model() {
-    return *GameGlobal::dataModal;
-}
-
 std::vector<Ref<ShopParam>>& listOf(ShopType type) {
-    return model().shopData->getShopItemArrayByType(type);
+    return GameGlobal::dataModal->shopData->getShopItemArrayByType(type);
 }
 
 bool isTab(ShopType type) {
@@ -64,7 +60,7 @@ const TabRequest* requestOf(ShopType type) {
 }
 
 std::string defaultCategory() {
-    const std::string& server = model().shopData->getShopOpenTag();
+    const std::string& server = GameGlobal::dataModal->shopData->getShopOpenTag();
     return server.empty() ? std::string(kFallbackCategory) : server;
 }
 
@@ -91,7 +87,7 @@ void ShopScrollLayer::sendSocketCommand() {
     if (!request) return;
     if (type_ == ShopType::Store) {
         // The store is asked for once; then it is kept until the shop data is reset.
-        if (model().shopData->getGetShopItemDone()) return refreshAllPage();
+        if (GameGlobal::dataModal->shopData->getGetShopItemDone()) return refreshAllPage();
         return DataProcess::sendString(request->command);
     }
     if (!listOf(type_).empty()) refreshAllPage();
