@@ -182,7 +182,7 @@ Ref<Layer> LobbyScene::buildPage(PushLayer code) {
     case PushLayer::Verify: return VerifyLayer::create();
     case PushLayer::VerifyCode: return VerifyCodeLayer::create();
     default:
-        // The other pages of the lobby are not built yet, so their codes open nothing.
+        // The pops are the page stack's own; any other code names no page of the lobby.
         return nullptr;
     }
 }
