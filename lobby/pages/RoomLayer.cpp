@@ -25,7 +25,6 @@ constexpr int kTableZ = 0;
 constexpr int kBarZ = 6;
 constexpr int kSortMenuZ = 7;
 
-constexpr int kBarCapacity = 6;
 constexpr Color kHeaderColor{150, 150, 150};
 constexpr float kHeaderTextSize = 12;
 constexpr float kTextInset = 6;

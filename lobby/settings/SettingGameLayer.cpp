@@ -140,7 +140,8 @@ bool SettingGameLayer::init() {
         if (flag == SettingGameNode::kVibrate && CodeUtility::deviceIsApplePad()) continue;
         if (flag == SettingGameNode::kDealer && blackAccount) continue;
         const auto column = static_cast<float>(shown % 2);
-        const auto row = static_cast<float>(shown / 2);
+        const int rowIndex = shown / 2;
+        const auto row = static_cast<float>(rowIndex);
         const Point at{kFirstX + kColumnSpacing * column + CodeUtility::nScreen_Bonus_Width * (2 * column + 1) / 4,
                        top - kFirstRowBelowTop - kRowSpacing * row};
         Ref<SettingGameNode> option =

@@ -49,7 +49,6 @@ constexpr float kHintBelowBox = 19;
 constexpr std::array<float, 3> kPasswordLabelsBelowTop{25, 56, 87};
 constexpr float kPasswordButtonBelowTop = 54;
 
-constexpr float kLabelSize = 14;
 constexpr float kPasswordLabelSize = 12;
 constexpr float kValueSize = 14;
 constexpr float kIdentitySize = 16;

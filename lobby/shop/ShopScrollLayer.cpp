@@ -158,8 +158,8 @@ void ShopScrollLayer::selectWornItem() {
 Point ShopScrollLayer::cardPosition(int slot) const {
     const bool store = type_ == ShopType::Store;
     const float top = store ? kStoreTopRowY : kTopRowY, step = store ? kStoreRowStep : kRowStep;
-    return {kFirstCardX + kCardStepX * static_cast<float>(slot % kColumns),
-            top - step * static_cast<float>(slot / kColumns)};
+    const int row = slot / kColumns;
+    return {kFirstCardX + kCardStepX * static_cast<float>(slot % kColumns), top - step * static_cast<float>(row)};
 }
 
 void ShopScrollLayer::refreshContainerByPage(int page) {
@@ -167,7 +167,8 @@ void ShopScrollLayer::refreshContainerByPage(int page) {
     if (!pageNode) return;
     const std::vector<ShopParam*> shown = shownItems();
     for (int slot = 0; slot < kPerPage; ++slot) {
-        const std::size_t index = static_cast<std::size_t>(page * kPerPage + slot);
+        const int position = page * kPerPage + slot;
+        const auto index = static_cast<std::size_t>(position);
         if (index >= shown.size()) break;
         Ref<ShopNode> card = ShopNode::create(Ref<ShopParam>(shown[index]));
         card->addSticker();
@@ -230,7 +231,8 @@ void ShopScrollLayer::updateClickSpirte(int index) {
         return;
     }
     const Point inPage = cardPosition(index % kPerPage);
-    selectionFrame_->setPosition(inPage + Point{static_cast<float>(index / kPerPage) * kPageSize.width, 0});
+    const int page = index / kPerPage;
+    selectionFrame_->setPosition(inPage + Point{static_cast<float>(page) * kPageSize.width, 0});
     selectionFrame_->setVisible(true);
     selected_ = index;
 }
