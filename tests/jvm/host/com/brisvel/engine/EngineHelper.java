@@ -7,5 +7,6 @@ public final class EngineHelper {
     private EngineHelper() {}
 
     public static String getDeviceVersion() { Calls.add("EngineHelper.getDeviceVersion"); return "14"; }
+    public static String getCurrentLanguage() { Calls.add("EngineHelper.getCurrentLanguage"); return "zh"; }
     public static String getPackageName() { Calls.add("EngineHelper.getPackageName"); return "com.brisvel.morvo"; }
 }

@@ -1,6 +1,7 @@
 package com.brisvel.morvo;
 
 import com.brisvel.morvo.test.Calls;
+import com.brisvel.morvo.test.Connection;
 
 /** The app's main class: the game's engine entries and the host's own methods. */
 public final class GameInstance {
@@ -28,10 +29,26 @@ public final class GameInstance {
         Calls.add("GameInstance.postMessage", message, first, second, object);
     }
 
-    public static boolean getNetworkStatus_() { Calls.add("GameInstance.getNetworkStatus_"); return false; }
-    public static String getRememberedAccount_() { Calls.add("GameInstance.getRememberedAccount_"); return Calls.NICKNAME; }
+    /** Online only with a connection. */
+    public static boolean getNetworkStatus_() {
+        Calls.add("GameInstance.getNetworkStatus_");
+        return Connection.Current.connection != null;
+    }
+    /** The account that the device remembers from its last login. */
+    public static String rememberedAccount = Calls.NICKNAME;
+
+    public static String getRememberedAccount_() {
+        Calls.add("GameInstance.getRememberedAccount_");
+        return rememberedAccount;
+    }
     public static String getRememberedPassword_() { Calls.add("GameInstance.getRememberedPassword_"); return null; }
-    public static String getFacebookToken_() { Calls.add("GameInstance.getFacebookToken_"); return "token"; }
+    /** The token of the device's Facebook sign-in. */
+    public static String facebookToken = "token";
+
+    public static String getFacebookToken_() {
+        Calls.add("GameInstance.getFacebookToken_");
+        return facebookToken;
+    }
     public static void updateRememberedAccountPassword_(String account, String password) {
         Calls.add("GameInstance.updateRememberedAccountPassword_", account, password);
     }
@@ -53,16 +70,22 @@ public final class GameInstance {
         Calls.add("GameInstance.readFileFromHttpURL_", url, timeout, attempts);
         downloadTarget = target;
         downloadOwner = owner;
+        Connection connection = Connection.Current.connection;
+        if (connection != null) connection.download(url, null, false, target, owner);
     }
     public static void writeFileFromHttpURL_(String url, String path, int timeout, int attempts, long target,
                                              long owner) {
         Calls.add("GameInstance.writeFileFromHttpURL_", url, path, timeout, attempts);
         downloadTarget = target;
         downloadOwner = owner;
+        Connection connection = Connection.Current.connection;
+        if (connection != null) connection.download(url, path, false, target, owner);
     }
     public static void writeZipFileFromHttpURL_(String url, String path, int timeout, int attempts, long target,
                                                 long owner) {
         Calls.add("GameInstance.writeZipFileFromHttpURL_", url, path, timeout, attempts);
+        Connection connection = Connection.Current.connection;
+        if (connection != null) connection.download(url, path, true, target, owner);
     }
 
     // What the engine asks of its host.

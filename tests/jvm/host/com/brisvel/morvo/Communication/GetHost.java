@@ -1,6 +1,7 @@
 package com.brisvel.morvo.Communication;
 
 import com.brisvel.morvo.test.Calls;
+import com.brisvel.morvo.test.Connection;
 
 /** The login layer. */
 public final class GetHost {
@@ -18,5 +19,8 @@ public final class GetHost {
     public static void loginByFacebook_() { Calls.add("GetHost.loginByFacebook_"); }
     public static void loginByYahoo_() { Calls.add("GetHost.loginByYahoo_"); }
     public static void loginByTwitter_() { Calls.add("GetHost.loginByTwitter_"); }
-    public static void loginByTrial_() { Calls.add("GetHost.loginByTrial_"); }
+    public static void loginByTrial_() {
+        Calls.add("GetHost.loginByTrial_");
+        if (Connection.Current.connection != null) Connection.Current.connection.loginAsGuest();
+    }
 }
