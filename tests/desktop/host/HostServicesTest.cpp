@@ -145,7 +145,8 @@ TEST_F(HostServices, ThePurchasePageStandsWithinItsMarginsAndLeavesTheBarAboveTo
     NativeInterface::addPurchaseWebView(0, 45 * perPoint, 0, 0);
     NativeInterface::setPurchaseWebViewVisibility(true);
     runtime::step(support::kFrame);
-    const script::ScreenItem* title = script::findTopmost(script::visibleItems(), "Purchase");
+    const std::vector<script::ScreenItem> items = script::visibleItems();
+    const script::ScreenItem* title = script::findTopmost(items, "Purchase");
     ASSERT_NE(title, nullptr);
     EXPECT_LT(title->center.y, visible.top() - 45) << "below the bar";
     tap(barAt);
