@@ -265,9 +265,7 @@ void LobbyScene::notifyShowSNGDialog() {
 void LobbyScene::addToHomePage(Ref<Layer> dialog) {
     LobbyLayer* home = homePage_.get();
     if (!home || !dialog) return;
-    home->addChild(dialog, LobbyDialogLayer::kZOrder);
-    // The dialog is laid out for a layer at the visible origin, wherever the home page stands.
-    dialog->setPosition(home->convertToNodeSpace(visibleOrigin()));
+    addAtVisibleOrigin(*home, dialog, LobbyDialogLayer::kZOrder);
 }
 
 void LobbyScene::notifyWebViewAction(const Text* link) {
