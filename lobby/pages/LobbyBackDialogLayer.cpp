@@ -157,8 +157,9 @@ void LobbyBackDialogLayer::onClickBackAdDone() {
 
 void LobbyBackDialogLayer::refreshAdImage() {
     const int count = GameGlobal::dataModal->lobbyInfo->getIsBackAdCont();
-    ++logoutAdCont;
-    if (logoutAdCont >= count) logoutAdCont = 0;
+    // An index the count does not reach stays; the next dialog shows what the list holds there, or its first advert.
+    if (logoutAdCont >= count) return;
+    if (++logoutAdCont == count) logoutAdCont = 0;
 }
 
 }  // namespace morvo
