@@ -224,7 +224,7 @@ void drawTable(Canvas& canvas, Atlas& atlas) {
     drawCards(canvas.cr(), atlas);
     drawStacks(canvas, atlas);
     drawControls(canvas, atlas);
-    place(canvas.cr(), atlas.frame("line_timeing.png"), 114 / 432.0 * W, 255, 1);
+    place(canvas.cr(), atlas.frame("game_line_timeing.png"), 114 / 432.0 * W, 255, 1);
     place(canvas.cr(), atlas.frame("result_06.png"), W / 2 + 120, 100);
 }
 

@@ -191,7 +191,7 @@ private:
     void later(float seconds, std::function<void()> step);
     /// Lets the pump go on after the delay.
     void prebusydoneDelay(float seconds);
-    void pointNotifyDelay(float seconds, Ref<BJScoreParam> score);
+    void pointNotifyDelay(float seconds, const Ref<BJScoreParam>& score);
 
     // One handler per key
     Ending turn(const KeyValueParam& message);

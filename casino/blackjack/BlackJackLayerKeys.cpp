@@ -55,7 +55,7 @@ void BlackJackLayer::prebusydoneDelay(float seconds) {
     later(seconds, [this] { busydone(); });
 }
 
-void BlackJackLayer::pointNotifyDelay(float seconds, Ref<BJScoreParam> score) {
+void BlackJackLayer::pointNotifyDelay(float seconds, const Ref<BJScoreParam>& score) {
     later(seconds, [score] { post(BJScore, score); });
 }
 

@@ -65,7 +65,8 @@ std::optional<HandResult> readResult(std::string_view value) {
     std::vector<std::string> words = splitString(value, ' ');
     std::erase(words, std::string());
     if (words.size() < 2) return std::nullopt;
-    const auto word = std::ranges::find(kResultWords, words[0], &std::pair<std::string_view, BJResultType>::first);
+    const auto* const word =
+        std::ranges::find(kResultWords, words[0], &std::pair<std::string_view, BJResultType>::first);
     if (word == kResultWords.end()) return std::nullopt;
     HandResult result{.type = word->second, .isPush = words[0] == "push"};
     if (result.type != BJResultType::Lose && result.type != BJResultType::Push) {

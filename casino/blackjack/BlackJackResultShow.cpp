@@ -145,8 +145,8 @@ void BlackJackLayer::showBigFrame() {
     createLightBall(false, 1, 3);
     const std::array<std::pair<const char*, const char*>, 3> later{{{"0.75", "6"}, {"0.5", "9"}, {"0.25", "12"}}};
     for (std::size_t i = 0; i < later.size(); ++i) {
-        const auto [scale, period] = later[i];
-        this->later(static_cast<float>(i + 1), [this, scale, period] { createBallDelay(scale, period); });
+        const std::pair<const char*, const char*> ball = later[i];
+        this->later(static_cast<float>(i + 1), [this, ball] { createBallDelay(ball.first, ball.second); });
     }
     MusicUtility::playMusicEffect("blackJack_bigWin.mp3", false);
     goldenCoinEffect(3);

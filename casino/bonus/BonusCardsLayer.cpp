@@ -3,6 +3,7 @@
 #include "casino/bonus/BonusCard.h"
 #include "casino/bonus/BonusLayer.h"
 #include "casino/bonus/BonusPlayer.h"
+#include "casino/bonus/BonusPlayersLayer.h"
 #include "core/toolbox/MusicUtility.h"
 #include "core/toolbox/Screen.h"
 
@@ -14,8 +15,8 @@ constexpr float kBoardLeft = 0.34f;
 constexpr std::array<float, 5> kBoardSteps{0, 39.8f, 79.6f, 127.4f, 169.2f};
 constexpr float kBoardDrop = 77;
 constexpr float kPlayerY = 0.28f;
-constexpr float kPlayerX1 = 0.59f;
-constexpr float kPlayerX2 = 0.63f;
+/// The own hole cards sit in the gap between the own seat and the seat on its right, this far apart.
+constexpr float kPlayerCardsApart = 0.04f;
 constexpr float kDealerY = 0.9f;
 constexpr float kDealerX1 = 0.47f;
 constexpr float kDealerX2 = 0.56f;
@@ -85,10 +86,11 @@ const BonusPlayer* ownSeat() {
 Point BonusCardsLayer::cardPlace(Card card) {
     const Size screen = visibleSize();
     const float boardY = screen.height - CodeUtility::getScreenHeightScale() * kBoardDrop;
-    const float ownShift = CodeUtility::nScreen_Bonus_Width / 6;
+    const float gap = (BonusPlayersLayer::seatPlace(0).x + BonusPlayersLayer::seatPlace(2).x) / 2;
+    const float apart = screen.width * kPlayerCardsApart / 2;
     switch (card) {
-    case PlayerCard1: return {screen.width * kPlayerX1 - ownShift, screen.height * kPlayerY};
-    case PlayerCard2: return {screen.width * kPlayerX2 - ownShift, screen.height * kPlayerY};
+    case PlayerCard1: return {gap - apart, screen.height * kPlayerY};
+    case PlayerCard2: return {gap + apart, screen.height * kPlayerY};
     case DealerCard1: return {screen.width * kDealerX1, screen.height * kDealerY};
     case DealerCard2: return {screen.width * kDealerX2, screen.height * kDealerY};
     default: break;

@@ -63,7 +63,7 @@ public:
     BonusCard* getCard(Card card) const { return cards_[card]; }
 
 private:
-    void deal(Card card);
+    void deal(Card which);
     /// Sets the codes of the cards and turns them up.
     void flipUp(Card first, Card last, int firstCode);
 

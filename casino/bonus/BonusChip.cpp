@@ -11,7 +11,8 @@ constexpr const char* kBonusFace = "bet_bonus_chips.png";
 constexpr const char* kLabelBox = "money_box_bg.png";
 constexpr float kFontSize = 7;
 constexpr float kMinFontSize = 5;
-constexpr Size kBox{40, 13};
+/// Narrower than the 29 points between the street spots, so that neighbouring amounts never overlap.
+constexpr Size kBox{27, 13};
 constexpr Point kLabelPlace{0, -11};
 enum Z : int { kBoxZ = 1, kFaceZ = 2 };
 

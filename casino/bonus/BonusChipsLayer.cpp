@@ -27,11 +27,14 @@ constexpr Point kBonusSpot{63.5f, -13};
 constexpr Point kFlopSpot{-27, 12};
 constexpr Point kTurnSpot{2, 12};
 constexpr Point kRiverSpot{31, 12};
-constexpr Point kBonusPaySpot{50, -8};
-constexpr Point kAntePaySpot{-7, -10};
-constexpr Point kFlopPaySpot{-44, 17};
-constexpr Point kTurnPaySpot{-15, 17};
-constexpr Point kRiverPaySpot{14, 17};
+/// The dealer's payment of a bet lands on top of that bet, its amount just above the bet's; the ante's, which has
+/// the turn bet above it, lands beside it instead.
+constexpr Point kStreetPayLift{0, 14};
+constexpr Point kBonusPaySpot = kBonusSpot + kStreetPayLift;
+constexpr Point kAntePaySpot = kAnteSpot + Point{-29, 0};
+constexpr Point kFlopPaySpot = kFlopSpot + kStreetPayLift;
+constexpr Point kTurnPaySpot = kTurnSpot + kStreetPayLift;
+constexpr Point kRiverPaySpot = kRiverSpot + kStreetPayLift;
 
 constexpr float kBetSeconds = 0.6f;
 constexpr float kPaySeconds = 1.2f;

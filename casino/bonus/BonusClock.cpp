@@ -35,15 +35,15 @@ void BonusClock::setProgressLength(double fullSeconds, double seconds) {
 void BonusClock::startClock() {
     startMillis_ = wallClock() * 1000;
     running_ = true;
-    draw();
-    if (running_) schedule(kTickTimer, kTickSeconds, [this](float) { draw(); });
+    drawDigits();
+    if (running_) schedule(kTickTimer, kTickSeconds, [this](float) { drawDigits(); });
 }
 
 double BonusClock::getSecondsLeft() const {
     return seconds_ - (wallClock() * 1000 - startMillis_) / 1000;
 }
 
-void BonusClock::draw() {
+void BonusClock::drawDigits() {
     const double left = getSecondsLeft();
     if (left < 0) {
         clockExpire();

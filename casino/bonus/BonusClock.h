@@ -23,7 +23,7 @@ public:
     double getSecondsLeft() const;
 
 private:
-    void draw();
+    void drawDigits();
     void showDigit(Sprite& digit, int value, float x);
 
     Ref<Sprite> face_;

@@ -8,7 +8,7 @@ namespace morvo {
 namespace {
 
 constexpr Color kGreen{0, 255, 0};
-constexpr const char* kRingFrame = "line_timeing.png";
+constexpr const char* kRingFrame = "bonus_line_timeing.png";
 /// Taken off the seconds asked for, so that the ring is empty a little before the server's time runs out.
 constexpr double kMargin = 0.5;
 constexpr float kRedrawSeconds = 0.05f;

@@ -400,7 +400,7 @@ void BonusLayer::addAnteWin() {
     if (anteWin_ >= 1) showOwnCoins(gamedata::addMoney(std::max<Money>(bonusWin_, 0), anteWin_));
 }
 
-void BonusLayer::showOwnCoins(Money payout) {
+void BonusLayer::showOwnCoins(Money payout) const {
     BonusPlayer* own = getUserPlayer();
     const PlayerData* record = own ? own->getPlayerData() : nullptr;
     if (record) own->getCoinsLabel()->setToNumber(gamedata::addMoney(record->getTMoney(), payout), true);

@@ -153,7 +153,7 @@ private:
     /// The coins of the own seat's record; the profile's before the seat list has come.
     Money ownCoins() const;
     /// The own seat's coins label counts to its record's coins and the payout.
-    void showOwnCoins(Money payout);
+    void showOwnCoins(Money payout) const;
     /// Sends the choice of a street after the buttons and the clocks have gone.
     void decide(std::string_view command);
     void fold();

@@ -2,8 +2,7 @@
 
 #include "casino/bonus/BonusCountDownLayer.h"
 #include "casino/bonus/BonusHands.h"
-#include "core/data/DataModal.h"
-#include "core/data/session/ProfileData.h"
+#include "casino/common/CasinoModel.h"
 #include "core/data/shop/ShopPicDownloadManage.h"
 #include "core/data/shop/ShopPicDownloadParam.h"
 #include "core/data/shop/ShopPictureRecord.h"
@@ -37,8 +36,8 @@ constexpr int kMenuPriority = -131;
 constexpr const char* kBackground = "player_bg.png";
 constexpr const char* kMalePhoto = "bet_male_bg.png";
 constexpr const char* kFemalePhoto = "bet_female_bg.png";
-constexpr const char* kGiftPlate = "users_gift_bg.png";
-constexpr const char* kGift = "users_gift.png";
+constexpr const char* kGiftPlate = "bonus_users_gift_bg.png";
+constexpr const char* kGift = "bonus_users_gift.png";
 constexpr const char* kOwnPhotoKey = "MyProfilePhoto";
 
 // The entry marker.
@@ -68,10 +67,6 @@ constexpr Color kBonusColour{255, 214, 11};
 constexpr std::string_view kPhotoWait = "scheduleUpdateImage";
 constexpr float kPhotoWaitSeconds = 1.0f / 60;
 
-const ProfileParam* ownProfile() {
-    return GameGlobal::dataModal ? GameGlobal::dataModal->profileData->profileParam.get() : nullptr;
-}
-
 Ref<Sprite> sized(Ref<Sprite> picture, float side) {
     if (picture) picture->scaleToSize({side, side});
     return picture;
@@ -99,7 +94,7 @@ BonusPlayer::~BonusPlayer() = default;
 bool BonusPlayer::init() {
     setContentSize({});
     setCascadeOpacity(true);
-    addChild(Sprite::create(kBackground), Point{}, kBackgroundZ);
+    background_ = addChild(Sprite::create(kBackground), Point{}, kBackgroundZ);
     buildLabels();
     ring_ = addChild(BonusCountDownLayer::create(), Point{}, kRingZ);
     ring_->initCount();
@@ -109,7 +104,7 @@ bool BonusPlayer::init() {
     addChild(plate, kGiftPlace, kGiftZ);
     buildButtons();
     setScale(kSeatScale);
-    if (GameGlobal::dataModal) GameGlobal::dataModal->profileData->profileParam->goGetImage();
+    if (ProfileParam* own = ownProfileIfAny()) own->goGetImage();
     observe(GetProfileImageDone, [this] { notifyImageDone(); });
     observe(GetPlayerImageDone, [this] { notifyImageDone(); });
     observe(ShopPicDownloadDone, [this] { refreshAccessoryImage(); });
@@ -127,6 +122,8 @@ void BonusPlayer::buildLabels() {
     coins_ = BvNumberLabel::create("$1,000,000,000,000", font, kFontSize, kLabelBox, HAlign::Center, VAlign::Center);
     coins_->useCurrencyString = true;
     coins_->autoSizeToFit(kMinFontSize);
+    // The widest figure only sizes the label: the seat counts up from nothing, never from that figure.
+    coins_->setToNumber(0, false);
     addChild(coins_, kCoinsPlace, anchor::Center, kLabelZ);
 }
 
@@ -195,7 +192,7 @@ void BonusPlayer::notifyImageDone() {
 }
 
 void BonusPlayer::refreshImage() {
-    const ProfileParam* own = ownProfile();
+    const ProfileParam* own = ownProfileIfAny();
     // Another player's seat shows that player's photo; the own seat, and a seat without a record, the own one.
     const bool ownSeat = !record_ || record_->getIsMe();
     const std::string key = ownSeat ? std::string(kOwnPhotoKey) : fmt::format("bonusSeatPhoto_{}", seat_);
@@ -216,7 +213,7 @@ void BonusPlayer::refreshImage() {
 }
 
 void BonusPlayer::refreshAccessoryImage() {
-    const ProfileParam* own = ownProfile();
+    const ProfileParam* own = ownProfileIfAny();
     const bool ownSeat = !record_ || record_->getIsMe();
     const std::string name = ownSeat ? (own ? own->getItemAccessory() : std::string()) : record_->getItemAccessory();
     // A name that could leave the shop's picture folder counts as a missing picture.

@@ -48,6 +48,7 @@ public:
     void onPhotoClick();
     void onAccessoryClick() {}
 
+    Sprite* getBackground() const { return background_; }
     AutoSizeLabel* getNicknameLabel() const { return nickname_; }
     BvNumberLabel* getCoinsLabel() const { return coins_; }
     BonusCountDownLayer* getCountDown() const { return ring_; }
@@ -68,6 +69,7 @@ private:
     Point place_;
     int bonusCategory_ = -1;
     int bonusOdds_ = 0;
+    Ref<Sprite> background_;
     Ref<AutoSizeLabel> nickname_;
     Ref<BvNumberLabel> coins_;
     Ref<BonusCountDownLayer> ring_;

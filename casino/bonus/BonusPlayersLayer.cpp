@@ -14,10 +14,11 @@ struct SeatPlace {
     Point ofScreen;
     Point ofMargins;
 };
+/// The three front seats stand a little above the button row, so that no seat hides a button's text.
 constexpr std::array<SeatPlace, BonusPlayersLayer::kSeats> kSeatPlaces{{
-    {{0.43f, 0.19f}, {0, -0.125f}},
-    {{0.225f, 0.2f}, {0.25f, 0.125f}},
-    {{0.685f, 0.2f}, {-0.25f, 0.125f}},
+    {{0.43f, 0.235f}, {0, -0.125f}},
+    {{0.225f, 0.245f}, {0.25f, 0.125f}},
+    {{0.685f, 0.245f}, {-0.25f, 0.125f}},
     {{0.035f, 0.3f}, {1.0f / 6, 0}},
     {{0.84f, 0.3f}, {0, 0}},
 }};
@@ -78,7 +79,7 @@ BonusPlayer* BonusPlayersLayer::getPlayerAtIndex(int index) const {
     return seats_[static_cast<std::size_t>(index)];
 }
 
-void BonusPlayersLayer::showPlayerWinAnime(int seat) {
+void BonusPlayersLayer::showPlayerWinAnime(int seat) const {
     if (BonusPlayer* shown = getPlayerAtIndex(seat)) shown->displayWinAnime();
 }
 

@@ -31,7 +31,7 @@ public:
     /// The seat at that index, or null.
     BonusPlayer* getPlayerAtIndex(int index) const;
     int getPlayerCount() const { return static_cast<int>(seats_.size()); }
-    void showPlayerWinAnime(int seat);
+    void showPlayerWinAnime(int seat) const;
     void removePlayerAtIndex(int index);
 
 private:

@@ -52,11 +52,12 @@ void BonusRaiseLayer::closeRaiseLayer() {
     setVisible(false);
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): the slider's change event sets the amount.
 void BonusRaiseLayer::resetRaiseLayer() {
     panels_.slider->setValue(0);
 }
 
-void BonusRaiseLayer::refreshMoneyLabel() {
+void BonusRaiseLayer::refreshMoneyLabel() const {
     panels_.amount->setString(CodeUtility::getSimpleMoneyString(amount_));
 }
 
@@ -84,7 +85,7 @@ void BonusRaiseLayer::raiseBtnDownAllin() {
     if (grew) popMoneyLabel();
 }
 
-void BonusRaiseLayer::popMoneyLabel() {
+void BonusRaiseLayer::popMoneyLabel() const {
     panels_.amount->stopAllActions();
     panels_.amount->setScale(kPopScale);
     panels_.amount->runAction(act::scaleTo(kPopSeconds, 1));

@@ -28,7 +28,7 @@ public:
     void openRaiseLayer();
     void closeRaiseLayer();
     void resetRaiseLayer();
-    void refreshMoneyLabel();
+    void refreshMoneyLabel() const;
 
     void raiseBtnDownP1() { step(steps_[0]); }
     void raiseBtnDownP2() { step(steps_[1]); }
@@ -43,7 +43,7 @@ public:
 
 private:
     void step(Money size);
-    void popMoneyLabel();
+    void popMoneyLabel() const;
 
     Money amount_ = 0;
     Money minimum_ = 0;

@@ -65,7 +65,7 @@ bool BonusRateLayer::init() {
     Ref<Sprite> glow = Sprite::create("bg_light.png");
     glow->setScale(kGlowScaleX, kGlowScaleY);
     panel_->addChild(glow, Point{}, kBackgroundZ);
-    Ref<Sprite> rule = Sprite::create("users_line.png");
+    Ref<Sprite> rule = Sprite::create("bonus_users_line.png");
     rule->setScaleX(kRuleScaleX);
     panel_->addChild(rule, kRulePlace, kStripeZ);
 

@@ -38,10 +38,6 @@ std::string commonText(std::string_view key) {
     return std::string(localized(key, Table::Common));
 }
 
-const std::string& ownAccount() {
-    return model().profileData->profileParam->getAccount();
-}
-
 }  // namespace
 
 Ref<Scene> BonusScene::scene() {
@@ -70,9 +66,9 @@ bool BonusScene::init() {
 
 void BonusScene::observeRequests() {
     observe(ShowShopByFilter, [this](Text* filter) {
-        addPopUp(
-            ShopLayer::create(ShopOpenType::TableSelf, ownAccount(), filter ? filter->value : ShopItemFilter::None),
-            kPopUpZ);
+        addPopUp(ShopLayer::create(ShopOpenType::TableSelf, ownProfile().getAccount(),
+                                   filter ? filter->value : ShopItemFilter::None),
+                 kPopUpZ);
     });
     // The points offer of a shortage is answered here too, so that its overlay goes instead of timing out.
     observe(gpoint2gmoneyDone, [this](Text* refusal) {
@@ -111,7 +107,7 @@ void BonusScene::listenToConnection(TargetNotifier* target) {
     model().getHost->target = target;
 }
 
-void BonusScene::addPopUp(Ref<Node> popUp, int zOrder) {
+void BonusScene::addPopUp(const Ref<Node>& popUp, int zOrder) {
     addChild(popUp, visibleOrigin(), zOrder);
 }
 

@@ -35,7 +35,7 @@ public:
     void onExit() override;
     void keyBackClicked() override;
 
-    void notifySocketResult(const char* text) override;
+    void notifySocketResult(const char* result) override;
     void disconnect();
 
     BonusLayer* getBonusLayer() const { return bonusLayer_; }
@@ -43,7 +43,7 @@ public:
 private:
     void observeRequests();
     void listenToConnection(TargetNotifier* target);
-    void addPopUp(Ref<Node> popUp, int zOrder);
+    void addPopUp(const Ref<Node>& popUp, int zOrder);
     /// Leaves for the login once the app is in front again, checking every little while until then.
     void returnToLogin(std::string_view timer, bool tellPlayer);
 

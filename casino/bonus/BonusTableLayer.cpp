@@ -46,6 +46,10 @@ constexpr float kBetPanelX = 0.49f, kBetPanelY = 0.485f, kBetPanelMarginShare = 
 constexpr std::array<Point, 4> kSpots{{{45, 16}, {10, 40}, {39, 40}, {68, 40}}};
 constexpr std::array<std::string_view, 4> kSpotNames{"底注", "翻牌", "轉牌", "河牌"};
 constexpr Point kBonusSpot{100, 20};
+/// The point of the panel that stands at the panel's place. The chips layer throws each bet to its spot measured from
+/// that place, so this point keeps every chip on its own spot; the picture reaches further right to hold the bonus
+/// spot.
+constexpr Point kPanelHold{37, 28};
 enum Spot : std::size_t { AnteSpot, FlopSpot, TurnSpot, RiverSpot };
 
 // The button row along the bottom, and the bar that covers the pass and bet buttons.
@@ -96,7 +100,7 @@ Ref<NineSlice> square(std::string_view frame, Size size, Opacity opacity = kOpaq
 }
 
 /// A square button of the bottom row, with its own label over its faces.
-Ref<MenuButton> rowButton(Size size, Ref<Node> content, MenuHandler handler) {
+Ref<MenuButton> rowButton(Size size, const Ref<Node>& content, MenuHandler handler) {
     Ref<MenuButton> button = MenuButton::create({.normal = square(kSquareUp, size),
                                                  .pressed = square(kSquareDown, size),
                                                  .disabled = square(kSquareUp, size, kDisabledOpacity)},
@@ -228,6 +232,9 @@ void BonusTableLayer::buildBetPanel() {
     const Point at{screen().width * kBetPanelX,
                    screenMargins().height * kBetPanelMarginShare + screen().height * kBetPanelY};
     Ref<Sprite> panel = Sprite::create("bonus_bet_bg.png");
+    const Size extent = panel->getContentSize();
+    if (extent.width > 0 && extent.height > 0)
+        panel->setAnchorPoint({kPanelHold.x / extent.width, kPanelHold.y / extent.height});
     betPanel_ = addChild(panel, at, kBetPanelZ);
     for (std::size_t i = 0; i < spots_.size(); ++i) {
         spots_[i] = BetPlacement::create();

@@ -26,6 +26,8 @@ public:
     void showSelected();
     void removeSelected();
 
+    Sprite* getBackground() const { return background_; }
+
 private:
     Ref<Sprite> background_;
     Ref<Label> label_;
@@ -74,6 +76,9 @@ public:
     bool isBetEnabled() const;
     bool isPassEnabled() const;
     bool isEmoEnabled() const;
+    BetPlacement* getSpot(std::size_t spot) const { return spots_.at(spot); }
+    Label* getPassLabel() const { return passLabel_; }
+    Label* getBetLabel() const { return betLabel_; }
 
 private:
     void buildFelt();

@@ -18,4 +18,9 @@ inline GameData& gameData() {
     return *model().gameData;
 }
 
+/// The own account, or null while no data model exists: the seats of the bonus table are also built on their own.
+inline ProfileParam* ownProfileIfAny() {
+    return GameGlobal::dataModal ? GameGlobal::dataModal->profileData->profileParam.get() : nullptr;
+}
+
 }  // namespace morvo

@@ -49,9 +49,12 @@ bool LedLayer::initWithPoint(Point anchor, bool hubMode) {
     Ref<SpriteBatchNode> batch = SpriteBatchNode::create(look.picture);
     addChild(batch);
     const auto placeOf = [&](int index) {
-        return Point{anchor.x - look.groupSpacing * static_cast<float>(index / kGroupDigits) -
-                         look.digitSpacing * static_cast<float>(index % kGroupDigits),
-                     anchor.y};
+        // Digits count from the right, in groups of three.
+        const int group = index / kGroupDigits;
+        const int inGroup = index % kGroupDigits;
+        return Point{
+            anchor.x - look.groupSpacing * static_cast<float>(group) - look.digitSpacing * static_cast<float>(inGroup),
+            anchor.y};
     };
     for (int index = 0; index < kDigitCount; ++index) {
         Ref<Sprite> backdrop = Sprite::create(digitFrame(kAllSegments));

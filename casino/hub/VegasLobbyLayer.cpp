@@ -38,9 +38,9 @@ enum Z : int {
 /// The coins scattered over the background: place, scale, opacity and turn.
 struct Coin {
     Point at;
-    float scale;
-    Opacity opacity;
-    float rotation;
+    float scale = 1;
+    Opacity opacity = kOpaque;
+    float rotation = 0;
 };
 constexpr std::array<Coin, 7> kCoins{{
     {{53.5f, 113.5f}, 0.6f, 45, 45},

@@ -67,10 +67,10 @@ private:
     /// Twelve rays around blackjack's icon, turned from a first angle, that breathe between two sizes; the first ring
     /// stands on the glow.
     struct RayRing {
-        int firstAngle;
-        float start;
-        float high;
-        float low;
+        int firstAngle = 0;
+        float start = 1;
+        float high = 1;
+        float low = 1;
         bool glow = false;
     };
     void addRays(const RayRing& ring, int z);

@@ -162,6 +162,7 @@ void SlotMachine::createCoin() {
     holder->setCascadeOpacity(true);
     holder->setOpacity(0);
     std::vector<std::string> names;
+    names.reserve(kCoinFrames);
     for (int frame = 0; frame < kCoinFrames; ++frame) names.push_back(fmt::format("slot_money{}.png", frame));
     animate(*coin, names, kCoinFrameSeconds);
     holder->addChild(coin, Point{kCoinSize.width / 2, kCoinSize.height / 2});

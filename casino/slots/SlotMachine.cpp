@@ -316,10 +316,12 @@ void SlotMachine::buildMenu() {
     rightArrow_ = menu_->addChild(arrow(false, [this](MenuItem&) { rateRightClick(); }), centred(kRightArrowAt));
 
     std::vector<Ref<MenuItem>> states;
-    states.push_back(MenuButton::create({.normal = toggleFace("slot_btn_spin_up.png", "連續拉霸", kToggleUpWordsAt)}));
-    states.push_back(
+    states.emplace_back(
+        MenuButton::create({.normal = toggleFace("slot_btn_spin_up.png", "連續拉霸", kToggleUpWordsAt)}));
+    states.emplace_back(
         MenuButton::create({.normal = toggleFace("slot_btn_spin_down.png", "停止拉霸", kToggleDownWordsAt)}));
-    states.push_back(MenuButton::create({.normal = toggleFace("slot_btn_spin_up.png", "連續拉霸", kToggleUpWordsAt)}));
+    states.emplace_back(
+        MenuButton::create({.normal = toggleFace("slot_btn_spin_up.png", "連續拉霸", kToggleUpWordsAt)}));
     autoToggle_ = menu_->addChild(MenuToggle::create(std::move(states), [this](MenuItem&) { rateOnClick(); }),
                                   centred(kToggleAt));
     addChild(menu_, kMenuZ);

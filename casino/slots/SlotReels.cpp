@@ -55,7 +55,7 @@ int ReelStrip::slotOf(int symbol, int slotOfFirst) const {
 
 int ReelStrip::indexByCode(std::string_view code) const {
     if (spare) {
-        const auto found = std::find(kSpareCodes.begin(), kSpareCodes.end(), code);
+        const auto* const found = std::find(kSpareCodes.begin(), kSpareCodes.end(), code);
         return found == kSpareCodes.end() ? 0 : static_cast<int>(found - kSpareCodes.begin());
     }
     if (code.size() != 1 || code[0] < '1' || code[0] > '0' + symbols) return 0;

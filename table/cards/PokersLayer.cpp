@@ -119,7 +119,7 @@ void PokersLayer::buildCards() {
     ownLeft_ = addCard(kOwnLeftCardTag, kOwnLeftPlace, kCardZ);
     ownRight_ = addCard(kOwnRightCardTag, kOwnRightPlace, kOwnRightZ);
     for (int display = 0; display < kSeatCount; ++display) {
-        const auto at = static_cast<std::size_t>(2 * display);
+        const std::size_t at = 2 * static_cast<std::size_t>(display);
         seatCards_[at] = addCard(kSeatLeftCardTag, getCardPositionNumByPos(display, kLeftSide), kCardZ);
         seatCards_[at + 1] = addCard(kSeatRightCardTag, getCardPositionNumByPos(display, kRightSide), kCardZ);
     }

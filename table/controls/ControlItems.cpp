@@ -202,7 +202,7 @@ RaisePanels addRaisePanels(Node& layer, RaisePanelHandlers handlers) {
     addPanelSeparator(*panels.sliderPanel, kSliderSeparatorY, kSliderSeparatorLength);
     layer.addChild(panels.sliderPanel, slider);
 
-    panels.slider = Slider::create(Sprite::create("up_bar_bg_02.png"), Sprite::create("up_bar.png"),
+    panels.slider = Slider::create(Sprite::create("game_up_bar_bg_02.png"), Sprite::create("game_up_bar.png"),
                                    Sprite::create("common/sliderimage.png"), Slider::Direction::Vertical);
     panels.slider->setRange(kTrackBottom, kTrackTop);
     panels.slider->setAllowedRange(0, 1);

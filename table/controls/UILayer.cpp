@@ -1,5 +1,6 @@
 #include "table/controls/UILayer.h"
 
+#include <algorithm>
 #include <array>
 
 #include <fmt/format.h>
@@ -19,6 +20,7 @@
 #include "core/widgets/Buttons.h"
 #include "lobby/LobbyDialogLayer.h"
 #include "lobby/pages/MessageNode.h"
+#include "table/TableModel.h"
 #include "table/analysis/UICardRankLayer.h"
 #include "table/chips/ChipsLayer.h"
 #include "table/controls/ControlItems.h"
@@ -26,6 +28,8 @@
 #include "table/controls/ControlNotifications.h"
 #include "table/controls/RaiseLayer.h"
 #include "table/controls/UIOptionLayer.h"
+#include "table/seats/Player.h"
+#include "table/seats/PlayersLayer.h"
 
 namespace morvo {
 namespace {
@@ -66,6 +70,8 @@ constexpr float kTeachBarRaise = 0.65f;
 constexpr float kTeachLightHeight = 14;
 constexpr float kTeachLightDrop = 6;
 constexpr float kTeachBubbleRise = 28;
+/// The check bubble stands above the own seat's chip count; it keeps this far right of the seat's frame.
+constexpr float kTeachBubbleClearance = 3;
 constexpr int kTeachLightTag = 3, kFirstTeachBubbleTag = 4;
 constexpr std::string_view kTeachTexts[] = {"下局再戰", "先跟再說", "好牌就加注!"};
 constexpr float kTeachStep = 1, kTeachFade = 0.1f, kTeachHold = 0.9f;
@@ -95,6 +101,30 @@ Point buttonOffset(int index) {
     return {(index - 1) * (barButtonWidth() + kButtonGap), 0};
 }
 
+/// How far right of the bar's centre the check bubble must start so as to leave the own chip count readable: the own
+/// seat stands just left of the check button, its chip count under the bubble's left end.
+float ownSeatClearance() {
+    return PlayersLayer::getPlayerPosByNum(0).x + Player::kFrameHalfWidth + kTeachBubbleClearance - barCentre().x;
+}
+
+/// The tutorial bubbles shrink together where the check bubble cannot stand between the own seat and the raise
+/// bubble at full size (narrow screens: the buttons are narrower there).
+float teachBubbleScale(float bubbleWidth) {
+    const float room = buttonOffset(2).x - kTeachBubbleClearance - ownSeatClearance();
+    return std::clamp(room / (1.5f * bubbleWidth), 0.5f, 1.0f);
+}
+
+/// Where a tutorial bubble stands, from the bar's centre: above its button; the check bubble moves right of the own
+/// seat, its tail still on the button and its body clear of the raise bubble.
+Point teachBubblePlace(int index, float bubbleWidth) {
+    Point place = buttonOffset(index) + Point{0, kTeachBubbleRise};
+    if (index != 1) return place;
+    const float half = teachBubbleScale(bubbleWidth) * bubbleWidth / 2;
+    const float lastClear = buttonOffset(2).x - kTeachBubbleClearance - 2 * half;
+    place.x = std::clamp(ownSeatClearance() + half, place.x, std::max(place.x, lastClear));
+    return place;
+}
+
 /// A hidden menu of the bar's three buttons, left to right.
 Ref<Menu> barMenu(const std::array<Ref<MenuItem>, 3>& items) {
     Ref<Menu> menu = Menu::create();
@@ -116,14 +146,6 @@ Ref<Node> handRankFace(std::string_view frame, bool tinted) {
     face->setCascadeColor(true);
     face->addChild(Sprite::create("pic_poker.png"), face->getContentSize().center());
     return face;
-}
-
-ProfileParam* ownProfile() {
-    return GameGlobal::dataModal ? GameGlobal::dataModal->profileData->profileParam.get() : nullptr;
-}
-
-GameData* gameData() {
-    return GameGlobal::dataModal ? GameGlobal::dataModal->gameData.get() : nullptr;
 }
 
 Ref<Label> resultLabel(std::string_view text, Color colour = kWhite) {
@@ -266,7 +288,9 @@ void UILayer::buildTutorial() {
         Ref<MessageNode> bubble = MessageNode::createWithSimpleTutotial(gameText(kTeachTexts[i]));
         if (!bubble) continue;
         bubble->setTag(kFirstTeachBubbleTag + i);
-        tutorial_->addChild(bubble, buttonOffset(i) + Point{0, kTeachBubbleRise});
+        const float bubbleWidth = bubble->getContentSize().width;
+        teachBubbleScale_ = teachBubbleScale(bubbleWidth);
+        tutorial_->addChild(bubble, teachBubblePlace(i, bubbleWidth));
     }
     Ref<NineSlice> light = NineSlice::create("teach_light.png", {width, kTeachLightHeight});
     light->setTag(kTeachLightTag);
@@ -497,7 +521,7 @@ void UILayer::setScore(std::string_view name, int handCategory) {
 // The tutorial
 
 void UILayer::displaySimpleTutorial(bool show) {
-    const ProfileParam* profile = ownProfile();
+    const ProfileParam* profile = ownProfileIfAny();
     if (!show || !profile || profile->getLevel() != kTutorialLevel) {
         tutorial_->setVisible(false);
         return;
@@ -512,8 +536,8 @@ void UILayer::displaySimpleTutorial(bool show) {
         if (Node* bubble = tutorial_->getChildByTag(kFirstTeachBubbleTag + i)) {
             bubble->stopAllActions();
             bubble->setScale(0);
-            bubble->runAction(
-                act::sequence({act::delay(kTeachStep * (i + 1)), act::easeBackIn(act::scaleTo(kTeachFade, 1))}));
+            bubble->runAction(act::sequence(
+                {act::delay(kTeachStep * (i + 1)), act::easeBackIn(act::scaleTo(kTeachFade, teachBubbleScale_))}));
         }
     }
     Node* light = tutorial_->getChildByTag(kTeachLightTag);
@@ -583,7 +607,7 @@ void UILayer::notifyToLobbyProcess() {
     post(CloseOption);
     inGameFlag_ = false;
     DataProcess::sendString("toLobby");
-    GameData* game = gameData();
+    GameData* game = gameDataIfAny();
     if (game) game->setScratchWaitSec(0);
     if (ControlLinks* table = ControlLinks::current()) table->leaveProcess();
     if (game) game->cleanMessageQueue();
@@ -611,7 +635,7 @@ void UILayer::notifySNGLeaveProcess() {
 
 void UILayer::notifyReplaceProcess() {
     ControlLinks* table = ControlLinks::current();
-    GameData* game = gameData();
+    GameData* game = gameDataIfAny();
     if (!table || !game || table->getIsReplaceRoomFlag()) return;
     game->cleanMessageQueue();
     table->replaceProcess();

@@ -123,6 +123,7 @@ private:
     Ref<Node> resultContainer_;
     Ref<Label> callMoneyLabel_;
     Ref<Node> tutorial_;
+    float teachBubbleScale_ = 1;
     Ref<RaiseLayer> raiseLayer_;
     Ref<UIOptionLayer> optionLayer_;
     Ref<EmoticonsLayer> emoticonsLayer_;

@@ -54,7 +54,7 @@ Color CountDownLayer::ringColour(double secondsLeft) {
 
 bool CountDownLayer::init() {
     setVisible(false);
-    ring_ = ProgressNode::create("line_timeing.png", ProgressNode::Direction::Anticlockwise);
+    ring_ = ProgressNode::create("game_line_timeing.png", ProgressNode::Direction::Anticlockwise);
     ring_->setColor(kGreen);
     ring_->setPercentage(100);
     addChild(ring_, Point{});

@@ -19,6 +19,7 @@
 #include "core/toolbox/text/StringTables.h"
 #include "core/toolbox/text/TextCoding.h"
 #include "core/widgets/TmControlButton.h"
+#include "table/TableModel.h"
 #include "table/emotes/EmoticonsLayer.h"
 #include "table/emotes/PickerParts.h"
 #include "table/scene/GameLayer.h"
@@ -31,9 +32,6 @@ constexpr std::array<std::string_view, EmoticonsScrollLayer::kPageCount> kPrefix
                                                                                    "emoticons_s_", "emoticons_h_"};
 
 // The grid of a page, two rows of five; the store page stands lower to leave room for the expiry texts.
-constexpr float kFirstX = 32.5f, kColumnStep = 65.6f, kRowStep = 86.4f;
-constexpr float kTopRowY = 150, kStoreTopRowY = 140;
-constexpr int kColumns = 5;
 
 constexpr Opacity kUsable = 255, kUnusable = 100;
 /// VIP emoticons need this verification level.
@@ -49,12 +47,8 @@ constexpr float kCantY = 224;
 constexpr float kCantSize = 12;
 constexpr float kCantStay = 2, kCantFade = 0.5f;
 
-ProfileParam* ownProfile() {
-    return GameGlobal::dataModal ? GameGlobal::dataModal->profileData->profileParam.get() : nullptr;
-}
-
 std::vector<Ref<EmoticonParam>>* listOf(int page) {
-    ProfileParam* profile = ownProfile();
+    ProfileParam* profile = ownProfileIfAny();
     if (!profile) return nullptr;
     if (page == EmoticonsScrollLayer::Special) return &profile->getSPEmoticonArray();
     if (page == EmoticonsScrollLayer::Store) return &profile->getStoreEmoticonArray();
@@ -68,15 +62,14 @@ EmoticonParam* emoticonAt(int page, int index) {
 }
 
 bool vipAllowed() {
-    const ProfileParam* profile = ownProfile();
+    const ProfileParam* profile = ownProfileIfAny();
     return profile && profile->getVerifyFlag() >= kVipLevel;
 }
 
 /// The poker table's store page stands lower, to leave room for its line to the shop.
 Point slotPosition(int page, int slot, bool shopLine) {
-    const float top = page == EmoticonsScrollLayer::Store && shopLine ? kStoreTopRowY : kTopRowY;
-    return {kFirstX + static_cast<float>(slot % kColumns) * kColumnStep,
-            top - static_cast<float>(slot / kColumns) * kRowStep};
+    return picker::gridSlot(
+        slot, page == EmoticonsScrollLayer::Store && shopLine ? picker::kTopRowUnderShopLine : picker::kTopRowAlone);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ constexpr float kTextSize = 14;
 constexpr Size kPlatePadding{18, 10};
 
 constexpr float kGrowSeconds = 0.3f, kStaySeconds = 4, kShrinkSeconds = 0.3f;
+/// A bubble that rises over another keeps this far above it.
+constexpr float kStackGap = 2;
 
 /// The side of the seat's plate that a bubble stands on.
 enum class Side { Left, Right, Below, Above };
@@ -97,11 +99,30 @@ bool GameMessageNode::init(std::string_view text, GameMessageType type, Size pla
     bubble_->addChild(label_, Point{bubble_->getContentSize().width, bubble_->getContentSize().height} / 2);
     tail_ = Sprite::create("face_bg_conversation_02.png");
 
-    placeBubble(*bubble_, *tail_, kPlaces[static_cast<std::size_t>(type)], oneLine <= plate.width, plate);
+    const BubblePlace& place = kPlaces[static_cast<std::size_t>(type)];
+    above_ = place.side == Side::Above;
+    placeBubble(*bubble_, *tail_, place, oneLine <= plate.width, plate);
     addChild(tail_);
     addChild(bubble_);
     setVisible(false);
     return true;
+}
+
+Rect GameMessageNode::bubbleBox() const {
+    const Size size = bubble_->getContentSize();
+    const Point corner = getPosition() + bubble_->getPosition() -
+                         Point{bubble_->getAnchorPoint().x * size.width, bubble_->getAnchorPoint().y * size.height};
+    return {corner, size};
+}
+
+void GameMessageNode::rise(float lift) {
+    if (!above_ || lift <= 0) return;
+    bubble_->setPosition(bubble_->getPosition() + Point{0, lift});
+    // The tail is turned a quarter: its picture's width runs upwards from the plate.
+    const float length = tail_->getContentSize().width;
+    if (length <= 0) return;
+    tail_->setScaleX(tail_->getScaleX() + lift / length);
+    tail_->setPosition(tail_->getPosition() + Point{0, lift / 2});
 }
 
 void GameMessageNode::show() {
@@ -145,8 +166,36 @@ void GameMessageLayer::showMessage(std::string_view text, int display) {
     }
     Ref<GameMessageNode> bubble = GameMessageNode::create(text, typeFor(display), plate);
     bubble->setTag(display);
-    addChild(bubble, PlayersLayer::getPlayerPosByNum(display));
+    bubble->setPosition(PlayersLayer::getPlayerPosByNum(display));
+    riseAboveOthers(*bubble);
+    addChild(bubble);
     bubble->show();
+    // A bubble beside a seat cannot move; the bubbles over seats that it would cover make room instead.
+    if (bubble->isOver()) return;
+    for (const Ref<Node>& child : getChildren()) {
+        auto* other = dynamic_cast<GameMessageNode*>(child.get());
+        if (other && other != bubble.get() && other->getTag() != kClosingTag &&
+            other->bubbleBox().intersects(bubble->bubbleBox()))
+            riseAboveOthers(*other);
+    }
+}
+
+void GameMessageLayer::riseAboveOthers(GameMessageNode& bubble) const {
+    if (!bubble.isOver()) return;
+    // Each pass clears one bubble in the way; rising can only meet bubbles higher up, so it ends.
+    for (bool moved = true; moved;) {
+        moved = false;
+        const Rect box = bubble.bubbleBox();
+        for (const Ref<Node>& child : getChildren()) {
+            const auto* other = dynamic_cast<const GameMessageNode*>(child.get());
+            if (!other || other == &bubble || other->getTag() == kClosingTag) continue;
+            const Rect taken = other->bubbleBox();
+            if (!box.intersects(taken)) continue;
+            bubble.rise(taken.top() + kStackGap - box.bottom());
+            moved = true;
+            break;
+        }
+    }
 }
 
 }  // namespace morvo

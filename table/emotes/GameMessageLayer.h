@@ -35,6 +35,13 @@ public:
     /// Shrinks away at once and goes.
     void close();
 
+    /// The plate around the phrase, in the layer's space, at full size.
+    Rect bubbleBox() const;
+    /// Lifts the plate of a bubble over its seat by `lift` points, its tail stretched to still reach the seat.
+    void rise(float lift);
+    /// Whether it stands over its seat, the only side that can rise.
+    bool isOver() const { return above_; }
+
     Node* getBubble() const { return bubble_; }
     Label* getLabel() const { return label_; }
     Sprite* getTail() const { return tail_; }
@@ -43,6 +50,7 @@ private:
     Ref<Node> bubble_;
     Ref<Label> label_;
     Ref<Sprite> tail_;
+    bool above_ = false;
 };
 
 /// The chat phrases that the server echoes to the table, one bubble beside each seat; a new one replaces the old.
@@ -56,8 +64,12 @@ public:
 
     bool init();
 
-    /// Shows a phrase, already looked up in the string table, beside a display position.
+    /// Shows a phrase, already looked up in the string table, beside a display position. A bubble over a seat of the
+    /// bottom row rises above the bubbles still up that it would cover.
     void showMessage(std::string_view text, int display);
+
+private:
+    void riseAboveOthers(GameMessageNode& bubble) const;
 };
 
 }  // namespace morvo

@@ -14,6 +14,8 @@ constexpr float kDotsY = 22;
 constexpr float kLineGap = 10;
 constexpr Size kShopButton{55, 20};
 constexpr float kTabTextSize = 10;
+constexpr float kFirstX = 32.5f, kColumnStep = 65.6f, kRowStep = 86.4f;
+constexpr int kColumns = 5;
 
 Ref<Node> tabFace(std::string_view frame, std::string_view title, Size size) {
     Ref<NineSlice> face = NineSlice::create(frame, size);
@@ -24,6 +26,12 @@ Ref<Node> tabFace(std::string_view frame, std::string_view title, Size size) {
 }
 
 }  // namespace
+
+Point gridSlot(int slot, float topRowY) {
+    const int column = slot % kColumns;
+    const int row = slot / kColumns;
+    return {kFirstX + static_cast<float>(column) * kColumnStep, topRowY - static_cast<float>(row) * kRowStep};
+}
 
 Ref<MenuButton> tabButton(std::string_view title, Size size, MenuHandler tapped) {
     return MenuButton::create({tabFace("shop_btn_off.png", title, size), tabFace("shop_btn_on.png", title, size),

@@ -42,6 +42,13 @@ Ref<PageControl> pageDots(int pages);
 Ref<TmControlButton> slotButton(Ref<NineSlice> picture, std::function<void(TmControlButton&)> tapped);
 Ref<TmControlButton> slotButton(std::string_view frame, std::function<void(TmControlButton&)> tapped);
 
+/// Where a grid button stands on its page, counted left to right and top to bottom from the top row's height: five
+/// to a row.
+Point gridSlot(int slot, float topRowY);
+/// The top row's height on a page with a line to the shop above it, and on one without.
+inline constexpr float kTopRowUnderShopLine = 140;
+inline constexpr float kTopRowAlone = 150;
+
 /// Where a page's line to the shop stands: at its top left.
 inline constexpr Point kShopLineAt{10, 190};
 inline constexpr float kShopTitleSize = 11;

@@ -25,9 +25,6 @@
 namespace morvo {
 namespace {
 
-constexpr float kFirstX = 32.5f, kColumnStep = 65.6f, kTopRowY = 140, kRowStep = 86.4f;
-constexpr int kColumns = 5;
-
 // A spinner in place of an item whose files are still on their way.
 constexpr Color kSpinnerTint{166, 166, 166};
 constexpr float kSpinnerScale = 0.36f;
@@ -41,7 +38,8 @@ constexpr float kFadeIn = 0.2f;
 constexpr Point kEmptyLineAt{115, 135};
 
 /// The list holds at most this many items that the pages can show.
-constexpr std::size_t kShownItems = SuperMotionScrollLayer::kSlotsPerPage * SuperMotionScrollLayer::kMaxPages;
+constexpr std::size_t kPageSlots = SuperMotionScrollLayer::kSlotsPerPage;
+constexpr std::size_t kShownItems = kPageSlots * SuperMotionScrollLayer::kMaxPages;
 
 const std::vector<Ref<SuperMotionParam>>& ownedItems() {
     static const std::vector<Ref<SuperMotionParam>> none;
@@ -61,8 +59,7 @@ bool SuperMotionScrollLayer::checkSuperMotionDataExist(std::string_view serial) 
 }
 
 Point SuperMotionScrollLayer::getMotionButtonPositionByIndex(int slot) {
-    return {kFirstX + static_cast<float>(slot % kColumns) * kColumnStep,
-            kTopRowY - static_cast<float>(slot / kColumns) * kRowStep};
+    return picker::gridSlot(slot, picker::kTopRowUnderShopLine);
 }
 
 bool SuperMotionScrollLayer::init() {
@@ -100,8 +97,8 @@ void SuperMotionScrollLayer::buildScrollView(int pages) {
 void SuperMotionScrollLayer::scrollViewInitPage(Node& page, int index) {
     const auto& items = ownedItems();
     if (index < 0 || index >= kMaxPages || items.empty()) return;
-    for (int slot = 0; slot < kSlotsPerPage; ++slot) {
-        const std::size_t at = static_cast<std::size_t>(index * kSlotsPerPage + slot);
+    std::size_t at = static_cast<std::size_t>(index) * kPageSlots;
+    for (int slot = 0; slot < kSlotsPerPage; ++slot, ++at) {
         if (at >= items.size()) break;
         SuperMotionParam& item = *items[at];
         if (item.getSerial().empty()) continue;

@@ -1,5 +1,8 @@
 #include "table/items/GameTipsLayer.h"
 
+#include <algorithm>
+#include <string>
+
 #include "core/app/Seams.h"
 #include "core/bridge/DataProcess.h"
 #include "core/data/DataModal.h"
@@ -13,7 +16,10 @@
 #include "core/toolbox/text/StringTables.h"
 #include "core/toolbox/text/TextCoding.h"
 #include "core/toolbox/text/TextTools.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/TextLayout.h"
 #include "lobby/pages/MessageNode.h"
+#include "table/seats/Player.h"
 #include "table/seats/PlayersLayer.h"
 
 namespace morvo {
@@ -41,6 +47,14 @@ constexpr float kBubbleTop = 256;
 constexpr float kBubbleLine = 14;
 constexpr float kBubbleSeconds = 2;
 constexpr float kBubbleFontSize = 10;
+/// The bubble reaches this far beyond its text across; it keeps this far off the top right seat, and a line of what a
+/// tipper says is never narrower than this, however close that seat stands.
+constexpr float kBubblePadding = 15;
+/// Its body stands this high over the point where it is placed.
+constexpr float kBubbleRise = 9;
+constexpr float kBubbleClearance = 3;
+constexpr float kShortestLine = 80;
+constexpr int kTopRightSeat = 5;
 
 /// The tip's parts: the tipper's seat, the amount and the optional message.
 constexpr std::size_t kSeatToken = 0;
@@ -57,6 +71,26 @@ constexpr ButtonLook kShareWinLook{"分紅", "btn_style_03_on.png", "btn_style_0
 
 std::string_view gameText(std::string_view key) {
     return localized(key, Table::Game);
+}
+
+/// The text with a line feed wherever the bubble's label would break it at the width.
+std::string brokenAt(std::string_view text, float width) {
+    const std::u32string characters = utf8::decode(text);
+    TextBlock block;
+    layOutText(characters, fontLibrary().find(kBoldFont), {.fontSize = kBubbleFontSize, .wrapWidth = width}, block);
+    std::u32string broken;
+    float lineY = block.glyphs.empty() ? 0 : block.glyphs.front().pen.y;
+    std::size_t next = 0;
+    for (const PlacedGlyph& glyph : block.glyphs) {
+        if (glyph.pen.y >= lineY) continue;
+        lineY = glyph.pen.y;
+        broken.append(characters, next, glyph.character - next);
+        next = glyph.character;
+        while (!broken.empty() && broken.back() == U' ') broken.pop_back();
+        if (broken.empty() || broken.back() != U'\n') broken.push_back(U'\n');
+    }
+    broken.append(characters, next);
+    return utf8::encode(broken);
 }
 
 float halfMarginHeight() {
@@ -188,17 +222,26 @@ void GameTipsLayer::showMoneyString(std::string_view text) {
 }
 
 void GameTipsLayer::showMessageString(std::string_view text) {
-    const std::string shown{text.empty() ? gameText("謝老闆～") : text};
+    const Point topRightSeat = PlayersLayer::getPlayerPosByNum(kTopRightSeat);
+    const float left = visibleSize().width / 2 + kBubbleShift;
+    const float seatLeft = topRightSeat.x - Player::kFrameHalfWidth - kBubbleClearance;
+    const float lineWidth = std::max(kShortestLine, seatLeft - left - kBubblePadding);
     if (bubble_) bubble_->removeFromParent();
     Ref<MessageParam> param = MessageParam::create();
-    param->setMessage(shown);
+    param->setMessage(text.empty() ? std::string(gameText("謝老闆～")) : brokenAt(text, lineWidth));
     param->setMessageType(MessageType::BubbleSide);
     param->setFontSize(kBubbleFontSize);
     Ref<MessageNode> bubble = MessageNode::createWithMessageParam(param);
     if (!bubble) return;
+    // The bubble hangs from a fixed top, next to the dealer's face; one too wide to pass beside the top right seat
+    // hangs under that seat's name instead.
     const float textHeight = bubble->getMessageLabel() ? bubble->getMessageLabel()->getContentSize().height : 0;
-    addChild(bubble, Point{visibleSize().width / 2 + kBubbleShift,
-                           kBubbleTop - (textHeight - kBubbleLine) + halfMarginHeight()});
+    float bottom = kBubbleTop - (textHeight - kBubbleLine) + halfMarginHeight();
+    if (left + bubble->getContentSize().width > seatLeft) {
+        const float nameBottom = topRightSeat.y + Player::kNamePlace.y - Player::kLabelBox.height / 2;
+        bottom = std::min(bottom, nameBottom - kBubbleClearance - kBubbleRise - bubble->getContentSize().height);
+    }
+    addChild(bubble, Point{left, bottom});
     bubble_ = bubble;
     bubble->show(kBubbleSeconds, true);
 }

@@ -16,6 +16,7 @@
 #include "core/toolbox/Screen.h"
 #include "core/toolbox/text/SafeName.h"
 #include "core/toolbox/text/StringTables.h"
+#include "table/TableModel.h"
 #include "table/decor/TableLinks.h"
 #include "table/seats/DealerVoice.h"
 #include "table/seats/Player.h"
@@ -46,10 +47,6 @@ constexpr float kCountDrop = 10;
 constexpr float kFlightSeconds = 1;
 constexpr float kFlightEase = 2;
 constexpr float kLandFadeSeconds = 0.3f;
-
-GameData& gameData() {
-    return *GameGlobal::dataModal->gameData;
-}
 
 /// Where a mark stands: over the seat, moved off the seats beside it on the table's two flanks.
 Point allinPoint(int display) {

@@ -20,6 +20,7 @@
 #include "core/widgets/Buttons.h"
 #include "core/widgets/BvSprite.h"
 #include "lobby/LobbyDialogLayer.h"
+#include "table/TableModel.h"
 #include "table/decor/TableLinks.h"
 #include "table/seats/SeatNotifications.h"
 
@@ -90,10 +91,6 @@ Point column(float y) {
     return {textX(), y * high()};
 }
 
-ProfileParam* ownProfile() {
-    return GameGlobal::dataModal ? GameGlobal::dataModal->profileData->profileParam.get() : nullptr;
-}
-
 Ref<Label> label(std::string_view text, float size, bool bold = false) {
     return Label::create(text, {.size = size, .font = CodeUtility::getDefaultFontname(bold)});
 }
@@ -117,10 +114,10 @@ Ref<Node> wornPicture(const std::string& path, Opacity opacity) {
 
 /// The empty frame of a worn item, with the gift mark on it for the accessory.
 Ref<Node> defaultWorn(bool withBadge, Opacity opacity) {
-    Ref<Sprite> frame = Sprite::create("users_gift_bg.png");
+    Ref<Sprite> frame = Sprite::create("game_users_gift_bg.png");
     frame->setCascadeOpacity(true);
     if (withBadge) {
-        frame->addChild(Sprite::create("users_gift.png"),
+        frame->addChild(Sprite::create("game_users_gift.png"),
                         Point{frame->getContentSize().width, frame->getContentSize().height} / 2);
     }
     frame->setOpacity(opacity);
@@ -175,7 +172,7 @@ void PlayerProfileLayer::buildCard() {
     Ref<Sprite> light = Sprite::create("bg_light.png");
     light->setScale(kLightWide, kLightHigh);
     addChild(light, Point{slide() / 2, high() / 2});
-    Ref<Sprite> divider = Sprite::create("users_line.png");
+    Ref<Sprite> divider = Sprite::create("game_users_line.png");
     const float lineWidth = divider->getContentSize().width;
     if (lineWidth > 0) divider->setScaleX(slide() / lineWidth);
     addChild(divider, Point{extraWidth() / 4 + kDividerX, kDividerY * high()});
@@ -382,14 +379,15 @@ void PlayerProfileLayer::refreshBestHand() {
     for (std::size_t k = 0; k + kCardCodeLength <= codes.size(); k += kCardCodeLength) {
         Ref<Sprite> card = Sprite::create(codes.substr(k, kCardCodeLength) + ".png");
         card->setScale(kHandScale);
-        const float x = extraWidth() / 4 + kHandX + kHandStep * static_cast<float>(k / kCardCodeLength);
+        const std::size_t index = k / kCardCodeLength;
+        const float x = extraWidth() / 4 + kHandX + kHandStep * static_cast<float>(index);
         bestCards_->addChild(card, Point{x, (kBestHandHeadY * high() - kHeadSize) / 2});
     }
 }
 
 void PlayerProfileLayer::refreshImage() {
     if (!record_) return;
-    const ProfileParam* own = ownProfile();
+    const ProfileParam* own = ownProfileIfAny();
     const MemoryImageFile* bytes = record_->getIsMe() && own ? own->getPhotoImage() : record_->getPhoto();
     textures().remove(kPhotoKey);
     if (photo_) photo_->removeFromParent();

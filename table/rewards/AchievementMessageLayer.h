@@ -27,6 +27,7 @@ private:
     bool buildToast(const GameAchieveParam& entry);
 
     Ref<Node> container_;
+    float toastScale_ = 1;
     bool busy_ = true;
 };
 

@@ -26,6 +26,7 @@
 #include "core/widgets/AutoSizeLabel.h"
 #include "lobby/LobbyDialogLayer.h"
 #include "lobby/pages/MessageNode.h"
+#include "table/TableModel.h"
 #include "table/analysis/CardAnalysisLayer.h"
 #include "table/cards/PokersLayer.h"
 #include "table/chips/ChipsLayer.h"
@@ -115,14 +116,6 @@ constexpr std::string_view kResumeTimer = "busydoneDelay";
 
 /// A finished hand counts towards these events until an account has played this many.
 constexpr int kCountedHands = 5;
-
-DataModal& model() {
-    return *GameGlobal::dataModal;
-}
-
-GameData& gameData() {
-    return *model().gameData;
-}
 
 std::string gameText(std::string_view key) {
     return std::string(localized(key, Table::Game));

@@ -11,6 +11,7 @@
 #include "core/toolbox/text/StringTables.h"
 #include "core/toolbox/text/TextTools.h"
 #include "core/widgets/AutoSizeLabel.h"
+#include "table/TableModel.h"
 #include "table/analysis/CardAnalysisLayer.h"
 #include "table/emotes/EmoticonAnimationPlayer.h"
 #include "table/emotes/GameMessageLayer.h"
@@ -50,10 +51,6 @@ constexpr int kCaClosed = -1;
 constexpr int kCaOpen = 1;
 constexpr int kCaAsk = -1;
 constexpr int kCaShow = 1;
-
-GameData& gameData() {
-    return *GameGlobal::dataModal->gameData;
-}
 
 std::string gameText(std::string_view key) {
     return std::string(localized(key, Table::Game));

@@ -16,6 +16,7 @@
 #include "core/toolbox/text/MoneyText.h"
 #include "core/toolbox/text/TextTools.h"
 #include "core/widgets/AutoSizeLabel.h"
+#include "table/TableModel.h"
 #include "table/cards/PokersLayer.h"
 #include "table/chips/ChipsLayer.h"
 #include "table/chips/GameTipsParam.h"
@@ -52,18 +53,6 @@ constexpr float kHandFinishResume = 0.5f;
 constexpr float kPayoutResume = 2;
 constexpr float kYourTurnDelay = 0.5f;
 constexpr int kTurnVibration = 200;
-
-DataModal& model() {
-    return *GameGlobal::dataModal;
-}
-
-GameData& gameData() {
-    return *model().gameData;
-}
-
-const std::string& ownAccount() {
-    return model().profileData->profileParam->getAccount();
-}
 
 std::vector<std::string> tokensOf(const KeyValueParam& message) {
     return CodeUtility::splitString(message.value, ' ');
@@ -207,7 +196,7 @@ Ending GameLayer::seatList(const KeyValueParam&) {
 
 Ending GameLayer::replaceClosed(const KeyValueParam& message) {
     const std::vector<std::string> tokens = tokensOf(message);
-    if (tokens.size() >= 2 && tokens[1] == ownAccount()) post(CloseReplace);
+    if (tokens.size() >= 2 && tokens[1] == ownProfile().getAccount()) post(CloseReplace);
     return Ending::GoOn;
 }
 
@@ -394,7 +383,7 @@ Ending GameLayer::seatStatuses(const KeyValueParam& message) {
         if (status == "plfold") {
             if (widget->getStatusCode() == static_cast<int>(PlayerStatus::Fold) || isReplaceRoomFlag_) continue;
             playerFold(seat);
-            if (gameData().getPlayerDataByPos(seat)->getAccount() != ownAccount()) continue;
+            if (gameData().getPlayerDataByPos(seat)->getAccount() != ownProfile().getAccount()) continue;
             if (UILayer* bar = UILayer::uiLayer()) bar->menuSetting(MenuTags::Idle);
             post(UnListenMoneyChange);
         } else if (status == "plpay_blind_force") {

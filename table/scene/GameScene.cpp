@@ -24,6 +24,7 @@
 #include "lobby/shop/ShopMessageLayer.h"
 #include "lobby/tournaments/SNGRankDialogLayer.h"
 #include "lobby/tournaments/TournamentDialogLayer.h"
+#include "table/TableModel.h"
 #include "table/analysis/CardAnalysisMessageLayer.h"
 #include "table/controls/ControlNotifications.h"
 #include "table/controls/RaiseLayer.h"
@@ -62,14 +63,6 @@ constexpr std::string_view kLostConnectionTimer = "disconnect";
 constexpr std::string_view kLoggedOutTimer = "disconnectButNoMessage";
 constexpr float kRefreshDelay = 0.5f;
 
-DataModal& model() {
-    return *GameGlobal::dataModal;
-}
-
-const std::string& ownAccount() {
-    return model().profileData->profileParam->getAccount();
-}
-
 std::string commonText(std::string_view key) {
     return std::string(localized(key, Table::Common));
 }
@@ -98,12 +91,12 @@ bool GameScene::init() {
 
 void GameScene::observeRequests() {
     observe(ShowShopByFilter, [this](Text* filter) {
-        addPopUp(
-            ShopLayer::create(ShopOpenType::TableSelf, ownAccount(), filter ? filter->value : ShopItemFilter::None),
-            kShopZ);
+        addPopUp(ShopLayer::create(ShopOpenType::TableSelf, ownProfile().getAccount(),
+                                   filter ? filter->value : ShopItemFilter::None),
+                 kShopZ);
     });
     observe(ShowShop, [this](Text* account) {
-        const std::string& own = ownAccount();
+        const std::string& own = ownProfile().getAccount();
         const std::string_view buyer = account ? std::string_view(account->value) : std::string_view(own);
         const ShopOpenType type = buyer == own ? ShopOpenType::TableSelf : ShopOpenType::TablePlayer;
         addPopUp(ShopLayer::create(type, buyer, ShopItemFilter::None), kShopZ);

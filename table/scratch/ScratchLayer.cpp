@@ -7,6 +7,7 @@
 #include "core/toolbox/text/Chance.h"
 #include "core/toolbox/text/MoneyText.h"
 #include "core/toolbox/text/StringTables.h"
+#include "table/TableModel.h"
 #include "table/scene/GameLayer.h"
 #include "table/scene/GameScene.h"
 
@@ -39,10 +40,6 @@ constexpr float kHintRepeat = 2;
 constexpr int kHandTag = 1;
 constexpr float kRewardDelay = 0.5f;
 constexpr int kSecondsPerMinute = 60;
-
-GameData& gameData() {
-    return *GameGlobal::dataModal->gameData;
-}
 
 Point middle() {
     return screenCenter();
@@ -278,8 +275,10 @@ void ScratchLayer::createCoin() {
 
 Ref<Action> ScratchLayer::createGoldenAnimation() {
     constexpr float kFrameSeconds = 0.1f;
+    constexpr int kFrames = 5;
     std::vector<std::string> frames;
-    for (int frame = 0; frame < 5; ++frame) frames.push_back(fmt::format("scratch_chips_{}.png", frame));
+    frames.reserve(kFrames);
+    for (int frame = 0; frame < kFrames; ++frame) frames.push_back(fmt::format("scratch_chips_{}.png", frame));
     return act::forever(act::animate(kFrameSeconds, frames));
 }
 

@@ -15,6 +15,7 @@
 #include "core/toolbox/text/StringTables.h"
 #include "core/widgets/AutoSizeLabel.h"
 #include "core/widgets/BvNumberLabel.h"
+#include "table/TableModel.h"
 #include "table/cards/PokerCard.h"
 #include "table/cards/PokersLayer.h"
 #include "table/seats/DealerVoice.h"
@@ -29,8 +30,6 @@ namespace {
 // Children, from the avatar's centre.
 constexpr float kFontSize = 11;
 constexpr float kMinFontSize = 5;
-constexpr Size kLabelBox{50, 16};
-constexpr Point kNamePlace{0, 31};
 constexpr Point kChipsPlace{0, -32};
 constexpr float kGiftX = 24;
 constexpr float kGiftY = -14.5f;
@@ -142,10 +141,6 @@ Ref<Sprite> sized(Ref<Sprite> picture, float side) {
     return picture;
 }
 
-const ProfileParam* ownProfile() {
-    return GameGlobal::dataModal ? GameGlobal::dataModal->profileData->profileParam.get() : nullptr;
-}
-
 }  // namespace
 
 Ref<Player> Player::createWithPosition(int index) {
@@ -207,7 +202,7 @@ void Player::buildMenu() {
 }
 
 bool Player::holdsOwnAccount() const {
-    const ProfileParam* own = ownProfile();
+    const ProfileParam* own = ownProfileIfAny();
     return own && !account_.empty() && account_ == own->getAccount();
 }
 
@@ -523,7 +518,7 @@ void Player::refreshImage() {
     if (photo_) photo_->removeFromParent();
     const std::string key = fmt::format("playerTextureKey_{}", homeIndex_);
     textures().remove(key);
-    const ProfileParam* own = ownProfile();
+    const ProfileParam* own = ownProfileIfAny();
     const MemoryImageFile* bytes = record_->getIsMe() && own ? own->getPhotoImage() : record_->getPhoto();
     Ref<Sprite> photo;
     if (bytes) {

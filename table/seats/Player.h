@@ -42,6 +42,11 @@ class Player : public Layer {
 public:
     /// The photo's square side.
     static constexpr float kPhotoSide = 49.5f;
+    /// Half the width of the seat's frame, which the control bar's and the toasts' layouts keep clear of.
+    static constexpr float kFrameHalfWidth = 29;
+    /// The name label's box and its centre, from the widget's.
+    static constexpr Size kLabelBox{50, 16};
+    static constexpr Point kNamePlace{0, 31};
     /// The winner animation's node tag.
     static constexpr int kWinnerAnimationTag = 8591;
     static constexpr int kTouchItemTag = 107;

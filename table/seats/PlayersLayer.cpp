@@ -7,6 +7,7 @@
 #include "core/toolbox/LiveInstance.h"
 #include "core/toolbox/MusicUtility.h"
 #include "core/toolbox/Screen.h"
+#include "table/TableModel.h"
 #include "table/cards/PokersLayer.h"
 #include "table/seats/Player.h"
 #include "table/seats/SeatLinks.h"
@@ -40,17 +41,13 @@ constexpr std::string_view kSeatButtonsTimer = "seatButtons";
 constexpr int kWillHide = 2;
 constexpr int kWillAppearAtOnce = 3;
 
-GameData* gameData() {
-    return GameGlobal::dataModal ? GameGlobal::dataModal->gameData.get() : nullptr;
-}
-
 PlayerData* seatRecord(int seat) {
-    GameData* data = gameData();
+    GameData* data = gameDataIfAny();
     return data && isSeat(seat) ? data->getPlayerDataByPos(seat) : nullptr;
 }
 
 bool isSitAndGo() {
-    const GameData* data = gameData();
+    const GameData* data = gameDataIfAny();
     return data && data->getGameType() == GameData::kSitAndGo;
 }
 
@@ -126,7 +123,7 @@ void PlayersLayer::initplayers() {
         if (player->isFolded()) player->setFold(false);
         player->winBgOff();
     }
-    const GameData* data = gameData();
+    const GameData* data = gameDataIfAny();
     if (!data || !data->getHaveMe()) return;
     links->setHadShowNeedPay(false);
     const PlayerData* own = seatRecord(links->getMyPos());
@@ -141,7 +138,7 @@ void PlayersLayer::offerTips() {
 
 void PlayersLayer::setPlayerDatas() {
     SeatLinks* links = SeatLinks::current();
-    GameData* data = gameData();
+    GameData* data = gameDataIfAny();
     if (!links || !data) return;
     if (data->getHaveMe()) {
         if (!links->getIsSentSeeTable()) {
@@ -175,7 +172,7 @@ void PlayersLayer::setPlayerDatas() {
 
 void PlayersLayer::offerSeatButtons() {
     SeatLinks* links = SeatLinks::current();
-    const GameData* data = gameData();
+    const GameData* data = gameDataIfAny();
     // Only while seated: a player who stood up is offered the chairs instead.
     if (!links || !data || !data->getHaveMe()) {
         unschedule(kSeatButtonsTimer);

@@ -80,7 +80,7 @@ void BringInDialog::buildFrame() {
     Ref<Sprite> light = Sprite::create("bg_light.png");
     light->setScale(kLightWide, kLightHigh);
     panel().addChild(light, kFrame.center(), kBackZ);
-    Ref<Sprite> divider = Sprite::create("users_line.png");
+    Ref<Sprite> divider = Sprite::create("game_users_line.png");
     divider->setScaleX(kDividerWide);
     panel().addChild(divider, onFrame(kDividerAt));
 }

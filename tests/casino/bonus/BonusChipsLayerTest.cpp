@@ -31,6 +31,20 @@ protected:
 
     BonusChip* chip(BonusChipsLayer::Chip which) const { return chips->getChip(which); }
 
+    /// Fails for every two chips on the table whose amounts cover each other.
+    void expectAmountsApart() const {
+        for (int one = 0; one < BonusChipsLayer::kChips; ++one) {
+            for (int other = one + 1; other < BonusChipsLayer::kChips; ++other) {
+                const BonusChip* first = chip(static_cast<BonusChipsLayer::Chip>(one));
+                const BonusChip* second = chip(static_cast<BonusChipsLayer::Chip>(other));
+                if (!first || !second || !first->isVisible() || !second->isVisible()) continue;
+                EXPECT_FALSE(
+                    first->getLabel()->getWorldBoundingBox().intersects(second->getLabel()->getWorldBoundingBox()))
+                    << "chips " << one << " and " << other;
+            }
+        }
+    }
+
     Ref<BonusChipsLayer> chips;
     BonusHand hand{.anteBet = 10'000, .bonusBet = 10'000};
 };
@@ -66,6 +80,7 @@ TEST_F(BonusChipsLayerTest, BetsFlyToTheirSpotsAndAWonHandComesBackToThePlayer) 
     EXPECT_EQ(chip(BonusChipsLayer::Flop)->getChipValue(), 20'000);
     EXPECT_EQ(chip(BonusChipsLayer::Bonus)->getFace()->getName(), "bet_bonus_chips.png");
     EXPECT_EQ(chip(BonusChipsLayer::River)->getPosition(), (panel + Point{31, 12}));
+    expectAmountsApart();
     EXPECT_EQ(count(takeSounds(), "chipone.mp3"), 5);
 
     // The bonus pays 25 to 1: the dealer's chip shows the profit and both bonus chips go to the player.
@@ -75,7 +90,7 @@ TEST_F(BonusChipsLayerTest, BetsFlyToTheirSpotsAndAWonHandComesBackToThePlayer) 
     chips->placeBet(hand);
     wait(1.3f);
     EXPECT_EQ(chip(BonusChipsLayer::BonusWin)->getChipValue(), 240'000);
-    EXPECT_EQ(chip(BonusChipsLayer::BonusWin)->getPosition(), (panel + Point{50, -8}));
+    expectAmountsApart();
     wait(0.5f + 0.7f);
     EXPECT_EQ(chip(BonusChipsLayer::Bonus), nullptr);
     EXPECT_EQ(chip(BonusChipsLayer::BonusWin), nullptr);
@@ -87,7 +102,8 @@ TEST_F(BonusChipsLayerTest, BetsFlyToTheirSpotsAndAWonHandComesBackToThePlayer) 
     hand.gameState = BonusGameState::Result;
     chips->placeBet(hand);
     wait(1.3f);
-    EXPECT_EQ(chip(BonusChipsLayer::AnteWin)->getPosition(), (panel + Point{-7, -10}));
+    EXPECT_TRUE(chip(BonusChipsLayer::AnteWin)->isVisible());
+    expectAmountsApart();
     EXPECT_EQ(chip(BonusChipsLayer::FlopWin)->getChipValue(), 20'000);
     wait(0.5f + 0.4f);
     ASSERT_NE(chip(BonusChipsLayer::Merged), nullptr);

@@ -1,5 +1,10 @@
+#include "casino/bonus/BonusCard.h"
+#include "casino/bonus/BonusCardsLayer.h"
+#include "casino/bonus/BonusChip.h"
+#include "casino/bonus/BonusChipsLayer.h"
 #include "casino/bonus/BonusLayer.h"
 #include "casino/bonus/BonusPlayer.h"
+#include "casino/bonus/BonusPlayersLayer.h"
 #include "casino/bonus/BonusRaiseLayer.h"
 #include "casino/bonus/BonusTableLayer.h"
 #include "core/app/SceneTag.h"
@@ -299,6 +304,44 @@ TEST_F(BonusLayerTest, HostileValuesOfEveryKeyNeitherCrashNorHoldTheTableForGood
     }
     // Emoticons of made-up names have no files to play; that is all they may cause.
     platform.missing.clear();
+}
+
+TEST_F(BonusLayerTest, AtAFullTableNoSeatCardOrChipCoversAnother) {
+    openBonusTable();
+    receive(
+        BonusPlayers,
+        R"([{"userid":"me@home","nick":"me","tmoney":"100000"},{"userid":"bea","nick":"Bea","tmoney":"1"},)"
+        R"({"userid":"cid","nick":"Cid","tmoney":"1"},{"userid":"dot","nick":"Dot","tmoney":"1"},{"userid":"eve","nick":"Eve","tmoney":"1"}])");
+    receive(BonusAnteOpen);
+    receive(BonusCountdown, "15");
+    playToTheRiver();
+    wait(1);
+    auto box = [](const Node* node) { return node->getWorldBoundingBox(); };
+    const BonusTableLayer& table = *bonus().getTableLayer();
+    const BonusPlayersLayer& seats = *bonus().getPlayersLayer();
+    ASSERT_EQ(seats.getPlayerCount(), 5);
+
+    // The three front seats stand clear of the button row's texts.
+    for (int seat = 0; seat < 3; ++seat) {
+        const Rect frame = box(seats.getPlayerAtIndex(seat)->getBackground());
+        EXPECT_FALSE(frame.intersects(box(table.getPassLabel()))) << "seat " << seat;
+        EXPECT_FALSE(frame.intersects(box(table.getBetLabel()))) << "seat " << seat;
+    }
+    // The own hole cards leave the names of the own seat and of the one to its right readable.
+    for (auto card : {BonusCardsLayer::PlayerCard1, BonusCardsLayer::PlayerCard2}) {
+        const Rect face = box(bonus().getCardsLayer()->getCard(card)->getFace());
+        for (int seat : {0, 2}) {
+            EXPECT_FALSE(face.intersects(box(seats.getPlayerAtIndex(seat)->getNicknameLabel()))) << "seat " << seat;
+        }
+    }
+    // Each bet lies on its own spot: the ante, the flop bet and the river bet (the turn was checked).
+    const BonusChipsLayer& chips = *bonus().getChipsLayer();
+    for (auto [chip, spot] :
+         {std::pair{BonusChipsLayer::Ante, 0}, {BonusChipsLayer::Flop, 1}, {BonusChipsLayer::River, 3}}) {
+        const Point at = chips.getChip(chip)->convertToWorldSpace({});
+        EXPECT_TRUE(box(table.getSpot(static_cast<std::size_t>(spot))->getBackground()).contains(at))
+            << "chip " << chip;
+    }
 }
 
 TEST_F(BonusLayerTest, HandNamesReadTheirRanksFromTheFive) {

@@ -1,10 +1,15 @@
+#include <cmath>
+
 #include "core/data/DataModal.h"
 #include "core/data/session/ProfileData.h"
 #include "core/toolbox/Screen.h"
 #include "table/controls/ControlNotifications.h"
 #include "table/controls/UILayer.h"
+#include "table/seats/Player.h"
+#include "table/seats/PlayersLayer.h"
 #include "tests/support/RecordingHost.h"
 #include "tests/support/ScreenShotTest.h"
+#include "tests/support/ShownTexts.h"
 #include "tests/table/controls/ControlsFixture.h"
 
 using namespace morvo;
@@ -78,6 +83,28 @@ TEST_P(ControlsShotTest, TutorialForANewPlayer) {
     bar->setRaiseInfo(48'500, 2'400, 0, 0);
     wait(2.5f);
     shoot("controls-tutorial");
+}
+
+TEST_P(ControlsShotTest, TutorialBubblesLeaveTheOwnChipCountReadable) {
+    GameGlobal::dataModal->profileData->profileParam->setLevel(1);
+    bar->setRaiseInfo(48'500, 2'400, 0, 0);
+    wait(3.5f);
+    const auto bubble = [this](std::string_view text) {
+        const Label* label = support::shownLabel(*bar, text);
+        return label ? label->getParent()->getChildren().front()->getWorldBoundingBox() : Rect{};
+    };
+    const Rect fold = bubble("下局再戰");
+    const Rect check = bubble("先跟再說");
+    const Rect raise = bubble("好牌就加注!");
+    ASSERT_GT(check.size.width, 0);
+    // The own seat stands between the fold and check buttons, its chip count just above the bar.
+    const float seatRight = bar->convertToWorldSpace(PlayersLayer::getPlayerPosByNum(0)).x + Player::kFrameHalfWidth;
+    EXPECT_GE(check.left(), seatRight);
+    EXPECT_LE(fold.right(), check.left());
+    EXPECT_LE(check.right(), raise.left());
+    // Its tail still points at the check button.
+    const float buttonX = bar->convertToWorldSpace(controls_test::barButton(1)).x;
+    EXPECT_LT(std::abs(check.center().x - buttonX), barButtonWidth() / 2);
 }
 
 TEST_P(ControlsShotTest, ResultLineAndStatusTexts) {

@@ -7,7 +7,9 @@
 #include "tests/table/emotes/EmotesFixture.h"
 
 using namespace morvo;
+using testing::Each;
 using testing::ElementsAre;
+using testing::FloatEq;
 using testing::IsEmpty;
 
 namespace {
@@ -152,6 +154,38 @@ TEST_F(EmoticonPlaybackTest, APhraseStandsBesideItsSeatAndANewOneReplacesIt) {
     EXPECT_EQ(bubbles->getChildren().size(), 1u);
     wait(4.5f);
     EXPECT_THAT(bubbles->getChildren(), IsEmpty());
+}
+
+/// A 4:3 screen, where the seats stand closest together.
+class SquareScreenPlaybackTest : public EmoticonPlaybackTest {
+protected:
+    StartOptions startOptions() override {
+        StartOptions options = EmoticonPlaybackTest::startOptions();
+        options.frameSize = {384, 288};
+        return options;
+    }
+};
+
+TEST_F(SquareScreenPlaybackTest, BubblesThatWouldMeetStackAndKeepTheirTails) {
+    // Long phrases of the own seat, both its neighbours and the lower left seat, each said while the others are up;
+    // the last, a tall one, stands beside its seat and cannot move, so the bubble over the seat next to it makes room.
+    const std::array<int, 4> speakers{1, 0, 8, 2};
+    for (const int display : speakers) bubbles->showMessage(std::string(display == 2 ? 60 : 19, 'M'), display);
+    std::vector<Rect> boxes;
+    std::vector<float> tailEnds;
+    for (const int display : speakers) {
+        const auto* bubble = bubbles->getChildByTag<GameMessageNode>(display);
+        ASSERT_NE(bubble, nullptr);
+        boxes.push_back(bubble->bubbleBox());
+        if (!bubble->isOver()) continue;
+        // The stretched tail still bridges the seat and the raised plate.
+        EXPECT_TRUE(bubble->getBubble()->getBoundingBox().intersects(bubble->getTail()->getBoundingBox())) << display;
+        tailEnds.push_back(bubble->getTail()->getBoundingBox().bottom());
+    }
+    for (std::size_t a = 0; a < boxes.size(); ++a)
+        for (std::size_t b = a + 1; b < boxes.size(); ++b)
+            EXPECT_FALSE(boxes[a].intersects(boxes[b])) << speakers[a] << " " << speakers[b];
+    EXPECT_THAT(tailEnds, Each(FloatEq(tailEnds[0]))) << "every tail still starts at its seat";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "table/items/IdentityAnimation.h"
 #include "table/items/ItemsLayer.h"
 #include "table/items/SuperAnimationPlayer.h"
+#include "table/seats/Player.h"
 #include "table/seats/PlayersLayer.h"
 #include "tests/core/data/DownloadAnswers.h"
 #include "tests/support/ShownTexts.h"
@@ -331,6 +332,22 @@ TEST_F(ItemsTest, ATipFliesItsChipThenShowsTheAmountAndTheThanksDecodedOnce) {
     post(SendTips, Text::create("3 500 100%2525+sure"));
     wait(0.85f);
     EXPECT_EQ(tips->getBubble()->getMessageLabel()->getString(), "ann\n100%25 sure");
+}
+
+TEST_F(ItemsTest, ALongThanksBreaksIntoLinesOnScreenAndLeavesTheTopRightSeatsNameClear) {
+    seatAccount(3, "ann");
+    Ref<GameTipsLayer> tips = GameTipsLayer::create();
+    scene().addChild(tips);
+    post(SendTips, Text::create("3 500 thank+you+so+much+for+all+the+wonderful+cards+you+dealt+me+tonight"));
+    wait(0.85f);
+    ASSERT_NE(tips->getBubble(), nullptr);
+    const std::string shown = tips->getBubble()->getMessageLabel()->getString();
+    EXPECT_GT(std::ranges::count(shown, '\n'), 2) << shown;
+    EXPECT_EQ(shown.find(" \n"), std::string::npos) << "no line ends in a space";
+    const Rect body = tips->getBubble()->getChildren().front()->getWorldBoundingBox();
+    const Rect name = Rect::around(PlayersLayer::getPlayerPosByNum(5) + Player::kNamePlace, Player::kLabelBox);
+    EXPECT_FALSE(body.intersects(name));
+    EXPECT_LE(body.right(), visibleSize().width);
 }
 
 // Identity decorations

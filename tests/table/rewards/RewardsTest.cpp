@@ -4,6 +4,8 @@
 #include "table/rewards/AchievementMessageLayer.h"
 #include "table/rewards/AntennaLayer.h"
 #include "table/rewards/RewardLayer.h"
+#include "table/seats/Player.h"
+#include "table/seats/PlayersLayer.h"
 #include "table/seats/SeatNotifications.h"
 #include "tests/table/scene/TableFixture.h"
 
@@ -167,6 +169,28 @@ TEST_F(RewardsTest, AchievementsWaitForTheSeatThenShowOneAtATimeAndSkipMissingPi
     wait(3.7f);
     EXPECT_FALSE(toasts->isBusy());
     EXPECT_EQ(data().achievesReached.size(), 1u);
+}
+
+TEST_F(RewardsTest, AToastStandsBetweenTheTopSeatsAndShrinksOnlyWhenItMust) {
+    Ref<AchievementMessageLayer> toasts = AchievementMessageLayer::create();
+    scene().addChild(toasts);
+    for (std::string_view name : {"牌桌交友", "連續三天在牌桌上以同花順贏得彩池的傳奇玩家"}) {
+        Ref<GameAchieveParam> entry = GameAchieveParam::create();
+        entry->setName(name);
+        data().achievesReached.push_back(entry);
+    }
+    const float left = PlayersLayer::getPlayerPosByNum(4).x + Player::kFrameHalfWidth;
+    const float right = PlayersLayer::getPlayerPosByNum(5).x - Player::kFrameHalfWidth;
+    post(GameAchieveON);
+    for (const bool shortName : {true, false}) {
+        wait(0.4f);
+        const Node& container = *toasts->getContainer();
+        const Rect field = container.getChildren().front()->getWorldBoundingBox();
+        EXPECT_GE(field.left(), left);
+        EXPECT_LE(field.right(), right);
+        EXPECT_EQ(container.getScaleX() == 1, shortName) << "only a long name shrinks the toast";
+        wait(3.3f);
+    }
 }
 
 }  // namespace
