@@ -86,7 +86,7 @@ bool RoomLayer::init(bool isQuick) {
     menuSortBarClick(*sortButtons_[0]);
     refreshMoney(false);
     observe(SessionStatusDone, [this] { notifyRefreshStatus(); });
-    if (const ProfileParam* own = ownProfileIfAny(); own && own->getLevel() <= kBeginnerLevel) {
+    if (const ProfileParam* own = roomsProfile(); own && own->getLevel() <= kBeginnerLevel) {
         menuSortBarClick(*sortButtons_[0]);
     }
     return true;
@@ -186,7 +186,7 @@ void RoomLayer::tableCellTouched(TableView&, TableViewCell& cell) {
 }
 
 void RoomLayer::joinRoom(const RegionParam& room) {
-    const ProfileParam* own = ownProfileIfAny();
+    const ProfileParam* own = roomsProfile();
     switch (static_cast<Refusal>(room.cannotSitRes)) {
     case Refusal::None:
         CodeUtility::addLoadingView(true);
