@@ -20,6 +20,7 @@
 #include "lobby/pages/LobbyLayer.h"
 #include "lobby/pages/LobbyTableLayer.h"
 #include "lobby/pages/MessageCouponNode.h"
+#include "lobby/rewards/LobbyActionListLayer.h"
 #include "tests/lobby/LobbyFixture.h"
 #include "tests/support/GraphicsTest.h"
 #include "tests/support/HostileValues.h"
@@ -213,6 +214,27 @@ TEST_F(LobbyLayerTest, NoticesWaitForTheHomePageAndOpenOneAtATimeInTheirOrder) {
     wait(1);
     EXPECT_EQ(openNotice(), nullptr);
     EXPECT_THAT(waitingNotices(), testing::IsEmpty());
+}
+
+TEST_F(LobbyLayerTest, TheActivityListOpensInTheMiddleOfAFourByThreeScreen) {
+    const Size frame = director().getFrameSize();
+    // A four-by-three screen: the visible area starts right of the design frame's left edge.
+    director().setFrameSize({1024, 768});
+    ASSERT_GT(director().getVisibleOrigin().x, 0);
+    enterLobby();
+    home().getActivityButton()->activate();
+    wait(1);
+    const LobbyActionListLayer* list = nullptr;
+    for (const Ref<Node>& child : home().getChildren()) {
+        if (!list) list = dynamic_cast<const LobbyActionListLayer*>(child.get());
+    }
+    ASSERT_NE(list, nullptr);
+    const Node& panel = *list->getPanel();
+    const Point middle = panel.convertToWorldSpace(panel.getContentSize().center());
+    const Point screenMiddle = director().getVisibleRect().center();
+    director().setFrameSize(frame);
+    EXPECT_NEAR(middle.x, screenMiddle.x, 0.5f);
+    EXPECT_NEAR(middle.y, screenMiddle.y, 0.5f);
 }
 
 TEST_F(LobbyLayerTest, NewsWaitsUntilTheDailyAwardHasClosed) {
