@@ -48,10 +48,6 @@ constexpr std::string_view kSilentReturn = "disconnectButNoMessage";
 /// The server's verification states of a trial account.
 constexpr int kTrialVerifying = 6, kTrialVerified = 7;
 
-DataModal& model() {
-    return *GameGlobal::dataModal;
-}
-
 std::string text(std::string_view key) {
     return std::string(localized(key, Table::Common));
 }
@@ -102,7 +98,7 @@ void LobbyScene::onEnter() {
     buildHomePage();
     post(CheckLobbyDialog);
     listenToConnection(this);
-    LobbyInfo& lobby = *model().lobbyInfo;
+    LobbyInfo& lobby = *GameGlobal::dataModal->lobbyInfo;
     lobby.startGetOnlineNumber();
     lobby.startGetLobbyCommand();
     lobby.needToShowRating();
@@ -130,13 +126,13 @@ void LobbyScene::buildHomePage() {
 }
 
 void LobbyScene::listenToConnection(TargetNotifier* target) {
-    model().getHost->target = target;
-    model().dataProcess->target = target;
-    model().profileData->target = target;
+    GameGlobal::dataModal->getHost->target = target;
+    GameGlobal::dataModal->dataProcess->target = target;
+    GameGlobal::dataModal->profileData->target = target;
 }
 
 void LobbyScene::checkNeedToDoSomething() {
-    LobbyInfo& lobby = *model().lobbyInfo;
+    LobbyInfo& lobby = *GameGlobal::dataModal->lobbyInfo;
     switch (static_cast<LobbyOpenPage>(lobby.getToLobbyOpenPage())) {
     case LobbyOpenPage::Tournaments: pushToLayerByLayer(TournamentRoomLayer::create(), true, false); break;
     case LobbyOpenPage::Purchase: pushToLayerByFlag(PushLayer::Purchase, true, false); break;
@@ -157,8 +153,8 @@ void LobbyScene::onExit() {
     CodeUtility::removePauseActionByNode(nullptr);
     setBackKeyEnabled(false);
     listenToConnection(nullptr);
-    model().lobbyInfo->stopGetOnlineNumber();
-    model().lobbyInfo->resetAllValue();
+    GameGlobal::dataModal->lobbyInfo->stopGetOnlineNumber();
+    GameGlobal::dataModal->lobbyInfo->resetAllValue();
     sheet_ = {};
     PageStackScene::onExit();
 }
@@ -186,7 +182,7 @@ Ref<Layer> LobbyScene::buildPage(PushLayer code) {
     case PushLayer::Verify: return VerifyLayer::create();
     case PushLayer::VerifyCode: return VerifyCodeLayer::create();
     default:
-        // The other pages of the lobby are not built yet, so their codes open nothing.
+        // The pops are the page stack's own; any other code names no page of the lobby.
         return nullptr;
     }
 }
@@ -215,13 +211,13 @@ void LobbyScene::quickPlay(Object* payload, std::string_view command) {
         return DataProcess::sendString(fmt::format("{} {}", command, blind->value));
     }
     // Quick play from the home page itself: nothing is to reopen when the player comes back.
-    if (!payload) model().lobbyInfo->setToLobbyOpenPage(static_cast<int>(LobbyOpenPage::None));
+    if (!payload) GameGlobal::dataModal->lobbyInfo->setToLobbyOpenPage(static_cast<int>(LobbyOpenPage::None));
     DataProcess::sendString(command);
 }
 
 void LobbyScene::notifyToGame() {
-    model().gameData->setGameBlind(0);
-    model().gameData->setAutoBringInMoney(0);
+    GameGlobal::dataModal->gameData->setGameBlind(0);
+    GameGlobal::dataModal->gameData->setAutoBringInMoney(0);
     leaveForTable("lobbyplay", seams::createGameScene());
 }
 
@@ -251,7 +247,7 @@ void LobbyScene::notifyShowLobbyDialog(const LobbyDialogParam* param) {
 }
 
 void LobbyScene::notifyShowTournamentDialog(const RacePrizeParam* prize) {
-    const GameData& table = *model().gameData;
+    const GameData& table = *GameGlobal::dataModal->gameData;
     if (table.getGetRaceRank() <= 0 || table.getGameType() <= GameData::kVipTable) return;
     addToHomePage(TournamentDialogLayer::createWithRacePrizeParam(prize));
 }
@@ -269,9 +265,7 @@ void LobbyScene::notifyShowSNGDialog() {
 void LobbyScene::addToHomePage(Ref<Layer> dialog) {
     LobbyLayer* home = homePage_.get();
     if (!home || !dialog) return;
-    home->addChild(dialog, LobbyDialogLayer::kZOrder);
-    // The dialog is laid out for a layer at the visible origin, wherever the home page stands.
-    dialog->setPosition(home->convertToNodeSpace(visibleOrigin()));
+    addAtVisibleOrigin(*home, dialog, LobbyDialogLayer::kZOrder);
 }
 
 void LobbyScene::notifyWebViewAction(const Text* link) {

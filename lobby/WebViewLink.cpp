@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/scene/Director.h"
+
 namespace morvo {
 namespace {
 
@@ -22,6 +24,10 @@ std::optional<WebViewLink> parseWebViewAction(std::string_view text) {
     if (read.ec != std::errc{} || read.ptr != code.data() + code.size()) action.code = 0;
     action.url = rest.substr(separator + kUrlSeparator.size());
     return action;
+}
+
+float screenPixels(float points) {
+    return points * engine::director().getPixelsPerPoint();
 }
 
 }  // namespace morvo

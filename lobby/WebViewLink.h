@@ -16,4 +16,8 @@ struct WebViewLink {
 /// or lacks the separator is no action.
 std::optional<WebViewLink> parseWebViewAction(std::string_view text);
 
+/// A length of the layout in the screen pixels by which the host places its native views, such as a web view's
+/// margins.
+float screenPixels(float points);
+
 }  // namespace morvo

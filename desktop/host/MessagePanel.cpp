@@ -68,7 +68,7 @@ bool MessagePanel::init(std::string_view message, std::string_view title, std::v
     setPosition(visible.origin);
     setContentSize(visible.size);
     enableTouches(kTouchPriority);
-    addChild(solid(kBlack, visible.size, kDimming), visible.size.center());
+    dimmer_ = addChild(solid(kBlack, visible.size, kDimming), visible.size.center());
 
     if (buttons.empty()) buttons.push_back({std::string(kDefaultButton), nullptr});
     const float width = std::min(kWidestPanel, visible.size.width * kPanelShare);
@@ -132,6 +132,18 @@ void MessagePanel::close() {
     if (getParent()) removeFromParent();
 }
 
+void MessagePanel::standWithin(Rect area) {
+    // A view too small for the panel, as a dialog's body may be, keeps the whole window, so that its buttons work.
+    const Size panel = panel_->getContentSize() + Size{2 * kBorder, 2 * kBorder};
+    if (area.size.width < panel.width || area.size.height < panel.height) return;
+    setPosition(director().getVisibleOrigin() + area.origin);
+    setContentSize(area.size);
+    if (dimmer_) dimmer_->removeFromParent();
+    // Below the panel, which was added after the first one.
+    dimmer_ = addChild(solid(kBlack, area.size, kDimming), area.size.center(), -1);
+    panel_->setPosition(area.size.center());
+}
+
 bool MessagePanel::closeNewest(Node& parent) {
     const auto& children = parent.getChildren();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
@@ -145,6 +157,7 @@ bool MessagePanel::closeNewest(Node& parent) {
 }
 
 bool MessagePanel::onTouchBegan(const Touch& touch) {
+    if (!containsWorldPoint(touch.location)) return false;
     forwarding_ = menu_->onTouchBegan(touch);
     return true;
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/nodes/Sprite.h"
 #include "engine/scene/Layer.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Menu.h"
@@ -32,6 +33,10 @@ public:
     static bool closeNewest(engine::Node& parent);
 
     void close();
+    /// A native view that the game places by its margins: the panel covers, dims and takes the touches of `area` alone
+    /// (of the visible rect, from its lower left corner) and stands in its middle; a touch outside reaches the game. An
+    /// area too small for the panel changes nothing.
+    void standWithin(engine::Rect area);
     /// A web page stays until the game that opened it takes it away: the back key passes it by, to the game.
     void keepOnBack() { closesOnBack_ = false; }
 
@@ -47,6 +52,7 @@ private:
     void buildButtons(std::vector<PanelButton> buttons, float width);
     void press(const std::function<void()>& action);
 
+    engine::Ref<engine::Sprite> dimmer_;
     engine::Ref<engine::Node> panel_;
     engine::Ref<engine::Menu> menu_;
     bool forwarding_ = false;

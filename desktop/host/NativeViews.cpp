@@ -1,7 +1,9 @@
 #include "desktop/host/NativeViews.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 
@@ -89,6 +91,11 @@ std::string pageText(std::string_view html) {
     return text;
 }
 
+std::vector<float> marginsOf(const HostValue& value) {
+    const auto* margins = std::get_if<std::vector<float>>(&value);
+    return margins && margins->size() == 4 ? *margins : std::vector<float>();
+}
+
 void closePanel(engine::Weak<MessagePanel>& panel) {
     if (MessagePanel* open = panel.get()) open->close();
     panel = nullptr;
@@ -131,7 +138,9 @@ void NativeViews::post(int message, int first, int, const HostValue& object) {
     case HostMessage::ShareMessageByWhatsapp:
     case HostMessage::ShareMessageByLine:
     case HostMessage::ShareMessageByFB: open(textOf(object), "Share"); return;
-    // Margins, tracking and local notifications change nothing that a desktop shows.
+    case HostMessage::WebViewSetMargins: webViewMargins_ = marginsOf(object); return;
+    case HostMessage::AddPurchaseWebView: purchaseMargins_ = marginsOf(object); return;
+    // Tracking and local notifications change nothing that a desktop shows.
     default: return;
     }
 }
@@ -199,8 +208,10 @@ void NativeViews::showWebView(bool visible) {
     closePanel(webView_);
     if (!visible) return;
     MessagePanel* view = open(webPage_, "Web page", {{std::string(kClose), nullptr}});
+    if (!view) return;
     // As on a phone, the back key goes past the page to the game, which takes the page away itself.
     view->keepOnBack();
+    view->standWithin(areaWithin(webViewMargins_));
     webView_ = view;
 }
 
@@ -218,6 +229,19 @@ void NativeViews::showPurchasePage(bool visible) {
                                if (purchase_) purchase_();
                            }},
                           {std::string(kClose), nullptr}});
+    if (MessagePanel* view = purchaseView_.get()) view->standWithin(areaWithin(purchaseMargins_));
+}
+
+engine::Rect NativeViews::areaWithin(const std::vector<float>& margins) {
+    const engine::Size visible = engine::director().getVisibleSize();
+    if (margins.size() != 4) return {{}, visible};
+    const float perPoint = engine::director().getPixelsPerPoint();
+    const auto points = [perPoint](float pixels) {
+        return std::isfinite(pixels) ? std::max(pixels, 0.0f) / perPoint : 0;
+    };
+    const float left = points(margins[0]), top = points(margins[1]), right = points(margins[2]),
+                bottom = points(margins[3]);
+    return {engine::Point{left, bottom}, engine::Size{visible.width - left - right, visible.height - top - bottom}};
 }
 
 void NativeViews::showLoadingWindow(bool visible, const HostValue& text) {

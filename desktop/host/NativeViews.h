@@ -38,9 +38,15 @@ private:
     void showPurchasePage(bool visible);
     void showLoadingWindow(bool visible, const morvo::HostValue& text);
 
+    /// Where a native view stands: the visible rect less the margins, in screen pixels, that the game gave it.
+    static engine::Rect areaWithin(const std::vector<float>& margins);
+
     /// What the web view shows: an address, or the text of a page.
     std::string webPage_;
     std::string purchasePage_;
+    /// Left, top, right and bottom, as the game sent them; none before it has.
+    std::vector<float> webViewMargins_;
+    std::vector<float> purchaseMargins_;
     engine::Weak<MessagePanel> webView_;
     engine::Weak<MessagePanel> purchaseView_;
     engine::Weak<MessagePanel> loadingWindow_;

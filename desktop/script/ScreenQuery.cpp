@@ -22,7 +22,11 @@ bool isSeen(const Node& node) {
     if (!node.isVisibleInTree() || node.getDisplayedOpacity() == 0) return false;
     const Transform world = node.getWorldTransform();
     if (std::abs(world.a * world.d - world.b * world.c) < kFlatArea) return false;
-    return node.getWorldBoundingBox().intersects(director().getVisibleRect());
+    // A node that only touches the screen's edge, as the page beside a paged view's does, shows nothing of itself.
+    const Rect box = node.getWorldBoundingBox();
+    const Rect screen = director().getVisibleRect();
+    return box.left() < screen.right() && screen.left() < box.right() && box.bottom() < screen.top() &&
+           screen.bottom() < box.top();
 }
 
 /// What the node shows, when it is a label, a named picture or a gauge with some of its picture filled.

@@ -218,6 +218,11 @@ LobbyService::LobbyService(ServerState& state, CommandTable& commands) : state_(
     for (const std::string_view word : {"lobby_logout_ad_show", "lobby_logout_ad_click"}) {
         commands.add(word, [](std::string_view) {});
     }
+    // Each entry to the lobby asks for its hint and says it is back ("!EXTRA", which a table's player waiting for the
+    // next hand says too); the game reads no answer to either, and this server has none to give.
+    for (const std::string_view word : {"lobby_hint", "!EXTRA"}) {
+        commands.add(word, [](std::string_view) {});
+    }
     state_.answerSignedIn(commands, "action_list", SocketKey::LobbyActionList, [this](const Player&) {
         const double now = state_.wallTime();
         Json::Value daily(Json::objectValue);

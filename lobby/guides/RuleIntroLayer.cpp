@@ -8,6 +8,7 @@
 #include "core/toolbox/NativeViewPause.h"
 #include "core/toolbox/Screen.h"
 #include "core/toolbox/text/StringTables.h"
+#include "lobby/WebViewLink.h"
 #include "lobby/guides/GuideChrome.h"
 
 namespace morvo {
@@ -139,7 +140,7 @@ void RuleIntroLayer::loadWebPage() {
     std::string query;
     NativeInterface::getWebUrlParam(query);
     NativeInterface::webViewLoadUrl(kWebViewTag, fmt::format("{}{}", webAddress(page_), query), false);
-    NativeInterface::webViewSetMargins(0, kTitleBarHeight * CodeUtility::getScreenHeightScale(), 0, 0);
+    NativeInterface::webViewSetMargins(0, screenPixels(kTitleBarHeight), 0, 0);
     NativeInterface::webViewSetVisibility(false);
 }
 

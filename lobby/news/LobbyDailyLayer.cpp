@@ -3,6 +3,7 @@
 #include "core/bridge/DataProcess.h"
 #include "core/data/DataModal.h"
 #include "core/data/lobby/LobbyInfo.h"
+#include "core/data/session/OwnProfile.h"
 #include "core/data/session/ProfileData.h"
 #include "core/data/shop/ShopParam.h"
 #include "core/toolbox/Screen.h"
@@ -73,7 +74,7 @@ std::string randomAmount(int lowest, int highest) {
 
 bool LobbyDailyLayer::init() {
     if (!GameGlobal::dataModal || !ModalDialog::init(kBaseSize)) return false;
-    birthday_ = GameGlobal::dataModal->profileData->profileParam->getBirthday_Star() >= 1;
+    birthday_ = ownProfile().getBirthday_Star() >= 1;
     const Look& look = birthday_ ? kBirthday : kDaily;
 
     Node& panel = *getPanel();

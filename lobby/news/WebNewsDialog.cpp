@@ -6,6 +6,7 @@
 #include "core/toolbox/Screen.h"
 #include "core/toolbox/text/StringTables.h"
 #include "core/widgets/Buttons.h"
+#include "lobby/WebViewLink.h"
 #include "lobby/news/NewsAction.h"
 
 namespace morvo {
@@ -83,10 +84,8 @@ void WebNewsDialog::showBody() {
     const Point topLeft = centered({kBodyLeft, kBodyTop});
     const Point bottomRight =
         centered({kBodyRight, type_ == BannerMode::None ? kBodyBottomAlone : kBodyBottomOverButton});
-    const float sx = CodeUtility::getScreenWidthScale();
-    const float sy = CodeUtility::getScreenHeightScale();
-    NativeInterface::webViewSetMargins(topLeft.x * sx, (w.height - topLeft.y) * sy, (w.width - bottomRight.x) * sx,
-                                       bottomRight.y * sy);
+    NativeInterface::webViewSetMargins(screenPixels(topLeft.x), screenPixels(w.height - topLeft.y),
+                                       screenPixels(w.width - bottomRight.x), screenPixels(bottomRight.y));
     NativeInterface::webViewSetVisibility(true);
     CodeUtility::addPauseActionByNode(this);
     webViewShown_ = true;

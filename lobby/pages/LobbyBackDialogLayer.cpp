@@ -45,10 +45,6 @@ constexpr float kAdQuestionSize = 12;
 
 constexpr int kBehind = -1;
 
-LobbyInfo& lobbyInfo() {
-    return *GameGlobal::dataModal->lobbyInfo;
-}
-
 Ref<Label> label(std::string_view text, float size) {
     return Label::create(text, {.size = size, .font = CodeUtility::getDefaultFontname(true)});
 }
@@ -72,7 +68,7 @@ bool LobbyBackDialogLayer::init() {
 }
 
 LobbyBannerParam* LobbyBackDialogLayer::currentAd() {
-    const std::vector<Ref<LobbyBannerParam>>& adverts = lobbyInfo().getLobbyBackAdArray();
+    const std::vector<Ref<LobbyBannerParam>>& adverts = GameGlobal::dataModal->lobbyInfo->getLobbyBackAdArray();
     if (adverts.empty()) return nullptr;
     // A later list may be shorter than the index: the turn starts again at its first advert.
     if (logoutAdCont < 0 || static_cast<std::size_t>(logoutAdCont) >= adverts.size()) logoutAdCont = 0;
@@ -160,9 +156,10 @@ void LobbyBackDialogLayer::onClickBackAdDone() {
 }
 
 void LobbyBackDialogLayer::refreshAdImage() {
-    const int count = lobbyInfo().getIsBackAdCont();
-    ++logoutAdCont;
-    if (logoutAdCont >= count) logoutAdCont = 0;
+    const int count = GameGlobal::dataModal->lobbyInfo->getIsBackAdCont();
+    // An index the count does not reach stays; the next dialog shows what the list holds there, or its first advert.
+    if (logoutAdCont >= count) return;
+    if (++logoutAdCont == count) logoutAdCont = 0;
 }
 
 }  // namespace morvo

@@ -4,6 +4,7 @@
 
 #include "core/bridge/DataProcess.h"
 #include "core/data/DataModal.h"
+#include "core/data/session/OwnProfile.h"
 #include "core/data/session/ProfileData.h"
 #include "core/pagestack/PushLayer.h"
 #include "core/toolbox/LoadingView.h"
@@ -67,7 +68,7 @@ Ref<MessageNode> addRunningTag(Node& face, Color tint) {
 
 /// The profile shows the tournament tag without a start time: a tournament is running now.
 bool tournamentRunning() {
-    const ProfileParam& profile = *GameGlobal::dataModal->profileData->profileParam;
+    const ProfileParam& profile = ownProfile();
     return profile.getIsShowTournamentTag() && profile.getTournamentTag().empty();
 }
 
@@ -136,7 +137,8 @@ void LobbyClipLayer::addPanel(Node& base, float bottom) {
     // The part of the page under the strip, cut by the strip's top and the arrow, slides down to uncover the strip.
     Ref<Node> stencil = Node::create();
     stencil->addChild(Sprite::createSolid({width, bottom + kStripTop}), Point{}, anchor::BottomLeft);
-    stencil->addChild(Sprite::create("clip_arrow.png"), arrow_->getPosition(), anchor::Bottom);
+    arrowCopy_ = Sprite::create("clip_arrow.png");
+    stencil->addChild(arrowCopy_, arrow_->getPosition(), anchor::Bottom);
     panel_ = ClippingNode::createWithStencil(stencil);
     // The arrow's picture is a tab with a clear body: only its point cuts the panel.
     panel_->setAlphaThreshold(kArrowAlphaThreshold);
@@ -149,8 +151,6 @@ void LobbyClipLayer::addPanel(Node& base, float bottom) {
     }
     panelDim_ = ColorLayer::create(kBlack, 0, visibleSize());
     panel_->addChild(panelDim_);
-    arrowCopy_ = Sprite::create("clip_arrow.png");
-    panel_->addChild(arrowCopy_, arrow_->getPosition(), anchor::Bottom);
 
     Ref<ColorLayer> baseDim = ColorLayer::create(kBlack, 0, visibleSize());
     baseDim_ = base.addChild(baseDim, kBaseDimZ);
@@ -181,7 +181,9 @@ void LobbyClipLayer::slideOpen() {
     panelDim_->runAction(act::fadeTo(kSlideSeconds, kDimOpacity));
     panel_->runAction(
         act::sequence({act::moveBy(kSlideSeconds, {0, 2 - stripHeight_}), act::call([this] { becomeOpen(); })}));
-    arrowCopy_->runAction(act::moveBy(kSlideSeconds, {0, -(arrow_->getContentSize().height - stripHeight_ - 1)}));
+    // The arrow's cut sinks until its point is level with the cut's top edge, so that no corner of the dimmed panel
+    // shows below the strip.
+    arrowCopy_->runAction(act::moveBy(kSlideSeconds, {0, kStripTop - arrow_->getContentSize().height}));
 }
 
 void LobbyClipLayer::becomeOpen() {

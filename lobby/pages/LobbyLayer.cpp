@@ -156,7 +156,7 @@ void LobbyLayer::addTopRow() {
     // Rewards: the activity list.
     Ref<MenuButton> activity = faded("BT_present.png", [this] {
         constexpr int kActivitiesZ = 100;
-        if (Ref<LobbyActionListLayer> list = LobbyActionListLayer::create()) addChild(list, kActivitiesZ);
+        addDialog(LobbyActionListLayer::create(), kActivitiesZ);
     });
     activityBadges_.attach(*activity, true);
     activityButton_ = menu->addChild(activity, Point{w.width - 88, w.height - kTopRowY});

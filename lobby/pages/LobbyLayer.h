@@ -72,7 +72,10 @@ private:
     void addTicker();
     void addBanners();
     void addBubbles();
+    /// The notifications that change the page's buttons, badges, tags and figures; then those of its pop-ups.
     void observeNotifications();
+    /// The notifications that open the page's pop-ups: news, rewards, the shop and the purchase messages.
+    void observePopUps();
 
     /// Opens a page of the stack from a button of this page; a second tap before the page returns does nothing.
     void openPage(PushLayer page, std::string_view event = {});
@@ -82,7 +85,8 @@ private:
     void addDialog(Ref<Layer> dialog, int zOrder);
     /// Opens the announcement, when there is one.
     void showAnnouncement();
-    bool isShowingWebNews() const;
+    /// An announcement, a notice or the daily award is open: the queued news waits until it has gone.
+    bool isShowingNewsOrAward() const;
     void startAnnouncementQueue();
     void startNoticeQueue();
     void showNextNotice();

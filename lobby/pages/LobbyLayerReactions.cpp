@@ -93,7 +93,37 @@ void LobbyLayer::observeNotifications() {
     observe(TableSelected, [this](LobbyTableSelectParam* selected) {
         if (selected) onTableSelected(*selected);
     });
-    // News: the big banner, the coupon and the daily award pop up over the home page.
+    observe(SuccessAlert, [this] { showAchievementBadges(); });
+    observe(SessionStatusDone, [this] {
+        if (std::exchange(refreshPending_, false)) CodeUtility::removeLoadingView();
+        checkTournamentTag();
+    });
+    observe(TournamentCownDownOver, [this] { showTournamentTag(true); });
+    observe(SlotFreeEvent, [this](Array* times) { showFreeSlotTag(times); });
+    observe(gpoint2gmoneyDone, [this](Text* refusal) { onExchangeDone(refusal); });
+    observe(InviteMeDone, [this] {
+        if (GameGlobal::dataModal->inviteData->getNeedShowInvit()) invitationButton_->setVisible(true);
+    });
+    observe(ActionListDone, [this] { showActivities(); });
+    observe(UpdateEventTip, [this](LobbyEventParam* event) {
+        if (event) onEventTip(*event);
+    });
+    observe(DownloadEventImageDone, [this](LobbyEventParam* event) {
+        if (event && event->getShow() != 0) showEventMessage(*event);
+    });
+    observe(LobbyMarqueeAniStart, [this] {
+        tickerBackground_->stopAllActions();
+        tickerBackground_->runAction(act::fadeTo(kTickerFadeSeconds, kOpaque));
+    });
+    observe(LobbyMarqueeAniDone, [this] {
+        tickerBackground_->stopAllActions();
+        tickerBackground_->runAction(act::fadeTo(kTickerFadeSeconds, 0));
+    });
+    observePopUps();
+}
+
+void LobbyLayer::observePopUps() {
+    // News: the big banner, the coupon, the daily award, the notices and the announcement pop up over the home page.
     observe(BigBannerDone, [this] {
         if (GameGlobal::dataModal->lobbyInfo->getBigBannerArray().empty()) return;
         addDialog(LobbyBigBannerLayer::create(), LobbyBigBannerLayer::kZOrder);
@@ -105,11 +135,16 @@ void LobbyLayer::observeNotifications() {
         if (!type) return;
         addDialog(LobbyCouponLayer::create(*type), LobbyCouponLayer::kZOrder);
     });
+    observe(CheckLobbyDialog, [this] {
+        const ProfileParam& profile = ownProfile();
+        if (profile.getIsFirstTrial() || profile.getDaily_Award() <= 0) return;
+        addDialog(LobbyDailyLayer::create(), LobbyDailyLayer::kZOrder);
+    });
+    observe(LobbyNotifyDone, [this] { startNoticeQueue(); });
+    observe(GetAnnounceDone, [this](Text* text) { onAnnounce(text); });
     observe(BuyShopDone, [this](ShopMessageParam* message) {
         if (message) onPurchaseDone(*message);
     });
-    observe(SuccessAlert, [this] { showAchievementBadges(); });
-    observe(LobbyNotifyDone, [this] { startNoticeQueue(); });
     // Rewards: the streak's ladder, and over it the splash of today's reward the first time.
     observe(ShowStepUp, [this] {
         if (Ref<StepUpMainLayer> ladder = StepUpMainLayer::create()) addChild(ladder, kRewardZ);
@@ -123,45 +158,14 @@ void LobbyLayer::observeNotifications() {
                                      if (Ref<Layer> popUp = seams::createRewardLayer(keep)) addChild(popUp, kRewardZ);
                                  })}));
     });
-    observe(CheckLobbyDialog, [this] {
-        const ProfileParam& profile = ownProfile();
-        if (profile.getIsFirstTrial() || profile.getDaily_Award() <= 0) return;
-        addDialog(LobbyDailyLayer::create(), LobbyDailyLayer::kZOrder);
-    });
-    observe(SessionStatusDone, [this] {
-        if (std::exchange(refreshPending_, false)) CodeUtility::removeLoadingView();
-        checkTournamentTag();
-    });
     observe(OpenProfileShop, [this] {
         addAtVisibleOrigin(*this,
                            ShopLayer::create(ShopOpenType::Lobby, ownProfile().getAccount(), ShopItemFilter::None),
                            ShopLayer::kZOrder);
     });
-    observe(TournamentCownDownOver, [this] { showTournamentTag(true); });
-    observe(SlotFreeEvent, [this](Array* times) { showFreeSlotTag(times); });
-    observe(gpoint2gmoneyDone, [this](Text* refusal) { onExchangeDone(refusal); });
-    observe(GetAnnounceDone, [this](Text* text) { onAnnounce(text); });
-    observe(InviteMeDone, [this] {
-        if (GameGlobal::dataModal->inviteData->getNeedShowInvit()) invitationButton_->setVisible(true);
-    });
-    observe(ActionListDone, [this] { showActivities(); });
-    observe(UpdateEventTip, [this](LobbyEventParam* event) {
-        if (event) onEventTip(*event);
-    });
-    observe(DownloadEventImageDone, [this](LobbyEventParam* event) {
-        if (event && event->getShow() != 0) showEventMessage(*event);
-    });
     observe(OpenAction, [](Number* action) {
         constexpr std::int64_t kStepUp = 1;
         if (action && action->value == kStepUp) post(ShowStepUp);
-    });
-    observe(LobbyMarqueeAniStart, [this] {
-        tickerBackground_->stopAllActions();
-        tickerBackground_->runAction(act::fadeTo(kTickerFadeSeconds, kOpaque));
-    });
-    observe(LobbyMarqueeAniDone, [this] {
-        tickerBackground_->stopAllActions();
-        tickerBackground_->runAction(act::fadeTo(kTickerFadeSeconds, 0));
     });
 }
 
@@ -267,7 +271,7 @@ bool LobbyLayer::mayShowPopUp() const {
 
 void LobbyLayer::startAnnouncementQueue() {
     const auto tick = [this] {
-        if (!mayShowPopUp()) return;
+        if (!mayShowPopUp() || isShowingNewsOrAward()) return;
         unschedule(kAnnouncementQueue);
         showAnnouncement();
     };
@@ -279,11 +283,12 @@ void LobbyLayer::showAnnouncement() {
     addDialog(LobbyAnnounceLayer::create(), LobbyAnnounceLayer::kZOrder);
 }
 
-bool LobbyLayer::isShowingWebNews() const {
-    // One announcement or notice at a time: the next waits until the open one has gone.
+bool LobbyLayer::isShowingNewsOrAward() const {
+    // One announcement or notice at a time, and none over the daily award's boxes, which would hide them.
     return std::ranges::any_of(getChildren(), [](const Ref<Node>& child) {
-        const auto* news = dynamic_cast<const WebNewsDialog*>(child.get());
-        return news && !news->isClosing();
+        const ModalDialog* dialog = dynamic_cast<const WebNewsDialog*>(child.get());
+        if (!dialog) dialog = dynamic_cast<const LobbyDailyLayer*>(child.get());
+        return dialog && !dialog->isClosing();
     });
 }
 
@@ -297,7 +302,7 @@ void LobbyLayer::showNextNotice() {
         unschedule(kNoticeQueue);
         return;
     }
-    if (!mayShowPopUp() || isShowingWebNews()) return;
+    if (!mayShowPopUp() || isShowingNewsOrAward()) return;
     const Ref<LobbyNotifyParam> notice = notices.front();
     notices.erase(notices.begin());
     addDialog(LobbyNotifyLayer::create(notice), LobbyNotifyLayer::kZOrder);

@@ -8,6 +8,7 @@
 #include "core/toolbox/Screen.h"
 #include "core/widgets/Buttons.h"
 #include "core/widgets/BvSpriteBatchNode.h"
+#include "lobby/WebViewLink.h"
 
 namespace morvo {
 namespace {
@@ -51,7 +52,7 @@ bool LobbyWebViewLayer::init(const char* title, const char* url) {
 void LobbyWebViewLayer::viewDidAppear() {
     CodeUtility::addPauseActionByNode(this);
     NativeInterface::webViewLoadUrl(kWebViewTag, address_, false);
-    NativeInterface::webViewSetMargins(0, kBandHeight * CodeUtility::getScreenHeightScale(), 0, 0);
+    NativeInterface::webViewSetMargins(0, screenPixels(kBandHeight), 0, 0);
     NativeInterface::webViewSetVisibility(true);
 }
 

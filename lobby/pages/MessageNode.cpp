@@ -47,6 +47,50 @@ Ref<Label> boldLabel(std::string_view text, float size, Color color) {
     return Label::create(text, {.size = size, .font = kBoldFont, .color = color});
 }
 
+/// The widths of the message, of the whole text and of the countdown.
+struct Widths {
+    float message, text, time;
+};
+struct Places {
+    Point message, time, tail;
+};
+
+/// Where the message, the countdown and the tail stand on a body of that size.
+Places placesOf(MessageType type, Widths widths, Size body) {
+    const auto [A, W, T] = widths;
+    Places at;
+    switch (type) {
+    case MessageType::BubbleLeft:
+        at.message = {8, kTextY};
+        at.tail = {20, 6.4f};
+        break;
+    case MessageType::BubbleCenter:
+    case MessageType::BubbleTag:
+        at.message = {(A - W) / 2, kTextY};
+        at.tail = {0, 6.4f};
+        break;
+    case MessageType::BubbleRight:
+        at.message = {-8, kTextY};
+        at.tail = {-20, 6.4f};
+        break;
+    case MessageType::BubbleSide:
+        at.message = {8, kTextY};
+        at.tail = {-4, 5 + body.height / 2};
+        break;
+    case MessageType::BubbleThick:
+        at.message = {13, 21};
+        at.tail = {body.width / 2, body.height + 11.5f};
+        break;
+    }
+    switch (type) {
+    case MessageType::BubbleRight: at.time = {-8 - A - kCountdownGap, kTextY}; break;
+    case MessageType::BubbleCenter:
+    case MessageType::BubbleTag: at.time = {(W - T) / 2, kTextY}; break;
+    default: at.time = {at.message.x + A + kCountdownGap, at.message.y}; break;
+    }
+    return at;
+}
+
 }  // namespace
 
 Ref<MessageNode> MessageNode::createWithMessageParam(MessageParam* param) {
@@ -111,47 +155,16 @@ bool MessageNode::initWithMessageParam(MessageParam* param) {
     }
     const Size bodySize = body->getContentSize();
 
-    Point messageAt;
-    Point timeAt;
-    Point tailAt;
-    switch (type) {
-    case MessageType::BubbleLeft:
-        messageAt = {8, kTextY};
-        tailAt = {20, 6.4f};
-        break;
-    case MessageType::BubbleCenter:
-    case MessageType::BubbleTag:
-        messageAt = {(A - W) / 2, kTextY};
-        tailAt = {0, 6.4f};
-        break;
-    case MessageType::BubbleRight:
-        messageAt = {-8, kTextY};
-        tailAt = {-20, 6.4f};
-        break;
-    case MessageType::BubbleSide:
-        messageAt = {8, kTextY};
-        tailAt = {-4, 5 + bodySize.height / 2};
-        break;
-    case MessageType::BubbleThick:
-        messageAt = {13, 21};
-        tailAt = {bodySize.width / 2, bodySize.height + 11.5f};
-        break;
-    }
-    switch (type) {
-    case MessageType::BubbleRight: timeAt = {-8 - A - kCountdownGap, kTextY}; break;
-    case MessageType::BubbleCenter:
-    case MessageType::BubbleTag: timeAt = {(W - T) / 2, kTextY}; break;
-    default: timeAt = {messageAt.x + A + kCountdownGap, messageAt.y}; break;
-    }
+    const Places at = placesOf(type, {A, W, T}, bodySize);
 
     Ref<Sprite> tail = Sprite::create(look.tail);
     tail->setFlipX(type == MessageType::BubbleLeft);
     tail->setFlipY(type == MessageType::BubbleThick);
     for (Node* part : std::initializer_list<Node*>{body, messageLabel_, timeLabel_}) part->setAnchorPoint(look.anchor);
     addChild(body, Point{0, kBodyRise}, 0);
-    addChild(messageLabel_, messageAt, 1);
-    addChild(timeLabel_, timeAt, 1);
-    addChild(tail, tailAt, 2);
+    addChild(messageLabel_, at.message, 1);
+    addChild(timeLabel_, at.time, 1);
+    addChild(tail, at.tail, 2);
     setContentSize(bodySize);
     setScale(0);
     return true;

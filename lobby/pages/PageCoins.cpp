@@ -1,6 +1,7 @@
 #include "lobby/pages/PageCoins.h"
 
 #include "core/data/DataModal.h"
+#include "core/data/session/OwnProfile.h"
 #include "core/data/session/ProfileData.h"
 #include "core/toolbox/Screen.h"
 #include "core/toolbox/text/MoneyText.h"
@@ -45,7 +46,7 @@ PageCoins addPageTop(Layer& page, std::string_view title, MenuHandler back) {
 }
 
 void showPageCoins(BvNumberLabel& label, Sprite& chipIcon, bool animated) {
-    const Money coins = GameGlobal::dataModal ? GameGlobal::dataModal->profileData->profileParam->getTMoney() : 0;
+    const Money coins = GameGlobal::dataModal ? ownProfile().getTMoney() : 0;
     label.setToNumber(coins, animated);
 
     std::string text = CodeUtility::getCurrencyString(coins);

@@ -25,7 +25,6 @@ constexpr int kTableZ = 0;
 constexpr int kBarZ = 6;
 constexpr int kSortMenuZ = 7;
 
-constexpr int kBarCapacity = 6;
 constexpr Color kHeaderColor{150, 150, 150};
 constexpr float kHeaderTextSize = 12;
 constexpr float kTextInset = 6;
@@ -36,10 +35,6 @@ constexpr int kBeginnerLevel = 3;
 constexpr std::array kHeaderKeys{"房名", "小/大盲注", "小/大攜入", "已開桌數"};
 
 enum class Refusal { None = 0, NotEnoughCoins = 1, VipOnly = 2, LevelTooLow = 3, SuggestTable = 4 };
-
-ProfileParam* ownProfile() {
-    return GameGlobal::dataModal ? GameGlobal::dataModal->profileData->profileParam.get() : nullptr;
-}
 
 void showDialog(LobbyDialogType type, const std::string& text) {
     post(ShowLobbyDialog, LobbyDialogParam::create(type, text.c_str()));
@@ -91,7 +86,7 @@ bool RoomLayer::init(bool isQuick) {
     menuSortBarClick(*sortButtons_[0]);
     refreshMoney(false);
     observe(SessionStatusDone, [this] { notifyRefreshStatus(); });
-    if (const ProfileParam* own = ownProfile(); own && own->getLevel() <= kBeginnerLevel) {
+    if (const ProfileParam* own = roomsProfile(); own && own->getLevel() <= kBeginnerLevel) {
         menuSortBarClick(*sortButtons_[0]);
     }
     return true;
@@ -191,7 +186,7 @@ void RoomLayer::tableCellTouched(TableView&, TableViewCell& cell) {
 }
 
 void RoomLayer::joinRoom(const RegionParam& room) {
-    const ProfileParam* own = ownProfile();
+    const ProfileParam* own = roomsProfile();
     switch (static_cast<Refusal>(room.cannotSitRes)) {
     case Refusal::None:
         CodeUtility::addLoadingView(true);

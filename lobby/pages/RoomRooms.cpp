@@ -1,27 +1,22 @@
 #include "lobby/pages/RoomRooms.h"
 
-#include "core/data/DataModal.h"
-#include "core/data/session/ProfileData.h"
+#include "core/data/session/OwnProfile.h"
 #include "lobby/pages/RoomSort.h"
 
 namespace morvo {
-namespace {
-
-const ProfileParam* profile() {
-    return GameGlobal::dataModal ? GameGlobal::dataModal->profileData->profileParam.get() : nullptr;
+const ProfileParam* roomsProfile() {
+    return GameGlobal::dataModal ? &ownProfile() : nullptr;
 }
 
-}  // namespace
-
 std::vector<const RegionParam*> sortedRooms(bool quick) {
-    const ProfileParam* own = profile();
+    const ProfileParam* own = roomsProfile();
     if (!own) return {};
     return quick ? own->getSortRegionParams_quick(roomSort.key, roomSort.ascending)
                  : own->getSortRegionParams(roomSort.key, roomSort.ascending);
 }
 
 int countRooms(bool quick) {
-    const ProfileParam* own = profile();
+    const ProfileParam* own = roomsProfile();
     if (!own) return 0;
     const std::size_t count = quick ? own->getAllRegionsArray_quick().size() : own->getAllRegionsArray().size();
     // A row knows its room by an 8-bit index, so further rooms would show and join the wrong level.

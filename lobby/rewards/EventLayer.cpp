@@ -10,6 +10,7 @@
 #include "core/toolbox/text/StringTables.h"
 #include "core/widgets/Buttons.h"
 #include "core/widgets/BvSpriteBatchNode.h"
+#include "lobby/WebViewLink.h"
 #include "login/LoginChangeURLLayer.h"
 
 namespace morvo {
@@ -58,7 +59,7 @@ void EventLayer::viewDidAppear() {
     const std::string sessionKey = GameGlobal::dataModal ? GameGlobal::dataModal->profileData->sessionKey : "";
     // The address carries its own query start.
     NativeInterface::webViewLoadUrl(kWebViewTag, fmt::format("{}{}&PSKEY={}", url_, parameters, sessionKey), false);
-    NativeInterface::webViewSetMargins(0, kBannerHeight * CodeUtility::getScreenHeightScale(), 0, 0);
+    NativeInterface::webViewSetMargins(0, screenPixels(kBannerHeight), 0, 0);
     NativeInterface::webViewSetVisibility(true);
 }
 

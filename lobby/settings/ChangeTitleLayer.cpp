@@ -129,7 +129,7 @@ void ChangeTitleLayer::tableCellTouched(TableView& table, TableViewCell& cell) {
     const int index = cell.getIndex();
     const auto& titles = ownTitles();
     if (index >= 0 && index < titles_ && static_cast<std::size_t>(index) < titles.size()) {
-        const Ref<LvNameParam> title = titles[static_cast<std::size_t>(index)];
+        const Ref<LvNameParam>& title = titles[static_cast<std::size_t>(index)];
         DataProcess::sendString(fmt::format("use_item_socket {}", title->getSerial()));
         ownProfile().setTitleName(title->getTitleStr());
         post(ChangeTitleName, title);

@@ -6,6 +6,7 @@
 #include "core/bridge/NativeInterface.h"
 #include "core/data/DataModal.h"
 #include "core/data/lobby/LobbyInfo.h"
+#include "core/data/session/OwnProfile.h"
 #include "core/data/session/ProfileData.h"
 #include "core/toolbox/Device.h"
 #include "core/toolbox/MusicUtility.h"
@@ -132,15 +133,15 @@ Ref<SettingGameLayer> SettingGameLayer::create() {
 
 bool SettingGameLayer::init() {
     setCascadeOpacity(true);
-    const bool blackAccount =
-        GameGlobal::dataModal && GameGlobal::dataModal->profileData->profileParam->getIsBlackAccount();
+    const bool blackAccount = GameGlobal::dataModal && ownProfile().getIsBlackAccount();
     const float top = visibleSize().height;
     int shown = 0;
     for (int flag = 0; flag < SettingGameNode::kFlagCount; ++flag) {
         if (flag == SettingGameNode::kVibrate && CodeUtility::deviceIsApplePad()) continue;
         if (flag == SettingGameNode::kDealer && blackAccount) continue;
         const auto column = static_cast<float>(shown % 2);
-        const auto row = static_cast<float>(shown / 2);
+        const int rowIndex = shown / 2;
+        const auto row = static_cast<float>(rowIndex);
         const Point at{kFirstX + kColumnSpacing * column + CodeUtility::nScreen_Bonus_Width * (2 * column + 1) / 4,
                        top - kFirstRowBelowTop - kRowSpacing * row};
         Ref<SettingGameNode> option =

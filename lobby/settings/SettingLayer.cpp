@@ -3,6 +3,7 @@
 #include "core/app/BuildValues.h"
 #include "core/bridge/NativeInterface.h"
 #include "core/data/DataModal.h"
+#include "core/data/session/OwnProfile.h"
 #include "core/data/session/ProfileData.h"
 #include "core/pagestack/LayerPushScene.h"
 #include "core/toolbox/NativeViewPause.h"
@@ -10,6 +11,7 @@
 #include "core/toolbox/text/StringTables.h"
 #include "core/widgets/Buttons.h"
 #include "core/widgets/BvSpriteBatchNode.h"
+#include "lobby/WebViewLink.h"
 #include "lobby/guides/SettingIntroLayer.h"
 #include "lobby/settings/SettingGameLayer.h"
 #include "lobby/settings/SettingProfileLayer.h"
@@ -63,7 +65,7 @@ bool SettingLayer::init() {
                    fromScreen(anchor::TopLeft, kBackFromTopLeft));
     addChild(back, kBackZ);
 
-    const bool blackAccount = GameGlobal::dataModal->profileData->profileParam->getIsBlackAccount();
+    const bool blackAccount = ownProfile().getIsBlackAccount();
     addTabs(blackAccount);
 
     profile_ = SettingProfileLayer::create();
@@ -114,7 +116,7 @@ void SettingLayer::loadReport() {
 }
 
 void SettingLayer::refreshWebViewFrame() {
-    NativeInterface::webViewSetMargins(0, kBandHeight * CodeUtility::getScreenHeightScale(), 0, 0);
+    NativeInterface::webViewSetMargins(0, screenPixels(kBandHeight), 0, 0);
 }
 
 void SettingLayer::tapMenuClick(int tab) {

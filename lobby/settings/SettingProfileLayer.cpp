@@ -49,7 +49,6 @@ constexpr float kHintBelowBox = 19;
 constexpr std::array<float, 3> kPasswordLabelsBelowTop{25, 56, 87};
 constexpr float kPasswordButtonBelowTop = 54;
 
-constexpr float kLabelSize = 14;
 constexpr float kPasswordLabelSize = 12;
 constexpr float kValueSize = 14;
 constexpr float kIdentitySize = 16;
@@ -69,10 +68,6 @@ constexpr int kLastMember = 5;
 
 constexpr std::size_t kUserDataFields = 8;
 enum UserDataField : Json::ArrayIndex { kOldPassword = 0, kNewPassword = 1, kNickname = 2, kEMail = 7 };
-
-DataModal& model() {
-    return *GameGlobal::dataModal;
-}
 
 float quarterMargin() {
     return CodeUtility::nScreen_Bonus_Width / 4;
@@ -408,9 +403,9 @@ void SettingProfileLayer::controlLogoutClick() {
         NativeInterface::getAccount(account);
         NativeInterface::updateIDPW(account, "");
     }
-    model().gameData->setWillShowBJInfo(true);
-    model().profileData->logoutFacebook();
-    model().profileData->logoutYahoo();
+    GameGlobal::dataModal->gameData->setWillShowBJInfo(true);
+    GameGlobal::dataModal->profileData->logoutFacebook();
+    GameGlobal::dataModal->profileData->logoutYahoo();
     NativeInterface::logoutByTwitter();
     DataProcess::sendString("logout");
     NativeInterface::DataProcess_disconnect();

@@ -12,6 +12,7 @@
 #include "core/toolbox/Screen.h"
 #include "core/toolbox/text/StringTables.h"
 #include "core/widgets/BvNumberLabel.h"
+#include "lobby/WebViewLink.h"
 #include "lobby/pages/PageCoins.h"
 #include "lobby/shop/PointToMoneyLayer.h"
 
@@ -144,7 +145,7 @@ void PurchaseLayer::buildBar() {
 }
 
 void PurchaseLayer::openWebView() {
-    NativeInterface::addPurchaseWebView(0, kWebViewTop * CodeUtility::getScreenHeightScale(), 0, 0);
+    NativeInterface::addPurchaseWebView(0, screenPixels(kWebViewTop), 0, 0);
     const std::string& account = ownProfile().getAccount();
     if (account != sOldAccountName && address_.empty()) {
         NativeInterface::goHomePurchaseWebSide();

@@ -47,12 +47,8 @@ constexpr std::array<TabRequest, ShopLayer::kTabCount> kTabs{{
     {"backpack l", "目前沒有任何物品"},
 }};
 
-DataModal& model() {
-    return *GameGlobal::dataModal;
-}
-
 std::vector<Ref<ShopParam>>& listOf(ShopType type) {
-    return model().shopData->getShopItemArrayByType(type);
+    return GameGlobal::dataModal->shopData->getShopItemArrayByType(type);
 }
 
 bool isTab(ShopType type) {
@@ -64,7 +60,7 @@ const TabRequest* requestOf(ShopType type) {
 }
 
 std::string defaultCategory() {
-    const std::string& server = model().shopData->getShopOpenTag();
+    const std::string& server = GameGlobal::dataModal->shopData->getShopOpenTag();
     return server.empty() ? std::string(kFallbackCategory) : server;
 }
 
@@ -91,7 +87,7 @@ void ShopScrollLayer::sendSocketCommand() {
     if (!request) return;
     if (type_ == ShopType::Store) {
         // The store is asked for once; then it is kept until the shop data is reset.
-        if (model().shopData->getGetShopItemDone()) return refreshAllPage();
+        if (GameGlobal::dataModal->shopData->getGetShopItemDone()) return refreshAllPage();
         return DataProcess::sendString(request->command);
     }
     if (!listOf(type_).empty()) refreshAllPage();
@@ -162,8 +158,8 @@ void ShopScrollLayer::selectWornItem() {
 Point ShopScrollLayer::cardPosition(int slot) const {
     const bool store = type_ == ShopType::Store;
     const float top = store ? kStoreTopRowY : kTopRowY, step = store ? kStoreRowStep : kRowStep;
-    return {kFirstCardX + kCardStepX * static_cast<float>(slot % kColumns),
-            top - step * static_cast<float>(slot / kColumns)};
+    const int row = slot / kColumns;
+    return {kFirstCardX + kCardStepX * static_cast<float>(slot % kColumns), top - step * static_cast<float>(row)};
 }
 
 void ShopScrollLayer::refreshContainerByPage(int page) {
@@ -171,7 +167,8 @@ void ShopScrollLayer::refreshContainerByPage(int page) {
     if (!pageNode) return;
     const std::vector<ShopParam*> shown = shownItems();
     for (int slot = 0; slot < kPerPage; ++slot) {
-        const std::size_t index = static_cast<std::size_t>(page * kPerPage + slot);
+        const int position = page * kPerPage + slot;
+        const auto index = static_cast<std::size_t>(position);
         if (index >= shown.size()) break;
         Ref<ShopNode> card = ShopNode::create(Ref<ShopParam>(shown[index]));
         card->addSticker();
@@ -234,7 +231,8 @@ void ShopScrollLayer::updateClickSpirte(int index) {
         return;
     }
     const Point inPage = cardPosition(index % kPerPage);
-    selectionFrame_->setPosition(inPage + Point{static_cast<float>(index / kPerPage) * kPageSize.width, 0});
+    const int page = index / kPerPage;
+    selectionFrame_->setPosition(inPage + Point{static_cast<float>(page) * kPageSize.width, 0});
     selectionFrame_->setVisible(true);
     selected_ = index;
 }

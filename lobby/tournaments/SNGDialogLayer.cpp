@@ -2,6 +2,7 @@
 
 #include "core/data/DataModal.h"
 #include "core/data/compete/CompeteData.h"
+#include "core/data/session/OwnProfile.h"
 #include "core/data/session/ProfileData.h"
 #include "core/pagestack/LayerPushScene.h"
 #include "core/toolbox/text/MoneyText.h"
@@ -184,7 +185,7 @@ void SNGDialogLayer::stepTo(int level) {
 void SNGDialogLayer::refreshSNGInfo(int level) {
     if (level == shownLevel_ || level < 0 || level >= levelCount_) return;
     const SNGTournamentParam& shown = *levels()[static_cast<std::size_t>(level)];
-    const int ownLevel = GameGlobal::dataModal->profileData->profileParam->getLevel();
+    const int ownLevel = ownProfile().getLevel();
     const bool locked = ownLevel < shown.getRequireLevel();
     const bool available = shown.getRequireCheck() != 0;
     if (locked) {

@@ -2,6 +2,7 @@
 
 #include "core/data/DataModal.h"
 #include "core/data/compete/CompeteData.h"
+#include "core/data/session/OwnProfile.h"
 #include "core/data/session/ProfileData.h"
 #include "core/data/table/GameData.h"
 #include "core/toolbox/text/StringTables.h"
@@ -63,8 +64,8 @@ Ref<SNGRankDialogLayer> SNGRankDialogLayer::createWithRankArray(const Array& ran
 bool SNGRankDialogLayer::initWithRankArray(const Array& ranks) {
     if (!GameGlobal::dataModal || ranks.items.size() < kRankTexts || !ModalDialog::init(kFrame)) return false;
     const CompeteData& compete = *GameGlobal::dataModal->competeData;
-    replay_ = sitandgo::canAffordLevel(compete.getSNGTournamentArray(), compete.getSNGJoinIndex(),
-                                       GameGlobal::dataModal->profileData->profileParam->getTMoney());
+    replay_ =
+        sitandgo::canAffordLevel(compete.getSNGTournamentArray(), compete.getSNGJoinIndex(), ownProfile().getTMoney());
     buildFrame();
     buildPlace(std::atoi(textAt(ranks, 0).c_str()));
     buildPodium(ranks);

@@ -2,6 +2,7 @@
 
 #include "core/data/DataModal.h"
 #include "core/data/compete/CompeteData.h"
+#include "core/data/session/OwnProfile.h"
 #include "core/data/session/ProfileData.h"
 #include "core/data/table/GameData.h"
 #include "core/toolbox/text/MoneyText.h"
@@ -157,8 +158,7 @@ void TournamentDialogLayer::buildButtons() {
     if (isSitAndGo()) {
         const CompeteData& compete = *GameGlobal::dataModal->competeData;
         joined_ = compete.getSNGJoinIndex();
-        buttonMode_ = sitandgo::replayOffer(place_, joined_, compete.getSNGTournamentArray(),
-                                            GameGlobal::dataModal->profileData->profileParam->getTMoney());
+        buttonMode_ = sitandgo::replayOffer(place_, joined_, compete.getSNGTournamentArray(), ownProfile().getTMoney());
     }
     buttonCount_ = buttonMode_ == ReplayOffer::None ? 1 : 2;
     const bool advancing = buttonMode_ == ReplayOffer::NextLevel;

@@ -11,6 +11,8 @@
 #include "desktop/host/MessagePanel.h"
 #include "desktop/script/ScreenQuery.h"
 #include "engine/base/Notification.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/widgets/Menu.h"
 #include "tests/support/EngineTest.h"
 
 using namespace desktop;
@@ -127,6 +129,39 @@ TEST_F(HostServices, IsNoTabletAndShowsTheWebViewAtOnce) {
     EXPECT_FALSE(NativeInterface::getWebViewIsShowing());
     runtime::step(support::kFrame);
     EXPECT_FALSE(shows("Web page"));
+}
+
+TEST_F(HostServices, ThePurchasePageStandsWithinItsMarginsAndLeavesTheBarAboveToTheGame) {
+    // The game's bar above the page: a button that the page must not cover.
+    int barTaps = 0;
+    Ref<Menu> bar = Menu::create();
+    const Rect visible = director().getVisibleRect();
+    const Point barAt{visible.center().x, visible.top() - 10};
+    bar->addChild(MenuButton::create({.normal = Sprite::createSolid({40, 16})}, [&barTaps] { ++barTaps; }),
+                  barAt - bar->getPosition());
+    scene().addChild(bar);
+
+    const float perPoint = director().getPixelsPerPoint();
+    NativeInterface::addPurchaseWebView(0, 45 * perPoint, 0, 0);
+    NativeInterface::setPurchaseWebViewVisibility(true);
+    runtime::step(support::kFrame);
+    const std::vector<script::ScreenItem> items = script::visibleItems();
+    const script::ScreenItem* title = script::findTopmost(items, "Purchase");
+    ASSERT_NE(title, nullptr);
+    EXPECT_LT(title->center.y, visible.top() - 45) << "below the bar";
+    tap(barAt);
+    EXPECT_EQ(barTaps, 1) << "a tap on the bar reaches the game";
+    tap(visible.center());
+    EXPECT_EQ(barTaps, 1);
+    EXPECT_TRUE(shows("Purchase")) << "a tap on the page stays on it";
+
+    // Margins that leave no room for the panel keep the whole window.
+    NativeInterface::setPurchaseWebViewVisibility(false);
+    NativeInterface::addPurchaseWebView(0, visible.size.height * perPoint, 0, 0);
+    NativeInterface::setPurchaseWebViewVisibility(true);
+    runtime::step(support::kFrame);
+    press("Close");
+    EXPECT_FALSE(shows("Purchase"));
 }
 
 TEST_F(HostServices, PanelsAnswerWhileTheDirectorIsPaused) {

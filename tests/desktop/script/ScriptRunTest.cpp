@@ -49,6 +49,8 @@ public:
         scene->addChild(Label::create("Faded", {}), origin + Point{100, 80})->setOpacity(0);
         scene->addChild(Label::create("Flat", {}), origin + Point{100, 90})->setScaleY(0);
         scene->addChild(Label::create("Away", {}), origin + Point{-300, 90});
+        // Its right edge on the screen's left edge, as the page beside a paged view's stands.
+        scene->addChild(Label::create("Beside", {}), origin + Point{0, 110}, anchor::Right, 0);
         scene->addChild(Sprite::create("chip.png"), origin + Point{50, 100});
         coins_ = scene->addChild(Label::create("coins 0", {}), origin + Point{300, 50});
 

@@ -12,11 +12,15 @@
 #include "core/data/shop/ShopData.h"
 #include "core/data/shop/ShopMessageParam.h"
 #include "core/data/table/GameDataNotifications.h"
+#include "lobby/LobbyScene.h"
+#include "lobby/news/LobbyAnnounceLayer.h"
+#include "lobby/news/LobbyDailyLayer.h"
 #include "lobby/news/LobbyNotifyLayer.h"
 #include "lobby/pages/LobbyClipLayer.h"
 #include "lobby/pages/LobbyLayer.h"
 #include "lobby/pages/LobbyTableLayer.h"
 #include "lobby/pages/MessageCouponNode.h"
+#include "lobby/rewards/LobbyActionListLayer.h"
 #include "tests/lobby/LobbyFixture.h"
 #include "tests/support/GraphicsTest.h"
 #include "tests/support/HostileValues.h"
@@ -210,6 +214,46 @@ TEST_F(LobbyLayerTest, NoticesWaitForTheHomePageAndOpenOneAtATimeInTheirOrder) {
     wait(1);
     EXPECT_EQ(openNotice(), nullptr);
     EXPECT_THAT(waitingNotices(), testing::IsEmpty());
+}
+
+TEST_F(LobbyLayerTest, TheActivityListOpensInTheMiddleOfAFourByThreeScreen) {
+    const Size frame = director().getFrameSize();
+    // A four-by-three screen: the visible area starts right of the design frame's left edge.
+    director().setFrameSize({1024, 768});
+    ASSERT_GT(director().getVisibleOrigin().x, 0);
+    enterLobby();
+    home().getActivityButton()->activate();
+    wait(1);
+    const LobbyActionListLayer* list = nullptr;
+    for (const Ref<Node>& child : home().getChildren()) {
+        if (!list) list = dynamic_cast<const LobbyActionListLayer*>(child.get());
+    }
+    ASSERT_NE(list, nullptr);
+    const Node& panel = *list->getPanel();
+    const Point middle = panel.convertToWorldSpace(panel.getContentSize().center());
+    const Point screenMiddle = director().getVisibleRect().center();
+    director().setFrameSize(frame);
+    EXPECT_NEAR(middle.x, screenMiddle.x, 0.5f);
+    EXPECT_NEAR(middle.y, screenMiddle.y, 0.5f);
+}
+
+TEST_F(LobbyLayerTest, NewsWaitsUntilTheDailyAwardHasClosed) {
+    enterLobby();
+    profile().setDaily_Award(1);
+    post(CheckLobbyDialog);
+    ASSERT_EQ(countOf<LobbyDailyLayer>(home()), 1);
+    LobbyInfo& info = *GameGlobal::dataModal->lobbyInfo;
+    info.processKeyValue(SocketKey::LobbyNotices, R"(["n1","title","content"])");
+    info.processKeyValue(SocketKey::LobbyAnnouncement, R"([["1","title","content","a1"],0,"","","",1])");
+    wait(2);
+    EXPECT_THAT(waitingNotices(), ElementsAre("n1")) << "no notice over the untapped boxes";
+    EXPECT_EQ(countOf<LobbyAnnounceLayer>(home()), 0) << "nor the announcement";
+
+    runtime::pressKey(Key::Back);
+    wait(1);
+    EXPECT_EQ(countOf<LobbyDailyLayer>(home()), 0);
+    EXPECT_EQ(countOf<LobbyAnnounceLayer>(home()) + (openNotice() ? 1 : 0), 1)
+        << "one of them at a time, once it has gone";
 }
 
 TEST_F(LobbyLayerTest, APurchaseThatTellsSomethingRefreshesTheProfileHalfASecondLater) {

@@ -97,6 +97,19 @@ TEST_F(PurchaseLayerTest, TheWebViewGoesHomeOncePerAccountAndVisitOfTheLobby) {
     EXPECT_EQ(sentHome(), 1);
 }
 
+TEST_F(PurchaseLayerTest, TheWebViewLeavesTheTitleBarFreeInScreenPixels) {
+    const engine::Size frame = director().getFrameSize();
+    // A screen of 2.5 pixels to the point: the bar's 45 points are 112.5 pixels.
+    director().setFrameSize({1280, 720});
+    ASSERT_EQ(director().getPixelsPerPoint(), 2.5f);
+    openPage();
+    director().setFrameSize(frame);
+    const std::vector<support::PostedMessage> messages = host.messages();
+    const auto added = std::ranges::find(messages, HostMessage::AddPurchaseWebView, &support::PostedMessage::message);
+    ASSERT_NE(added, messages.end());
+    EXPECT_THAT(added->object, testing::VariantWith<std::vector<float>>(ElementsAre(0, 112.5f, 0, 0)));
+}
+
 TEST_F(PurchaseLayerTest, TheExchangeTabNeedsPointsAndAnAccountInGoodStanding) {
     struct Row {
         int points;
