@@ -2,7 +2,7 @@
 #include "casino/blackjack/BlackJackMessages.h"
 #include "casino/blackjack/BlackJackNotifications.h"
 #include "casino/blackjack/BlackJackPoker.h"
-#include "casino/common/CasinoModel.h"
+#include "core/data/DataAccess.h"
 #include "core/data/DataModal.h"
 #include "core/data/table/GameData.h"
 

@@ -2,7 +2,7 @@
 
 #include "casino/bonus/BonusCountDownLayer.h"
 #include "casino/bonus/BonusHands.h"
-#include "casino/common/CasinoModel.h"
+#include "core/data/DataAccess.h"
 #include "core/data/shop/ShopPicDownloadManage.h"
 #include "core/data/shop/ShopPicDownloadParam.h"
 #include "core/data/shop/ShopPictureRecord.h"

@@ -3,12 +3,12 @@
 #include <array>
 
 #include "casino/bonus/BonusLayer.h"
-#include "casino/common/CasinoModel.h"
 #include "core/app/SceneTag.h"
 #include "core/app/Seams.h"
 #include "core/bridge/DataProcess.h"
 #include "core/bridge/GetHost.h"
 #include "core/bridge/NativeInterface.h"
+#include "core/data/DataAccess.h"
 #include "core/data/DataModal.h"
 #include "core/data/lobby/LobbyDialogParam.h"
 #include "core/data/session/ProfileData.h"

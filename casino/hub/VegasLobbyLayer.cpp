@@ -1,11 +1,11 @@
 #include "casino/hub/VegasLobbyLayer.h"
 
 #include "casino/blackjack/BlackJackLayer.h"
-#include "casino/common/CasinoModel.h"
 #include "casino/common/LedLayer.h"
 #include "casino/slots/SlotLayer.h"
 #include "core/app/Seams.h"
 #include "core/bridge/DataProcess.h"
+#include "core/data/DataAccess.h"
 #include "core/data/DataModal.h"
 #include "core/data/lobby/LobbyDialogParam.h"
 #include "core/data/session/ProfileData.h"

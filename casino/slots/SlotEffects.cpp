@@ -1,8 +1,8 @@
 // The celebration of a spin on the machine page: golden time's coin rain, the win effect in its normal and jackpot
 // forms, the light balls round the reels, the lamps, the fireworks and the big-win line for the ticker.
 
-#include "casino/common/CasinoModel.h"
 #include "casino/slots/SlotMachine.h"
+#include "core/data/DataAccess.h"
 #include "core/data/DataModal.h"
 #include "core/data/session/ProfileData.h"
 #include "core/data/session/ProfileParam.h"

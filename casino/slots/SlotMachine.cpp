@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "casino/common/CasinoModel.h"
 #include "casino/common/LedLayer.h"
 #include "casino/hub/VegasIntroLayer.h"
 #include "core/bridge/DataProcess.h"
+#include "core/data/DataAccess.h"
 #include "core/data/DataModal.h"
 #include "core/data/lobby/LobbyDialogParam.h"
 #include "core/data/session/ProfileData.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "casino/common/CasinoModel.h"
+#include "core/data/DataAccess.h"
 #include "core/data/DataModal.h"
 #include "core/data/table/GameData.h"
 #include "core/toolbox/MusicUtility.h"

@@ -1,9 +1,9 @@
 #include "lobby/news/LobbyDailyLayer.h"
 
 #include "core/bridge/DataProcess.h"
+#include "core/data/DataAccess.h"
 #include "core/data/DataModal.h"
 #include "core/data/lobby/LobbyInfo.h"
-#include "core/data/session/OwnProfile.h"
 #include "core/data/session/ProfileData.h"
 #include "core/data/shop/ShopParam.h"
 #include "core/toolbox/Screen.h"

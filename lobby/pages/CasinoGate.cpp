@@ -1,8 +1,8 @@
 #include "lobby/pages/CasinoGate.h"
 
+#include "core/data/DataAccess.h"
 #include "core/data/DataModal.h"
 #include "core/data/lobby/LobbyDialogParam.h"
-#include "core/data/session/OwnProfile.h"
 #include "core/data/session/ProfileData.h"
 
 namespace morvo {

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "core/bridge/DataProcess.h"
+#include "core/data/DataAccess.h"
 #include "core/data/DataModal.h"
-#include "core/data/session/OwnProfile.h"
 #include "core/data/session/ProfileData.h"
 #include "core/pagestack/PushLayer.h"
 #include "core/toolbox/LoadingView.h"

@@ -1,8 +1,8 @@
 #include "lobby/pages/LobbyProfileDetailNode.h"
 
 #include "core/bridge/NativeInterface.h"
+#include "core/data/DataAccess.h"
 #include "core/data/DataModal.h"
-#include "core/data/session/OwnProfile.h"
 #include "core/data/session/ProfileData.h"
 #include "core/data/shop/ShopPicDownloadManage.h"
 #include "core/data/shop/ShopPicDownloadParam.h"

@@ -1,7 +1,7 @@
 #include "lobby/pages/LobbyProfileNode.h"
 
+#include "core/data/DataAccess.h"
 #include "core/data/DataModal.h"
-#include "core/data/session/OwnProfile.h"
 #include "core/data/session/ProfileData.h"
 #include "core/data/table/GameDataNotifications.h"
 #include "core/toolbox/Screen.h"

@@ -1,7 +1,7 @@
 #include "lobby/pages/MessageCouponNode.h"
 
+#include "core/data/DataAccess.h"
 #include "core/data/DataModal.h"
-#include "core/data/session/OwnProfile.h"
 #include "core/data/session/ProfileData.h"
 #include "core/widgets/AutoSizeLabel.h"
 #include "lobby/pages/MessageNode.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/data/DataAccess.h"
 #include "core/data/DataModal.h"
-#include "core/data/session/OwnProfile.h"
 #include "core/data/session/ProfileData.h"
 #include "core/toolbox/text/StringTables.h"
 

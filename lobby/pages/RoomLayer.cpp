@@ -1,6 +1,7 @@
 #include "lobby/pages/RoomLayer.h"
 
 #include "core/bridge/DataProcess.h"
+#include "core/data/DataAccess.h"
 #include "core/data/DataModal.h"
 #include "core/data/lobby/LobbyDialogParam.h"
 #include "core/data/lobby/LobbyInfo.h"
@@ -86,7 +87,7 @@ bool RoomLayer::init(bool isQuick) {
     menuSortBarClick(*sortButtons_[0]);
     refreshMoney(false);
     observe(SessionStatusDone, [this] { notifyRefreshStatus(); });
-    if (const ProfileParam* own = roomsProfile(); own && own->getLevel() <= kBeginnerLevel) {
+    if (const ProfileParam* own = ownProfileIfAny(); own && own->getLevel() <= kBeginnerLevel) {
         menuSortBarClick(*sortButtons_[0]);
     }
     return true;
@@ -186,7 +187,7 @@ void RoomLayer::tableCellTouched(TableView&, TableViewCell& cell) {
 }
 
 void RoomLayer::joinRoom(const RegionParam& room) {
-    const ProfileParam* own = roomsProfile();
+    const ProfileParam* own = ownProfileIfAny();
     switch (static_cast<Refusal>(room.cannotSitRes)) {
     case Refusal::None:
         CodeUtility::addLoadingView(true);

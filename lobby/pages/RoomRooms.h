@@ -8,11 +8,6 @@
 
 namespace morvo {
 
-class ProfileParam;
-
-/// The own account, whose rooms the lists show; null while there is no data model.
-const ProfileParam* roomsProfile();
-
 /// The rooms of one kind in the order that the room lists show now, rebuilt from the profile on every call.
 std::vector<const RegionParam*> sortedRooms(bool quick);
 

@@ -1,8 +1,8 @@
 #include "lobby/settings/ChangeTitleLayer.h"
 
 #include "core/bridge/DataProcess.h"
+#include "core/data/DataAccess.h"
 #include "core/data/DataModal.h"
-#include "core/data/session/OwnProfile.h"
 #include "core/data/session/ProfileData.h"
 #include "core/widgets/AutoSizeLabel.h"
 #include "core/widgets/Buttons.h"

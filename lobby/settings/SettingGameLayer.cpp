@@ -4,9 +4,9 @@
 
 #include "core/bridge/DataProcess.h"
 #include "core/bridge/NativeInterface.h"
+#include "core/data/DataAccess.h"
 #include "core/data/DataModal.h"
 #include "core/data/lobby/LobbyInfo.h"
-#include "core/data/session/OwnProfile.h"
 #include "core/data/session/ProfileData.h"
 #include "core/toolbox/Device.h"
 #include "core/toolbox/MusicUtility.h"

@@ -2,8 +2,8 @@
 
 #include "core/app/BuildValues.h"
 #include "core/bridge/NativeInterface.h"
+#include "core/data/DataAccess.h"
 #include "core/data/DataModal.h"
-#include "core/data/session/OwnProfile.h"
 #include "core/data/session/ProfileData.h"
 #include "core/pagestack/LayerPushScene.h"
 #include "core/toolbox/NativeViewPause.h"

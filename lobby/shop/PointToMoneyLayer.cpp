@@ -1,8 +1,8 @@
 #include "lobby/shop/PointToMoneyLayer.h"
 
 #include "core/bridge/DataProcess.h"
+#include "core/data/DataAccess.h"
 #include "core/data/DataModal.h"
-#include "core/data/session/OwnProfile.h"
 #include "core/data/session/ProfileData.h"
 #include "core/toolbox/LoadingView.h"
 #include "core/toolbox/Screen.h"

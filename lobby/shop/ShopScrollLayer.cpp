@@ -3,8 +3,8 @@
 #include <array>
 
 #include "core/bridge/DataProcess.h"
+#include "core/data/DataAccess.h"
 #include "core/data/DataModal.h"
-#include "core/data/session/OwnProfile.h"
 #include "core/data/session/ProfileData.h"
 #include "core/data/shop/ShopData.h"
 #include "core/data/shop/ShopPicDownloadParam.h"

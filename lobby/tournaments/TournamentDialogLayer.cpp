@@ -1,8 +1,8 @@
 #include "lobby/tournaments/TournamentDialogLayer.h"
 
+#include "core/data/DataAccess.h"
 #include "core/data/DataModal.h"
 #include "core/data/compete/CompeteData.h"
-#include "core/data/session/OwnProfile.h"
 #include "core/data/session/ProfileData.h"
 #include "core/data/table/GameData.h"
 #include "core/toolbox/text/MoneyText.h"

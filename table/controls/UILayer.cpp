@@ -7,6 +7,7 @@
 
 #include "core/app/Seams.h"
 #include "core/bridge/DataProcess.h"
+#include "core/data/DataAccess.h"
 #include "core/data/DataModal.h"
 #include "core/data/lobby/LobbyInfo.h"
 #include "core/data/session/ProfileData.h"
@@ -20,7 +21,6 @@
 #include "core/widgets/Buttons.h"
 #include "lobby/LobbyDialogLayer.h"
 #include "lobby/pages/MessageNode.h"
-#include "table/TableModel.h"
 #include "table/analysis/UICardRankLayer.h"
 #include "table/chips/ChipsLayer.h"
 #include "table/controls/ControlItems.h"

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "core/bridge/DataProcess.h"
+#include "core/data/DataAccess.h"
 #include "core/data/DataModal.h"
 #include "core/data/session/ProfileData.h"
 #include "core/data/session/ProfileParam.h"
@@ -19,7 +20,6 @@
 #include "core/toolbox/text/StringTables.h"
 #include "core/toolbox/text/TextCoding.h"
 #include "core/widgets/TmControlButton.h"
-#include "table/TableModel.h"
 #include "table/emotes/EmoticonsLayer.h"
 #include "table/emotes/PickerParts.h"
 #include "table/scene/GameLayer.h"

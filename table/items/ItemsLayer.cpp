@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "core/app/Seams.h"
+#include "core/data/DataAccess.h"
 #include "core/data/DataModal.h"
 #include "core/data/session/ProfileData.h"
 #include "core/data/shop/ShopData.h"
@@ -16,7 +17,6 @@
 #include "core/toolbox/Screen.h"
 #include "core/toolbox/text/SafeName.h"
 #include "core/toolbox/text/StringTables.h"
-#include "table/TableModel.h"
 #include "table/decor/TableLinks.h"
 #include "table/seats/DealerVoice.h"
 #include "table/seats/Player.h"

@@ -4,6 +4,7 @@
 
 #include "core/app/SceneTag.h"
 #include "core/bridge/DataProcess.h"
+#include "core/data/DataAccess.h"
 #include "core/data/DataModal.h"
 #include "core/data/session/ProfileData.h"
 #include "core/data/session/ProfileParam.h"
@@ -20,7 +21,6 @@
 #include "core/widgets/Buttons.h"
 #include "core/widgets/BvSprite.h"
 #include "lobby/LobbyDialogLayer.h"
-#include "table/TableModel.h"
 #include "table/decor/TableLinks.h"
 #include "table/seats/SeatNotifications.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/data/DataAccess.h"
 #include "core/data/DataModal.h"
 #include "core/data/table/GameAchieveParam.h"
 #include "core/data/table/GameData.h"
@@ -10,7 +11,6 @@
 #include "core/toolbox/Screen.h"
 #include "core/toolbox/text/SafeName.h"
 #include "core/toolbox/text/StringTables.h"
-#include "table/TableModel.h"
 #include "table/seats/Player.h"
 #include "table/seats/PlayersLayer.h"
 #include "table/seats/SeatNotifications.h"

@@ -5,9 +5,9 @@
 
 #include "core/bridge/DataProcess.h"
 #include "core/bridge/GetHost.h"
+#include "core/data/DataAccess.h"
 #include "core/data/DataModal.h"
 #include "core/data/session/DealerParam.h"
-#include "core/data/session/OwnProfile.h"
 #include "core/data/session/ProfileData.h"
 #include "core/data/session/SettingData.h"
 #include "core/data/table/GameData.h"
@@ -26,7 +26,6 @@
 #include "core/widgets/AutoSizeLabel.h"
 #include "lobby/LobbyDialogLayer.h"
 #include "lobby/pages/MessageNode.h"
-#include "table/TableModel.h"
 #include "table/analysis/CardAnalysisLayer.h"
 #include "table/cards/PokersLayer.h"
 #include "table/chips/ChipsLayer.h"

@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "core/data/DataAccess.h"
 #include "core/data/DataModal.h"
 #include "core/data/table/GameData.h"
 #include "core/data/table/GameDataNotifications.h"
@@ -11,7 +12,6 @@
 #include "core/toolbox/text/StringTables.h"
 #include "core/toolbox/text/TextTools.h"
 #include "core/widgets/AutoSizeLabel.h"
-#include "table/TableModel.h"
 #include "table/analysis/CardAnalysisLayer.h"
 #include "table/emotes/EmoticonAnimationPlayer.h"
 #include "table/emotes/GameMessageLayer.h"

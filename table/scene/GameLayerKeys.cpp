@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "core/bridge/DataProcess.h"
+#include "core/data/DataAccess.h"
 #include "core/data/DataModal.h"
 #include "core/data/lobby/LobbyDialogParam.h"
 #include "core/data/session/DealerParam.h"
@@ -16,7 +17,6 @@
 #include "core/toolbox/text/MoneyText.h"
 #include "core/toolbox/text/TextTools.h"
 #include "core/widgets/AutoSizeLabel.h"
-#include "table/TableModel.h"
 #include "table/cards/PokersLayer.h"
 #include "table/chips/ChipsLayer.h"
 #include "table/chips/GameTipsParam.h"

@@ -1,5 +1,6 @@
 #include "table/scratch/ScratchLayer.h"
 
+#include "core/data/DataAccess.h"
 #include "core/data/DataModal.h"
 #include "core/data/table/GameData.h"
 #include "core/data/table/RewardLayerParam.h"
@@ -7,7 +8,6 @@
 #include "core/toolbox/text/Chance.h"
 #include "core/toolbox/text/MoneyText.h"
 #include "core/toolbox/text/StringTables.h"
-#include "table/TableModel.h"
 #include "table/scene/GameLayer.h"
 #include "table/scene/GameScene.h"
 

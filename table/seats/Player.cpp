@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/data/DataAccess.h"
 #include "core/data/DataModal.h"
 #include "core/data/session/ProfileData.h"
 #include "core/data/shop/ShopPicDownloadManage.h"
@@ -15,7 +16,6 @@
 #include "core/toolbox/text/StringTables.h"
 #include "core/widgets/AutoSizeLabel.h"
 #include "core/widgets/BvNumberLabel.h"
-#include "table/TableModel.h"
 #include "table/cards/PokerCard.h"
 #include "table/cards/PokersLayer.h"
 #include "table/seats/DealerVoice.h"

@@ -1,5 +1,6 @@
 #include "table/seats/PlayersLayer.h"
 
+#include "core/data/DataAccess.h"
 #include "core/data/DataModal.h"
 #include "core/data/table/GameData.h"
 #include "core/data/table/GameDataReading.h"
@@ -7,7 +8,6 @@
 #include "core/toolbox/LiveInstance.h"
 #include "core/toolbox/MusicUtility.h"
 #include "core/toolbox/Screen.h"
-#include "table/TableModel.h"
 #include "table/cards/PokersLayer.h"
 #include "table/seats/Player.h"
 #include "table/seats/SeatLinks.h"
