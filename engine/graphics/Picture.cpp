@@ -7,6 +7,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Log.h"
+#include "engine/graphics/PngDecoder.h"
 
 namespace engine {
 namespace {
@@ -46,6 +47,9 @@ std::optional<Bitmap> decodePicture(std::span<const std::uint8_t> bytes, std::st
     if (!format) {
         logWarning("{} is not a PNG or JPEG picture", name);
         return std::nullopt;
+    }
+    if (format == std::string_view("PNG")) {
+        if (std::optional<Bitmap> plain = decodePlainPng(bytes)) return plain;
     }
     const Surface surface = decodeSurface(bytes, format);
     if (!surface || surface->w <= 0 || surface->h <= 0) {
