@@ -114,6 +114,7 @@ void LoginScene::onEnter() {
     PageStackScene::onEnter();
     textures().removeUnused();
     sheet_ = SpriteSheet(kSheet);
+    seams::prefetchLobbySheet();
     loginLayer_ = LoginLayer::create();
     setFirstPage(loginLayer_);
     if (changeURLLayer_) changeURLLayer_->removeFromParent();
