@@ -17,6 +17,9 @@
 #include <GLES2/gl2.h>
 #include <cxxabi.h>
 
+#include "core/data/DataModal.h"
+#include "core/data/table/GameData.h"
+#include "core/toolbox/TmDataQueue.h"
 #include "desktop/host/Folders.h"
 #include "desktop/host/Options.h"
 #include "desktop/host/Surface.h"
@@ -135,6 +138,13 @@ public:
     void receiveLoginResult(std::string_view result) override { core_->receiveLoginResult(result); }
     int queuedMessages() const override { return core_->queuedMessages(); }
 
+    /// The messages kept for the replay after the background, and those that wait in the table's queue.
+    static std::size_t waitingMessages() {
+        const morvo::DataModal* model = morvo::GameGlobal::dataModal;
+        if (!model) return 0;
+        return model->gameData->getReplayQueue().getQueuedCount() + model->gameData->getQueuedMessageCount();
+    }
+
     /// Hands the game `count` of the kept messages again, the oldest first, going round as often as needed.
     void replay(std::size_t count) {
         const std::vector<std::pair<morvo::SocketKey, std::string>> kept(kept_.begin(), kept_.end());
@@ -251,7 +261,8 @@ TableFigures measureTable(PlayedGame& game, int frames) {
 }
 
 /// The time that the game takes to take in `count` messages that came while it was in the background, from its
-/// return until its queue is empty.
+/// return until its queue is empty: they wait for the replay, a second of the game's time after the return, and then
+/// in the table's queue for what they start to play out.
 double measureCatchUp(PlayedGame& game, std::size_t count) {
     game.host().enterBackground();
     game.step();
@@ -259,9 +270,14 @@ double measureCatchUp(PlayedGame& game, std::size_t count) {
     game.host().enterForeground();
     game.core().replay(count);
     constexpr int kPatienceFrames = 600;
-    for (int frame = 0; frame < kPatienceFrames && game.core().queuedMessages() > 0; ++frame) game.step();
+    for (int frame = 0; frame < kPatienceFrames && RecordingCore::waitingMessages() > 0; ++frame) game.step();
     game.step();
-    return millisecondsSince(start);
+    const double ms = millisecondsSince(start);
+    if (const std::size_t left = RecordingCore::waitingMessages()) {
+        std::fprintf(stderr, "morvo-bench: %zu messages still wait after %d frames of the catch-up\n", left,
+                     kPatienceFrames);
+    }
+    return ms;
 }
 
 /// A frame of one blended picture over the whole screen, on the same path as the game's frames.
