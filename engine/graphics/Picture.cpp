@@ -7,6 +7,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Log.h"
+#include "engine/graphics/JpegDecoder.h"
 #include "engine/graphics/PngDecoder.h"
 
 namespace engine {
@@ -48,9 +49,8 @@ std::optional<Bitmap> decodePicture(std::span<const std::uint8_t> bytes, std::st
         logWarning("{} is not a PNG or JPEG picture", name);
         return std::nullopt;
     }
-    if (format == std::string_view("PNG")) {
-        if (std::optional<Bitmap> plain = decodePlainPng(bytes)) return plain;
-    }
+    std::optional<Bitmap> quick = format == std::string_view("PNG") ? decodePlainPng(bytes) : decodeJpeg(bytes);
+    if (quick) return quick;
     const Surface surface = decodeSurface(bytes, format);
     if (!surface || surface->w <= 0 || surface->h <= 0) {
         logWarning("cannot decode the picture {}: {}", name, SDL_GetError());

@@ -93,8 +93,8 @@ public:
 
     /// Starts decoding pictures that are about to be loaded, each on a worker thread of its own, so that a scene that
     /// loads several waits for the slowest rather than for all in turn, and one asked for early does not hold up the
-    /// frame that loads it. Only the package's own PNGs go to a worker; the files are read here. Pictures loaded or
-    /// already on their way are skipped.
+    /// frame that loads it. PNGs and JPEGs that the quick decoders take go to a worker; the files are read here.
+    /// Pictures loaded or already on their way are skipped.
     void prefetch(std::span<const std::string> paths);
 
     /// How many prefetched pictures have not been loaded yet.

@@ -1,5 +1,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/Service.h"
+#include "engine/graphics/JpegDecoder.h"
 #include "engine/graphics/Picture.h"
 #include "engine/graphics/PngDecoder.h"
 #include "engine/graphics/Texture.h"
@@ -11,6 +12,11 @@ namespace engine {
 namespace {
 
 constexpr std::uint8_t kPngStart[] = {0x89, 'P', 'N', 'G'};
+constexpr std::uint8_t kJpegStart[] = {0xff, 0xd8, 0xff};
+
+bool startsWith(const Bytes& bytes, std::span<const std::uint8_t> start) {
+    return bytes.size() >= start.size() && std::ranges::equal(std::span(bytes).first(start.size()), start);
+}
 
 /// False, with a log line, for a picture larger than the device's textures.
 bool fitsDevice(const Bitmap& pixels, std::string_view name) {
@@ -37,14 +43,13 @@ void TextureCache::prefetch(std::span<const std::string> paths) {
     for (const std::string& path : paths) {
         if (textures_.contains(path) || prefetched_.contains(path)) continue;
         std::optional<Bytes> bytes = files().readBytes(path);
-        // A missing file is reported when it is loaded, and a JPEG decoded then.
-        if (!bytes ||
-            !std::ranges::equal(std::span(*bytes).first(std::min(bytes->size(), std::size(kPngStart))), kPngStart)) {
-            continue;
-        }
+        // A missing file is reported when it is loaded, and anything else is decoded then.
+        const bool png = bytes && startsWith(*bytes, kPngStart);
+        if (!png && !(bytes && startsWith(*bytes, kJpegStart))) continue;
         // The worker only reads its own bytes and writes its own pixels, which the future hands over.
-        prefetched_.emplace(
-            path, std::async(std::launch::async, [bytes = std::move(*bytes)] { return decodePlainPng(bytes); }));
+        prefetched_.emplace(path, std::async(std::launch::async, [png, bytes = std::move(*bytes)] {
+                                return png ? decodePlainPng(bytes) : decodeJpeg(bytes);
+                            }));
     }
 }
 
