@@ -1,3 +1,5 @@
+#include <system_error>
+
 #include "engine/base/Log.h"
 #include "engine/base/Service.h"
 #include "engine/graphics/JpegDecoder.h"
@@ -47,9 +49,15 @@ void TextureCache::prefetch(std::span<const std::string> paths) {
         const bool png = bytes && startsWith(*bytes, kPngStart);
         if (!png && !(bytes && startsWith(*bytes, kJpegStart))) continue;
         // The worker only reads its own bytes and writes its own pixels, which the future hands over.
-        prefetched_.emplace(path, std::async(std::launch::async, [png, bytes = std::move(*bytes)] {
-                                return png ? decodePlainPng(bytes) : decodeJpeg(bytes);
-                            }));
+        try {
+            prefetched_.emplace(path, std::async(std::launch::async, [png, bytes = std::move(*bytes)] {
+                                    return png ? decodePlainPng(bytes) : decodeJpeg(bytes);
+                                }));
+        } catch (const std::system_error& error) {
+            // No thread to be had: the picture is decoded when it is loaded, as it would be without a prefetch.
+            logWarning("cannot decode {} ahead: {}", path, error.what());
+            return;
+        }
     }
 }
 
