@@ -1,7 +1,8 @@
 // Plays the game headless at 1280x720 on the offscreen OpenGL ES context and prints what a player feels, each figure
 // beside its floor: the first frame and the memory against a bare window's, a busy table's frame, the catch-up after
 // the background, and the frame thread's time for every scene change and page that the journeys reach. Fails when a
-// floor does not hold. `--smoke` plays a short round whose figures only show that each measure runs.
+// floor does not hold. `--smoke` plays a short round whose figures only show that each measure runs; `--screens
+// JOURNEY...` plays only those journeys (their file names without `.script`) and lists their screens, to profile them.
 
 #include <algorithm>
 #include <chrono>
@@ -16,6 +17,9 @@
 #include <GLES2/gl2.h>
 #include <cxxabi.h>
 
+#include "core/data/DataModal.h"
+#include "core/data/table/GameData.h"
+#include "core/toolbox/TmDataQueue.h"
 #include "desktop/host/Folders.h"
 #include "desktop/host/Options.h"
 #include "desktop/host/Surface.h"
@@ -134,6 +138,13 @@ public:
     void receiveLoginResult(std::string_view result) override { core_->receiveLoginResult(result); }
     int queuedMessages() const override { return core_->queuedMessages(); }
 
+    /// The messages kept for the replay after the background, and those that wait in the table's queue.
+    static std::size_t waitingMessages() {
+        const morvo::DataModal* model = morvo::GameGlobal::dataModal;
+        if (!model) return 0;
+        return model->gameData->getReplayQueue().getQueuedCount() + model->gameData->getQueuedMessageCount();
+    }
+
     /// Hands the game `count` of the kept messages again, the oldest first, going round as often as needed.
     void replay(std::size_t count) {
         const std::vector<std::pair<morvo::SocketKey, std::string>> kept(kept_.begin(), kept_.end());
@@ -250,7 +261,8 @@ TableFigures measureTable(PlayedGame& game, int frames) {
 }
 
 /// The time that the game takes to take in `count` messages that came while it was in the background, from its
-/// return until its queue is empty.
+/// return until its queue is empty: they wait for the replay, a second of the game's time after the return, and then
+/// in the table's queue for what they start to play out.
 double measureCatchUp(PlayedGame& game, std::size_t count) {
     game.host().enterBackground();
     game.step();
@@ -258,9 +270,14 @@ double measureCatchUp(PlayedGame& game, std::size_t count) {
     game.host().enterForeground();
     game.core().replay(count);
     constexpr int kPatienceFrames = 600;
-    for (int frame = 0; frame < kPatienceFrames && game.core().queuedMessages() > 0; ++frame) game.step();
+    for (int frame = 0; frame < kPatienceFrames && RecordingCore::waitingMessages() > 0; ++frame) game.step();
     game.step();
-    return millisecondsSince(start);
+    const double ms = millisecondsSince(start);
+    if (const std::size_t left = RecordingCore::waitingMessages()) {
+        std::fprintf(stderr, "morvo-bench: %zu messages still wait after %d frames of the catch-up\n", left,
+                     kPatienceFrames);
+    }
+    return ms;
 }
 
 /// A frame of one blended picture over the whole screen, on the same path as the game's frames.
@@ -432,14 +449,34 @@ bool tourJourneys(const std::vector<std::filesystem::path>& journeys, ChangeWatc
     return played;
 }
 
-std::vector<std::filesystem::path> journeysToTour(bool smoke) {
+/// Every journey, or those named.
+std::vector<std::filesystem::path> journeysToTour(const std::set<std::string>& named) {
     std::vector<std::filesystem::path> journeys;
     for (const auto& entry : std::filesystem::directory_iterator(MORVO_JOURNEY_FOLDER)) {
         if (entry.path().extension() == ".script") journeys.push_back(entry.path());
     }
     std::ranges::sort(journeys);
-    if (smoke) std::erase_if(journeys, [](const auto& path) { return path.stem() != "lobby-home"; });
+    if (!named.empty()) std::erase_if(journeys, [&](const auto& path) { return !named.contains(path.stem()); });
     return journeys;
+}
+
+void printScreens(const ChangeWatch& watch, std::size_t journeys) {
+    std::printf("\nEvery screen that the %zu journeys reached, by the frame thread's worst frame when it came up:\n",
+                journeys);
+    for (const auto& [screen, ms] : watch.screens()) std::printf("  %-52s %8.2f ms\n", screen.c_str(), ms);
+    std::printf(
+        "%d scene changes (worst: %s), %d layers opened (worst: %s); the worst of all %d frames: %.2f ms (%s)\n\n",
+        watch.sceneChanges().count, watch.sceneChanges().where.c_str(), watch.openings().count,
+        watch.openings().where.c_str(), watch.anyFrame().count, watch.anyFrame().ms, watch.anyFrame().where.c_str());
+}
+
+/// Plays the named journeys and lists their screens.
+int tourScreens(const std::set<std::string>& named) {
+    ChangeWatch watch;
+    const std::vector<std::filesystem::path> journeys = journeysToTour(named);
+    const bool toured = tourJourneys(journeys, watch);
+    printScreens(watch, journeys.size());
+    return toured && !journeys.empty() ? 0 : 1;
 }
 
 struct Rounds {
@@ -487,6 +524,7 @@ int main(int argc, char** argv) {
     const auto start = Clock::now();
     const std::string_view option = argc > 1 ? argv[1] : "";
     if (option == kFirstFrameOption) return printFirstFrame(start);
+    if (option == "--screens") return tourScreens({argv + 2, argv + argc});
     const bool smoke = option == "--smoke";
     const Rounds rounds = smoke ? Rounds{30, 10} : Rounds{1200, 300};
 
@@ -514,7 +552,8 @@ int main(int argc, char** argv) {
     }
 
     ChangeWatch watch;
-    const std::vector<std::filesystem::path> journeys = journeysToTour(smoke);
+    const std::vector<std::filesystem::path> journeys =
+        journeysToTour(smoke ? std::set<std::string>{"lobby-home"} : std::set<std::string>{});
     const bool toured = tourJourneys(journeys, watch);
 
     const std::optional<double> firstFrameMs = measureFirstFrame();
@@ -524,18 +563,12 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::printf("\nEvery screen that the %zu journeys reached, by the frame thread's worst frame when it came up:\n",
-                journeys.size());
-    for (const auto& [screen, ms] : watch.screens()) std::printf("  %-52s %8.2f ms\n", screen.c_str(), ms);
+    printScreens(watch, journeys.size());
     std::printf(
-        "\nwhole table frame %.2f ms, full-screen picture %.2f ms; first frame %.1f ms, bare window %.1f ms;"
+        "whole table frame %.2f ms, full-screen picture %.2f ms; first frame %.1f ms, bare window %.1f ms;"
         " resident %.1f MiB at the table, %.1f MiB in the bare window; %zu messages of the table's traffic"
-        " replayed for the catch-up\n",
+        " replayed for the catch-up\n\n",
         table.frameMs, pictureMs, *firstFrameMs, bare->firstFrameMs, tableMiB, bare->residentMiB, caughtUp);
-    std::printf(
-        "%d scene changes (worst: %s), %d layers opened (worst: %s); the worst of all %d frames: %.2f ms (%s)\n\n",
-        watch.sceneChanges().count, watch.sceneChanges().where.c_str(), watch.openings().count,
-        watch.openings().where.c_str(), watch.anyFrame().count, watch.anyFrame().ms, watch.anyFrame().where.c_str());
 
     FloorSheet sheet;
     sheet.add("busy table: update and batching a frame", table.updateAndBatchMs, 0.3, "ms");

@@ -7,4 +7,8 @@ Ref<Scene> seams::createLobbyScene() {
     return LobbyScene::scene();
 }
 
+void seams::prefetchLobbySheet() {
+    SpriteSheet::prefetch(std::array{LobbyScene::kSheet});
+}
+
 }  // namespace morvo

@@ -115,6 +115,7 @@ void LoginScene::onEnter() {
     PageStackScene::onEnter();
     textures().removeUnused();
     sheet_ = SpriteSheet(kSheet);
+    seams::prefetchLobbySheet();
     loginLayer_ = LoginLayer::create();
     setFirstPage(loginLayer_);
     changeURLLayer_ = LoginChangeURLLayer::create();

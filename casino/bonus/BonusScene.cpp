@@ -89,6 +89,7 @@ void BonusScene::observeRequests() {
 void BonusScene::onEnter() {
     LayerPushScene::onEnter();
     textures().removeUnused();
+    SpriteSheet::prefetch(kSheets);
     for (std::string_view sheet : kSheets) sheets_.emplace_back(sheet);
     Ref<BonusLayer> table = BonusLayer::create();
     bonusLayer_ = addChild(table, visibleOrigin());

@@ -29,6 +29,8 @@ std::string getChangeURL(std::string_view url);
 // Lobby
 
 Ref<Scene> createLobbyScene();
+/// Starts decoding the lobby's sheet off the frame thread, for a scene that leads to the lobby.
+void prefetchLobbySheet();
 
 // Poker table
 

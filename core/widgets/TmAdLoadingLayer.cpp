@@ -228,6 +228,11 @@ void TmAdLoadingLayer::onEnter() {
 
 void TmAdLoadingLayer::onExit() {
     --CodeUtility::loadingOverlaysUp;
+    // Its full-screen picture, and those of the advert, are let go once the overlay itself is, a frame later: the
+    // scene under it may not need them, and they are megabytes.
+    if (Scene* scene = director().getRunningScene()) {
+        scene->scheduleOnce(0, [] { textures().removeUnused(); });
+    }
     Layer::onExit();
 }
 

@@ -2,6 +2,10 @@
 
 #include <climits>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <json/reader.h>
 
 #include "engine/base/Clock.h"
@@ -71,6 +75,14 @@ Host::Host(const HostSetup& setup, HostReport* report, const GameFactory& makeGa
       report_(report),
       services_(*this, setup.packageFolder),
       watchMessages_(setup.watchMessages) {
+#if defined(__GLIBC__)
+    // Decoded pictures are megabytes, made on the worker threads and let go once the device has them. The C library
+    // would raise its threshold for mapping such blocks of their own to the size of the first one freed, and keep
+    // the later ones in its pools, each thread's apart, where the freed pages stay resident: mapped, they go back to
+    // the system when freed.
+    constexpr int kMappedBlockBytes = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
+#endif
     if (setup.seed) engine::seedRandom(*setup.seed);
     if (setup.wallClock) engine::setWallClock(setup.wallClock);
     server_ = chooseServer(setup);

@@ -7,6 +7,8 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Log.h"
+#include "engine/graphics/JpegDecoder.h"
+#include "engine/graphics/PngDecoder.h"
 
 namespace engine {
 namespace {
@@ -47,6 +49,8 @@ std::optional<Bitmap> decodePicture(std::span<const std::uint8_t> bytes, std::st
         logWarning("{} is not a PNG or JPEG picture", name);
         return std::nullopt;
     }
+    std::optional<Bitmap> quick = format == std::string_view("PNG") ? decodePlainPng(bytes) : decodeJpeg(bytes);
+    if (quick) return quick;
     const Surface surface = decodeSurface(bytes, format);
     if (!surface || surface->w <= 0 || surface->h <= 0) {
         logWarning("cannot decode the picture {}: {}", name, SDL_GetError());

@@ -115,6 +115,20 @@ void read(std::string_view plist, Sheet& sheet) {
     sheet.frames.clear();
 }
 
+/// The pictures of a sheet's pages, none when it is missing or damaged.
+std::vector<std::string> pagePictures(std::string_view plist) {
+    std::vector<std::string> pictures;
+    const std::optional<std::string> text = files().readText(plist);
+    pugi::xml_document document;
+    if (!text || !document.load_buffer(text->data(), text->size())) return pictures;
+    const pugi::xml_node pages = valueOf(document.child("plist").child("dict"), "pages");
+    for (pugi::xml_node page = pages.child("dict"); page; page = page.next_sibling("dict")) {
+        const pugi::xml_node picture = valueOf(page, "texture");
+        if (std::string_view(picture.name()) == "string") pictures.push_back(besideFile(plist, picture.text().get()));
+    }
+    return pictures;
+}
+
 void acquire(const std::string& plist) {
     Sheet& sheet = sheets().byPlist[plist];
     if (sheet.loads++ > 0) return;
@@ -179,6 +193,15 @@ SpriteSheet::~SpriteSheet() {
 
 void SpriteSheet::keepLoaded(std::string_view plist) {
     acquire(std::string(plist));
+}
+
+void SpriteSheet::prefetch(std::span<const std::string_view> plists) {
+    std::vector<std::string> pictures;
+    for (const std::string_view plist : plists) {
+        if (sheets().byPlist.contains(std::string(plist))) continue;
+        std::ranges::move(pagePictures(plist), std::back_inserter(pictures));
+    }
+    textures().prefetch(pictures);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,11 @@ public:
 
     /// Loads a sheet for as long as the engine runs.
     static void keepLoaded(std::string_view plist);
+
+    /// Starts decoding the pictures of sheets that are about to be loaded (see `TextureCache::prefetch`): a screen
+    /// that loads several prefetches them all first, and one that knows the next scene's sheets asks for them early.
+    /// Sheets already loaded, missing or damaged are skipped; loading them reports them as usual.
+    static void prefetch(std::span<const std::string_view> plists);
 
 private:
     std::string plist_;

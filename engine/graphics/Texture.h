@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -79,8 +81,24 @@ private:
 /// Shares textures by name. PNG and JPEG are told by their content.
 class TextureCache {
 public:
-    /// Null when the file is missing or, with one log line, cannot be decoded.
+    TextureCache() = default;
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+    /// Waits for the pictures still decoding.
+    ~TextureCache();
+
+    /// Null when the file is missing or, with one log line, cannot be decoded. A prefetched picture is taken as its
+    /// worker left it, waited for if it is not done yet.
     Ref<Texture> load(std::string_view path);
+
+    /// Starts decoding pictures that are about to be loaded, each on a worker thread of its own, so that a scene that
+    /// loads several waits for the slowest rather than for all in turn, and one asked for early does not hold up the
+    /// frame that loads it. PNGs and JPEGs that the quick decoders take go to a worker; the files are read here.
+    /// Pictures loaded or already on their way are skipped.
+    void prefetch(std::span<const std::string> paths);
+
+    /// How many prefetched pictures have not been loaded yet.
+    int getPrefetchCount() const { return static_cast<int>(prefetched_.size()); }
 
     /// Replaces whatever the key held; null when the bytes cannot be decoded.
     Ref<Texture> load(std::string_view key, std::span<const std::uint8_t> bytes);
@@ -93,6 +111,7 @@ public:
 
 private:
     std::unordered_map<std::string, Ref<Texture>> textures_;
+    std::unordered_map<std::string, std::future<std::optional<Bitmap>>> prefetched_;
 };
 
 TextureCache& textures();

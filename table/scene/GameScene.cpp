@@ -150,6 +150,7 @@ void GameScene::onEnter() {
 
 void GameScene::loadSheets() {
     textures().removeUnused();
+    SpriteSheet::prefetch(kSheets);
     for (std::string_view sheet : kSheets) sheets_.emplace_back(sheet);
 }
 

@@ -42,7 +42,10 @@ void cacheDealerList(std::string_view value) {
     std::string line = fmt::format("{}{}", kDealerListCommand, value);
     std::ranges::replace_if(
         line, [](char c) { return c == '\n' || c == '\r'; }, ' ');
-    files().write(files().getWritablePath() + std::string(kDealerInfoFile), line);
+    // The server sends the same list again and again, and a durable write takes milliseconds where reading the
+    // cache back takes microseconds: a catch-up after the background would spend most of its time rewriting it.
+    const std::string path = files().getWritablePath() + std::string(kDealerInfoFile);
+    if (files().readText(path) != line) files().write(path, line);
 }
 
 /// A new trial account goes to a table as soon as it knows its dealers.

@@ -90,4 +90,31 @@ TEST_F(SheetFileTest, AMissingSheetIsReportedAndCountsLikeALoadedOne) {
     EXPECT_THAT(platform.missing, testing::ElementsAre("ui/absent.plist", "frame.png"));
 }
 
+TEST_F(SheetFileTest, APrefetchedSheetLoadsAsAColdOneAndItsFaultsAreStillToldWhenItLoads) {
+    folder.write("package/ui/sheet.plist", sheetWithPage(pageWithFrame(" 4  8 12 6 ")));
+    folder.write("package/ui/broken.plist", sheetWithPage(pageWithFrame("0 0 4 4", "broken.png")));
+    std::string broken = encodePng(filledBitmap(16, 16, {255, 255, 255, 255}));
+    broken.resize(broken.size() / 2);
+    folder.write("package/ui/broken.png", broken);
+    SpriteSheet::prefetch(std::array<std::string_view, 3>{"ui/sheet.plist", "ui/broken.plist", "ui/absent.plist"});
+    EXPECT_EQ(textures().getPrefetchCount(), 2) << "the missing sheet has no picture to decode";
+    EXPECT_TRUE(logLines.empty());
+    EXPECT_TRUE(platform.missing.empty());
+
+    SpriteSheet sheet("ui/sheet.plist");
+    const Ref<SpriteFrame> frame = findSpriteFrame("frame.png");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->rect, Rect(4, 8, 12, 6));
+    EXPECT_EQ(frame->texture->getPixelWidth(), 16);
+    EXPECT_EQ(textures().getPrefetchCount(), 1);
+
+    SpriteSheet damaged("ui/broken.plist");
+    SpriteSheet absent("ui/absent.plist");
+    EXPECT_EQ(textures().getPrefetchCount(), 0);
+    EXPECT_EQ(logLines.size(), 2u) << "the damaged picture, then its sheet";
+    EXPECT_THAT(platform.missing, testing::ElementsAre("ui/absent.plist"));
+    SpriteSheet::prefetch(std::array<std::string_view, 1>{"ui/sheet.plist"});
+    EXPECT_EQ(textures().getPrefetchCount(), 0) << "a loaded sheet is not decoded again";
+}
+
 }  // namespace

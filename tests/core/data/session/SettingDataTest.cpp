@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "core/data/session/ProfileData.h"
 #include "core/data/session/SettingData.h"
 #include "tests/core/data/shop/ShopDataFixture.h"
@@ -88,6 +90,28 @@ TEST_F(SettingDataTest, ADealerListFillsTheSlotsOfLegalDealersAndTheVipFields) {
     EXPECT_EQ(dealers().getReceiveSocketKeyTimes(), 2);
     EXPECT_EQ(*cachedList(), R"(getDealerInfo {"is_show":0})");
     EXPECT_EQ(dealers().getName()[2], "Amy");
+}
+
+TEST_F(SettingDataTest, TheSameDealerListAgainLeavesTheCacheAsItWasUntilItIsGone) {
+    const std::string path = files().getWritablePath() + std::string(kDealerInfoFile);
+    // Each write puts a new file in the old one's place.
+    const auto fileNumber = [&path] {
+        struct stat status {};
+        return ::stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+    };
+    constexpr std::string_view kList = R"({"is_show":1})";
+    receive(SocketKey::DealerInfo, kList);
+    const auto written = fileNumber();
+    ASSERT_NE(written, 0u);
+    receive(SocketKey::DealerInfo, kList);
+    EXPECT_EQ(fileNumber(), written);
+    EXPECT_EQ(dealers().getReceiveSocketKeyTimes(), 2) << "the list is still read";
+
+    std::filesystem::remove(path);
+    receive(SocketKey::DealerInfo, kList);
+    EXPECT_EQ(*cachedList(), R"(getDealerInfo {"is_show":1})");
+    receive(SocketKey::DealerInfo, R"({"is_show":0})");
+    EXPECT_EQ(*cachedList(), R"(getDealerInfo {"is_show":0})");
 }
 
 TEST_F(SettingDataTest, AnEmptyOrBrokenDealerListIsNotCached) {
