@@ -214,9 +214,11 @@ int runMessageFuzz(const FuzzPlan& plan) {
         std::fprintf(stderr, "morvo-fuzz: the routes brought no traffic to spoil\n");
         return 1;
     }
-    // Runs of different seeds start on different journeys, so that short runs side by side cover them all.
-    for (std::size_t route = plan.seed % plan.routes.size(); fuzzer.sent() < plan.messages;
-         route = (route + 1) % plan.routes.size()) {
+    // A seed's run picks up the journeys where the run of the seed before it left off, so that runs of consecutive
+    // seeds side by side visit them all, as one long run would.
+    const std::uint64_t scenesPerRun = static_cast<std::uint64_t>((plan.messages + plan.perScene - 1) / plan.perScene);
+    for (auto route = static_cast<std::size_t>((plan.seed - 1) * scenesPerRun % plan.routes.size());
+         fuzzer.sent() < plan.messages; route = (route + 1) % plan.routes.size()) {
         fuzzer.visit(plan.routes[route], std::min(plan.perScene, plan.messages - fuzzer.sent()), watch);
         std::printf("%lld messages\n", static_cast<long long>(fuzzer.sent()));
         std::fflush(stdout);
