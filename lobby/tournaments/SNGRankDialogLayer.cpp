@@ -81,8 +81,8 @@ void SNGRankDialogLayer::buildFrame() {
 
 void SNGRankDialogLayer::buildPlace(int place) {
     Node& panel = *getPanel();
-    panel.addChild(Label::create(lobbyText("您的排名"), boldText(kCaptionSize, kGrey)), at({kColumn, kCaptionY}));
-    panel.addChild(Label::create(sitandgo::placeText(place), boldText(kPlaceSize, kGold)), at({kColumn, kPlaceY}));
+    panel.addChild(Label::create(lobbyText("您的排名"), plainText(kCaptionSize, kGrey)), at({kColumn, kCaptionY}));
+    panel.addChild(Label::create(sitandgo::placeText(place), plainText(kPlaceSize, kGold)), at({kColumn, kPlaceY}));
     // The count of players to beat fills the blank of the sentence.
     Label* beat = panel.addChild(Label::create(kBeatText, boldText(kBeatSize, kGrey)), at({kColumn, kBeatY}));
     const float left = beat->getPosition().x - beat->getContentSize().width / 2;
@@ -90,7 +90,7 @@ void SNGRankDialogLayer::buildPlace(int place) {
     const float gapEnd = left + beat->measure(kBeatText.substr(0, kBeatGap + kBeatBlanks), kBeatSize).width;
     panel.addChild(Label::create(fmt::format("{}", place - 1), boldText(kBeatCountSize, kGold)),
                    Point{(gapStart + gapEnd) / 2, beat->getPosition().y});
-    panel.addChild(Label::create(lobbyText("冠軍就是你！"), boldText(kCaptionSize, kGrey)), at({kColumn, kChampionY}));
+    panel.addChild(Label::create(lobbyText("冠軍就是你！"), plainText(kCaptionSize, kGrey)), at({kColumn, kChampionY}));
 }
 
 void SNGRankDialogLayer::buildPodium(const Array& ranks) {
@@ -104,9 +104,9 @@ void SNGRankDialogLayer::buildPodium(const Array& ranks) {
         cup->setScale(kCupScale);
         const Point cupAt{cell.x - kCell.width / 2 + kCupInset, cell.y};
         panel.addChild(cup, cupAt);
-        panel.addChild(Label::create(textAt(ranks, kFirstName + place), boldText(kNameSize)),
+        panel.addChild(Label::create(textAt(ranks, kFirstName + place), plainText(kNameSize)),
                        cupAt + Point{kTextAfterCup, kLineOffset}, anchor::Left);
-        panel.addChild(Label::create(lobbyText("獎金"), boldText(kNameSize, kGrey)),
+        panel.addChild(Label::create(lobbyText("獎金"), plainText(kNameSize, kGrey)),
                        cupAt + Point{kTextAfterCup, -kLineOffset}, anchor::Left);
         panel.addChild(Label::create(textAt(ranks, kFirstPrize + place), boldText(kPrizeSize, kGold)),
                        cupAt + Point{kPrizeAfterCup, -kLineOffset}, anchor::Left);

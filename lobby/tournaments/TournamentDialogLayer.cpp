@@ -83,6 +83,11 @@ bool TournamentDialogLayer::isSitAndGo() const {
     return gameType_ == GameData::kSitAndGo;
 }
 
+float TournamentDialogLayer::textColumn() const {
+    // Only a tournament's prize stands further right; a lost place and a sit-and-go share one column.
+    return isWinning() && !isSitAndGo() ? kTournamentColumn : kSitAndGoColumn;
+}
+
 bool TournamentDialogLayer::isWinning() const {
     if (gameType_ == kFirstTournament) return place_ <= 1;
     if (gameType_ == kSecondTournament || isSitAndGo()) return place_ <= kLastPrizedPlace;
@@ -114,7 +119,7 @@ void TournamentDialogLayer::buildEmblem() {
 
 void TournamentDialogLayer::buildLosing() {
     Node& panel = *getPanel();
-    const float x = kSitAndGoColumn;
+    const float x = textColumn();
     panel.addChild(Sprite::create("lobby/Tournament_Dialog_02.png"), at({x, kHeadY}));
     panel.addChild(Label::create(lobbyText("本局比賽您獲得了"), boldText(kCaptionSize, kGrey)), at({x, kLostCaptionY}));
     panel.addChild(Label::create(sitandgo::placeText(place_), boldText(kPlaceSize, kGold)), at({x, kLostPlaceY}));
@@ -123,7 +128,7 @@ void TournamentDialogLayer::buildLosing() {
 
 void TournamentDialogLayer::buildWinning(const RacePrizeParam& prize) {
     Node& panel = *getPanel();
-    const float x = isSitAndGo() ? kSitAndGoColumn : kTournamentColumn;
+    const float x = textColumn();
     const std::string title = CodeUtility::getURLDecodedString(prize.getPrizeTitle());
     const std::string item = CodeUtility::getURLDecodedString(prize.getPrizeName());
     const bool titled = place_ == 1 && !prize.getPrizeTitle().empty() && !prize.getPrizeName().empty();
@@ -164,7 +169,7 @@ void TournamentDialogLayer::buildButtons() {
     const bool advancing = buttonMode_ == ReplayOffer::NextLevel;
     const std::string_view left = advancing ? lobbyText("繼續參賽") : localized("返回大廳", Table::Game);
     const std::string_view right = advancing ? lobbyText("進階挑戰") : lobbyText("繼續參賽");
-    const float column = isSitAndGo() ? kSitAndGoColumn : kTournamentColumn;
+    const float column = textColumn();
     const float leftX = buttonCount_ == 2 ? column - kLeftShift : column;
     addButton(captionButton(left, kButtonSize, [this](MenuItem&) { menuButtonLeftClick(); }), at({leftX, kButtonY}));
     if (buttonCount_ == 2) {

@@ -36,6 +36,8 @@ public:
 private:
     bool isSitAndGo() const;
     bool isWinning() const;
+    /// The x of the place, the prize and the buttons.
+    float textColumn() const;
     void buildFrame();
     void buildEmblem();
     void buildLosing();

@@ -11,9 +11,14 @@ inline Point onFrame(Size frame, Point design) {
     return design - Point{(kBaseSize.width - frame.width) / 2, (kBaseSize.height - frame.height) / 2};
 }
 
-/// Their labels are bold.
+/// Most of their labels are bold.
 inline TextStyle boldText(float size, Color colour = kWhite) {
     return {.size = size, .font = CodeUtility::getDefaultFontname(true), .color = colour};
+}
+
+/// The few that are not: the ranking's captions, its place and its names.
+inline TextStyle plainText(float size, Color colour = kWhite) {
+    return {.size = size, .font = CodeUtility::getDefaultFontname(false), .color = colour};
 }
 
 inline constexpr Color kGrey{200, 200, 200};

@@ -265,6 +265,29 @@ TEST_F(TournamentDialogsTest, ATournamentResultWithoutItsPrizeRecordStillOpensWi
     EXPECT_EQ(onHomePage<TournamentDialogLayer>().size(), 1u);
 }
 
+TEST_F(TournamentDialogsTest, ATournamentResultsOnlyButtonStandsUnderItsOwnTextColumn) {
+    // A lost place is written further left than a won prize; the button follows the text that it closes.
+    const auto xOfLabel = [](const Node& dialog, std::string_view text) {
+        std::optional<float> x;
+        walk(dialog, [&](const Node& node) {
+            if (const auto* label = dynamic_cast<const Label*>(&node); label && label->getString() == text) {
+                x = label->getPosition().x;
+            }
+        });
+        return x;
+    };
+    table().processKeyValue(SocketKey::TableEnter, "15 2");
+    for (const auto& [place, text] : {std::pair{2, "請再接再厲"}, std::pair{1, "鑽石x0,德撲幣 0"}}) {
+        table().processKeyValue(SocketKey::TableRaceRank, fmt::format(R"({{"rank":{}}})", place));
+        Ref<TournamentDialogLayer> dialog = TournamentDialogLayer::createWithRacePrizeParam(nullptr);
+        ASSERT_TRUE(dialog);
+        const MenuItem* back = buttonReading(*dialog, "返回大廳");
+        ASSERT_NE(back, nullptr);
+        ASSERT_TRUE(xOfLabel(*dialog, text)) << text;
+        EXPECT_FLOAT_EQ(back->getPosition().x, *xOfLabel(*dialog, text)) << "place " << place;
+    }
+}
+
 TEST_F(TournamentDialogsTest, ThePageShowsTheFirstTwoTournamentsAndJoinsOrTellsWhatIsMissing) {
     Ref<TournamentRoomLayer> page = TournamentRoomLayer::create();
     EXPECT_THAT(host.sentLines(), ElementsAre("get_compete_ios"));
