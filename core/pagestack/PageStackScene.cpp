@@ -50,11 +50,8 @@ void PageStackScene::setFirstPage(Ref<Layer> page) {
 }
 
 void PageStackScene::pushToLayerByLayer(Ref<Layer> page, bool force, bool animate) {
-    if (!slideIdle_ && !force) return;
-    if (!page) {
-        slideIdle_ = true;
-        return;
-    }
+    // Nothing to show changes nothing, not even a slide that a forced call would otherwise cut short.
+    if ((!slideIdle_ && !force) || !page) return;
     if (containers_.empty()) {
         slideIdle_ = true;
         wrap(std::move(page), restingPlace());
@@ -99,8 +96,8 @@ void PageStackScene::pop(int count, bool animate) {
     slideIdle_ = false;
     const Container top = containers_.back();
     const Container revealed = containers_[containers_.size() - 1 - count];
+    // The page that comes back hears of it only once it is back, in `endPop`.
     tellPages(*top.holder, [](LayerPushProtocol& p) { p.viewWillDisappear(); });
-    tellPages(*revealed.holder, [](LayerPushProtocol& p) { p.viewWillAppear(); });
     revealed.holder->setVisible(true);
 
     const float seconds = animate ? kSlideSeconds : 0;

@@ -347,7 +347,8 @@ TEST_F(Package, AnimationsNameOnlyFramesOfTheSheetBesideThem) {
 
 TEST_F(Package, StringTablesHaveAValidLineAndOnlyLineFeeds) {
     const std::regex pair(R"re(^"[^"]+" = "[^"]*";$)re");
-    const auto tables = filesUnder(kPackage / "LocalizedString", ".strings");
+    // The tables are named by their plain names, with no extension.
+    const auto tables = filesUnder(kPackage / "LocalizedString", "");
     ASSERT_GE(tables.size(), 15u);
     for (const auto& name : tables) {
         std::ifstream in(kPackage / "LocalizedString" / name, std::ios::binary);

@@ -14,7 +14,6 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(Table::Default) 
 };
 
 constexpr std::string_view kFolder = "LocalizedString/";
-constexpr std::string_view kExtension = ".strings";
 
 struct CachedTable {
     StringTable entries;
@@ -26,7 +25,7 @@ struct StringTableCache {
 };
 
 void load(std::string_view name, CachedTable& table) {
-    const std::string path = fmt::format("{}{}{}", kFolder, name, kExtension);
+    const std::string path = fmt::format("{}{}", kFolder, name);
     if (const std::optional<std::string> text = files().readText(path)) {
         table.entries = parseStringTable(*text);
     } else if (!std::exchange(table.reportedMissing, true)) {

@@ -85,6 +85,8 @@ TEST_F(PageStackSceneTest, WhileASlideRunsOnlyForcedRequestsAreTaken) {
     stack->pushToLayerByLayer(page("events"), false, true);
     stack->pushToLayerByFlag(PushLayer::Pop, false, true);
     EXPECT_EQ(stack->getPageCount(), 2u) << "a second push and a pop during the slide are ignored";
+    stack->pushToLayerByLayer(nullptr, true, true);
+    EXPECT_FALSE(stack->isSlideIdle()) << "a forced push of no page leaves the running slide busy";
 
     wait(PageStackScene::kSlideSeconds + 2 * support::kFrame);
     log.clear();
@@ -145,8 +147,8 @@ TEST_F(PageStackSceneTest, ADoublePopReturnsTwoPagesAndSkipsTheMiddleOne) {
     stack->pushToLayerByFlag(PushLayer::PopTwo, false, true);
     EXPECT_TRUE(stack->getChildren()[1]->isVisible()) << "the revealed page is shown for the slide";
     wait(PageStackScene::kSlideSeconds + 2 * support::kFrame);
-    EXPECT_THAT(
-        log, ElementsAre("code will disappear", "settings will appear", "code did disappear", "settings did appear"));
+    EXPECT_THAT(log, ElementsAre("code will disappear", "code did disappear", "settings did appear"))
+        << "the revealed page is told once it is back, the skipped one never";
     EXPECT_EQ(stack->getPageCount(), 2u);
     EXPECT_EQ(stack->getChildren().size(), 2u) << "the popped containers have left the scene";
     EXPECT_EQ(placeOf(*stack->getTopPage()), Point{});

@@ -20,7 +20,7 @@ protected:
     }
 
     void writeTable(std::string_view table, std::string_view content) const {
-        folder.write(fmt::format("package/LocalizedString/{}.strings", table), content);
+        folder.write(fmt::format("package/LocalizedString/{}", table), content);
     }
 
     support::TemporaryFolder folder;
@@ -79,8 +79,7 @@ TEST_F(StringTablesTest, EveryTableHasAFileWithEntriesInThePackage) {
     engine::files().setFolders(support::packageFolder().string(), (folder.path() / "data").string());
     for (int index = 0; index <= static_cast<int>(Table::Default); ++index) {
         const std::string_view table = tableName(static_cast<Table>(index));
-        const std::optional<std::string> text =
-            engine::files().readText(fmt::format("LocalizedString/{}.strings", table));
+        const std::optional<std::string> text = engine::files().readText(fmt::format("LocalizedString/{}", table));
         ASSERT_TRUE(text) << table;
         EXPECT_EQ(text->find('\r'), std::string::npos) << table << " has line feeds only";
         EXPECT_FALSE(parseStringTable(*text).empty()) << table;
