@@ -44,8 +44,8 @@ void ChartLayer::onTouchEnded(const Touch& touch) {
     if (tracking_) {
         tracking_ = false;
         closeMenu_->onTouchEnded(touch);
-    } else if (!inside_ && (outsideClose_ == OutsideClose::WhenBegunOutside ||
-                            !panel_->containsWorldPoint(touch.location))) {
+    } else if (!inside_ &&
+               (outsideClose_ == OutsideClose::WhenBegunOutside || !panel_->containsWorldPoint(touch.location))) {
         closeDialog();
     }
 }
