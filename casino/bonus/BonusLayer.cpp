@@ -169,7 +169,8 @@ void BonusLayer::setHighestBet(Money amount) {
 
 void BonusLayer::checkAnteBetLimit() {
     if (!getUserPlayer() || lowestBet_ <= 0) return;
-    const auto antes = static_cast<std::int32_t>(ownCoins() / kLowestBetsToPlay / lowestBet_);
+    // Counted in full: a fortune beyond two thousand million antes still allows the highest bet.
+    const Money antes = ownCoins() / kLowestBetsToPlay / lowestBet_;
     raiseLayer_->setPnNumber(std::min(highestBet_, antes * lowestBet_), lowestBet_);
 }
 

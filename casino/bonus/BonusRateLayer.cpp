@@ -74,7 +74,8 @@ bool BonusRateLayer::init() {
     panel_->addChild(text(localized("BONUS賠率", Table::Bonus), kTitleSize, true, kOddsTitleBox, HAlign::Left),
                      Point{kOddsX, kTitleY}, kTextZ);
     buildRows();
-    takeTouches(*background, *panel_, kClosePlace, kTextZ);
+    // A touch that begins off the panel closes it wherever it ends.
+    takeTouches(*background, *panel_, kClosePlace, kTextZ, OutsideClose::WhenBegunOutside);
     return true;
 }
 

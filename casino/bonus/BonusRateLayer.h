@@ -6,7 +6,7 @@
 namespace morvo {
 
 /// The pay table of the bonus side bet: the seven hole-card hands with their odds, on a panel that closes by its
-/// button, by a tap outside it or by the back key.
+/// button, by a touch that begins outside it or by the back key.
 class BonusRateLayer : public Creatable<BonusRateLayer, ChartLayer> {
 public:
     bool init();

@@ -4,8 +4,9 @@
 
 namespace morvo {
 
-void ChartLayer::takeTouches(Node& panel, Node& parent, Point closeAt, int zOrder) {
+void ChartLayer::takeTouches(Node& panel, Node& parent, Point closeAt, int zOrder, OutsideClose outsideClose) {
     panel_ = &panel;
+    outsideClose_ = outsideClose;
     // The chart hands the menu its touches itself.
     closeMenu_ = Menu::create(ModalDialog::kTouchPriority);
     closeMenu_->setTouchEnabled(false);
@@ -43,7 +44,8 @@ void ChartLayer::onTouchEnded(const Touch& touch) {
     if (tracking_) {
         tracking_ = false;
         closeMenu_->onTouchEnded(touch);
-    } else if (!inside_ && !panel_->containsWorldPoint(touch.location)) {
+    } else if (!inside_ &&
+               (outsideClose_ == OutsideClose::WhenBegunOutside || !panel_->containsWorldPoint(touch.location))) {
         closeDialog();
     }
 }

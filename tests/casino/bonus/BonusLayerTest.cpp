@@ -71,8 +71,8 @@ TEST_F(BonusLayerTest, TheTableAsksForTheCoinsAndTakesWhatWasQueuedBeforeItWasUp
 }
 
 TEST_F(BonusLayerTest, TheAnteMayTakeAThirdOfTheCoinsUpToTheHighestBet) {
-    for (const auto& [coins, most] :
-         std::vector<std::pair<Money, Money>>{{95'000, 30'000}, {300'000'000, 10'000'000}, {29'999, 0}}) {
+    for (const auto& [coins, most] : std::vector<std::pair<Money, Money>>{
+             {95'000, 30'000}, {300'000'000, 10'000'000}, {29'999, 0}, {1'000'000'000'000'000, 10'000'000}}) {
         seatAt(coins);
         EXPECT_EQ(bonus().getRaiseLayer()->getMaximum(), most) << coins;
         EXPECT_EQ(bonus().getRaiseLayer()->getMinimum(), 10'000) << coins;

@@ -33,6 +33,13 @@ TEST_F(BonusRateLayerTest, ATapInsideThePanelKeepsItAndOneOutsideClosesIt) {
     EXPECT_FALSE(isOpen());
 }
 
+TEST_F(BonusRateLayerTest, ATouchBegunOutsideClosesItWhereverItEnds) {
+    touch(TouchPhase::Began, onPanel({0, 120}));
+    touch(TouchPhase::Moved, onPanel({-40, 0}));
+    touch(TouchPhase::Ended, onPanel({-40, 0}));
+    EXPECT_FALSE(isOpen());
+}
+
 TEST_F(BonusRateLayerTest, TheCloseButtonClosesWhenReleasedOverIt) {
     touch(TouchPhase::Began, onPanel({105, 70}));
     touch(TouchPhase::Moved, onPanel({40, 0}));
