@@ -146,7 +146,7 @@ void SettingLayer::popLayer() {
     if (!leaving_) tabMenu_->setEnabled(true);
 }
 
-void SettingLayer::viewWillAppear() {
+void SettingLayer::viewDidAppear() {
     tabMenu_->setEnabled(true);
 }
 

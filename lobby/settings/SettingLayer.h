@@ -36,7 +36,7 @@ public:
 
     /// The tabs take taps only while the page is uncovered: a tab tapped while another page slides over this one
     /// would open the report's web view over that page, and the engine would pause under it with the slide half done.
-    void viewWillAppear() override;
+    void viewDidAppear() override;
     void viewWillDisappear() override;
 
     /// The report's address: the web host's report page, the host's parameters and the session key.
