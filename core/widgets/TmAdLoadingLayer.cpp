@@ -153,7 +153,9 @@ void TmAdLoadingLayer::buildAdvert(Point panelAt) {
     addChild(NineSlice::create(kAdvertPanel, kAdvertPanelSize), panelAt, kAdvertPanelZ);
     // The lobby fills the loading advert, so the first login after start shows a shipped one.
     const std::string picture = chooseLoadingAdvert(loadingBannerSerial(), IsShowDefaultLodingAD.get());
-    const Ref<Sprite> advert = picture.starts_with('/') ? Sprite::createFromFile(picture) : Sprite::create(picture);
+    Ref<Sprite> advert = picture.starts_with('/') ? Sprite::createFromFile(picture) : Sprite::create(picture);
+    // A downloaded advert that is no picture (a cut-off download, an error page) gives way to a shipped one.
+    if (!advert) advert = Sprite::create(chooseLoadingAdvert(std::nullopt, true));
     if (!advert) return;
     advert->scaleToSize(kAdvertSize);
     addChild(advert, panelAt + kAdvertInPanel, kAdvertZ);

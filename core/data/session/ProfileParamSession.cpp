@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "core/data/session/ProfileParam.h"
 #include "core/toolbox/text/JsonValues.h"
 #include "core/toolbox/text/TextCoding.h"
@@ -27,6 +30,14 @@ std::string titleText(const Json::Value& text) {
     const std::string encoded = getStringValueByJsonValue(text);
     std::string decoded = getURLDecodedString(encoded);
     return decoded.empty() ? encoded : decoded;
+}
+
+/// A coupon time in seconds. The pages count whole seconds from it, so a time that is no number reads as none and one
+/// beyond any calendar is held to a few thousand years.
+double couponSeconds(const Json::Value& time) {
+    constexpr double kLongest = 1e11;
+    const double seconds = getDoubleValueByJsonValue(time);
+    return std::isnan(seconds) ? 0 : std::clamp(seconds, -kLongest, kLongest);
 }
 
 // The coupon's elements, in their order.
@@ -109,9 +120,9 @@ void ProfileParam::readCoupon(const Json::Value& status) {
     if (element(kCouponNumber).isNull()) return;
     coupon_ = getIntValueByJsonValue(element(kCouponNumber));
     if (element(kCouponExpireTime).isNull()) return;
-    couponExpireTime_ = getDoubleValueByJsonValue(element(kCouponExpireTime));
+    couponExpireTime_ = couponSeconds(element(kCouponExpireTime));
     if (element(kCouponSurplus).isNull()) return;
-    couponSurplus_ = getDoubleValueByJsonValue(element(kCouponSurplus));
+    couponSurplus_ = couponSeconds(element(kCouponSurplus));
     couponSystemTime_ = static_cast<double>(wallClockSeconds());
     if (element(kCouponMessage).isNull()) return;
     customCouponMSG_ = getStringValueByJsonValue(element(kCouponMessage));

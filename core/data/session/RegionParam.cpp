@@ -1,5 +1,7 @@
 #include "core/data/session/RegionParam.h"
 
+#include <cmath>
+
 #include "core/toolbox/text/JsonValues.h"
 
 namespace morvo {
@@ -13,6 +15,13 @@ constexpr std::uint8_t kUnknownGameType = 0xFF;
 std::uint8_t gameTypeOf(const Json::Value& level) {
     const int type = getIntValueByJsonValue(jsonMember(level, "gametype"));
     return type >= 0 && type < kUnknownGameType ? static_cast<std::uint8_t>(type) : kUnknownGameType;
+}
+
+/// A rating that is no number ("nan") would leave the room list's sort without an order, which the sort may not
+/// survive; it counts as no rating.
+float hotRatingOf(const Json::Value& level) {
+    const float rating = getFloatValueByJsonValue(jsonMember(level, "hot_rating"));
+    return std::isnan(rating) ? 0 : rating;
 }
 
 template <class T>
@@ -36,7 +45,7 @@ RegionParam RegionParam::fromJson(const Json::Value& level) {
         region.cannotSitValue = getIntValueByJsonValue(jsonMember(cannotSit, "res_value"));
         region.cannotSitMsg = getStringValueByJsonValue(jsonMember(cannotSit, "msg"));
     }
-    region.hotRating = static_cast<float>(getDoubleValueByJsonValue(jsonMember(level, "hot_rating")));
+    region.hotRating = hotRatingOf(level);
     region.gameType = gameTypeOf(level);
     region.name = getStringValueByJsonValue(jsonMember(level, "name"));
     return region;

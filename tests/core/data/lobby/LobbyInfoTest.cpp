@@ -4,6 +4,7 @@
 #include "core/data/lobby/LobbyInfo.h"
 #include "core/data/session/SettingData.h"
 #include "core/data/table/WinnerMarqueeParam.h"
+#include "core/widgets/TmAdLoadingLayer.h"
 #include "tests/core/data/lobby/LobbyDataFixture.h"
 
 using namespace morvo;
@@ -110,6 +111,19 @@ TEST_F(LobbyInfoTest, TheLoadingAdvertChoosesBetweenTheDefaultAndItsFile) {
     EXPECT_TRUE(IsShowDefaultLodingAD.get()) << "until the download ends";
     info().getBannerAtLoadingArray()[0]->notifyFileWriteDone(true);
     EXPECT_FALSE(IsShowDefaultLodingAD.get());
+}
+
+TEST_F(LobbyInfoTest, TheBigOverlayShowsAShippedAdvertWhenTheDownloadedOneIsNoPicture) {
+    writableFile("loadingbanner_12.png");
+    receive(SocketKey::LobbyLoadingBanners, R"(["12", "http://pictures/ad12.png"])");
+    ASSERT_FALSE(IsShowDefaultLodingAD.get());
+    const Ref<TmAdLoadingLayer> overlay =
+        TmAdLoadingLayer::createWithBigLoadingAndAvatorPosition(false, {100, 160}, kWhite, "background/lobby.jpg");
+    constexpr int kAdvertZ = 1;
+    EXPECT_EQ(
+        std::ranges::count_if(overlay->getChildren(), [](const auto& child) { return child->getZOrder() == kAdvertZ; }),
+        1)
+        << "the advert panel is never left empty";
 }
 
 TEST_F(LobbyInfoTest, ARestrictedAccountSeesNoAdvertsButStillLosesTheOldLists) {

@@ -114,6 +114,16 @@ TEST_F(ProfileParamTest, TheCouponFillsInOrderUpToItsFirstNullAndIsResetWithoutO
     }
 }
 
+TEST_F(ProfileParamTest, CouponTimesThatAreNoNumberOrBeyondAnyCalendarStayCountable) {
+    const std::pair<const char*, double> cases[] = {
+        {R"("nan")", 0}, {R"("-nan")", 0}, {R"("inf")", 1e11}, {R"("-1e300")", -1e11}, {"86400.5", 86400.5}};
+    for (const auto& [time, kept] : cases) {
+        status(fmt::format(R"("coupon_info":[1,{0},{0}])", time));
+        EXPECT_EQ(profile().getCouponExpireTime(), kept) << time;
+        EXPECT_EQ(profile().getCouponSurplus(), kept) << time;
+    }
+}
+
 TEST_F(ProfileParamTest, TitlesAreReplacedOnlyByAList) {
     status(R"("title_list":[["s1","%E7%8E%8B%E8%80%85"],"skipped",["s2"],{"0":"s3"}])");
     ASSERT_EQ(profile().getLvNameArray().size(), 2u);

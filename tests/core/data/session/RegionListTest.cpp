@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/data/session/RegionList.h"
 #include "core/toolbox/text/JsonValues.h"
 #include "tests/core/data/session/ProfileDataFixture.h"
@@ -64,6 +66,17 @@ TEST(RegionList, EqualKeysComeBackInSomeOrder) {
     ASSERT_EQ(sorted.size(), 3u);
     EXPECT_EQ(sorted[0], "C");
     EXPECT_THAT(std::vector(sorted.begin() + 1, sorted.end()), UnorderedElementsAre("A", "B"));
+}
+
+TEST(RegionList, RatingsThatAreNoNumberOrBeyondRangeStillSort) {
+    const RegionList list = listOf(R"({"a":{"name":"A","hot_rating":"nan"},"b":{"name":"B","hot_rating":"1e300"},
+                                       "c":{"name":"C","hot_rating":5},"d":{"name":"D","hot_rating":"-nan"}})");
+    EXPECT_EQ(list.stored()[0].hotRating, 0) << "no number is no rating";
+    EXPECT_EQ(list.stored()[1].hotRating, std::numeric_limits<float>::infinity());
+    const std::vector<std::string> sorted = names(list.sorted(2, true));
+    ASSERT_EQ(sorted.size(), 4u);
+    EXPECT_THAT(std::vector(sorted.begin(), sorted.begin() + 2), UnorderedElementsAre("A", "D"));
+    EXPECT_THAT(std::vector(sorted.begin() + 2, sorted.end()), ElementsAre("C", "B"));
 }
 
 TEST(RegionList, TheComparisonsTakeTheLastSortsDirectionAndRefuseMissingLevels) {
