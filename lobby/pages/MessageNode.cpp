@@ -215,7 +215,8 @@ bool MessageNode::initWithMorvo() {
     const bool trial = profile.getVerifyFlag2() >= kFirstTrialLevel;
     const std::string_view title =
         trial ? localized("訪客", Table::Lobby) : ProfileData::getVerifyName(static_cast<std::uint8_t>(level));
-    titleLabel_ = boldLabel(title, kFontSize, kBlack);
+    // A level beyond the known ones keeps the label's own white.
+    titleLabel_ = boldLabel(title, kFontSize, kWhite);
     constexpr Color kMemberBlue{72, 212, 255};
     constexpr Color kGoldMember{255, 200, 100};
     if (trial || level <= 1) {

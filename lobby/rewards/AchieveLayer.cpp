@@ -7,17 +7,17 @@
 #include "core/toolbox/LoadingView.h"
 #include "core/toolbox/Screen.h"
 #include "core/toolbox/text/StringTables.h"
-#include "core/widgets/Buttons.h"
 #include "core/widgets/BvSprite.h"
 #include "core/widgets/BvSpriteBatchNode.h"
 #include "lobby/pages/BadgeNode.h"
+#include "lobby/pages/PageCoins.h"
 #include "lobby/rewards/AchieveDetailLayer.h"
 
 namespace morvo {
 namespace {
 
 constexpr int kBackgroundZ = INT_MIN, kDimZ = INT_MIN + 1;
-constexpr int kTitleZ = 5, kDividerZ = 5, kTabMenuZ = 6, kBadgeZ = 6, kBackZ = 10;
+constexpr int kDividerZ = 5, kTabMenuZ = 6, kBadgeZ = 6;
 constexpr Opacity kDimOpacity = 150;
 
 /// The tabs stand in a row ending at the right edge, `kTabStep` apart, their middles `kTabsFromRight` in.
@@ -25,7 +25,6 @@ constexpr float kTabsFromRight = 256 - 32, kTabStep = 64, kTabFromTop = 15;
 constexpr float kTabTextSize = 12;
 constexpr Size kTabSize{64, 30};
 constexpr Point kDividerShift{-32, 0};
-constexpr Point kBackFromTopLeft{21, -13.5f};
 
 constexpr std::array<std::string_view, AchieveLayer::kTabs> kTabKeys{"每日", "一般", "偉大", "活動"};
 
@@ -52,13 +51,7 @@ bool AchieveLayer::init() {
     setCascadeOpacity(true);
     addChild(Sprite::create("background/lobby_background.jpg"), visible.center(), kBackgroundZ);
     addChild(ColorLayer::create(kBlack, kDimOpacity, visible), Point{}, kDimZ);
-    addChild(TitleBackgroundNode::create(achieveText("成就")), kTitleZ);
-
-    Ref<Menu> backMenu = Menu::create();
-    backMenu->setPosition({});
-    backMenu->addChild(Buttons::tinted("BT_back.png", [this] { popLayer(); }),
-                       fromScreen(anchor::TopLeft, kBackFromTopLeft));
-    addChild(backMenu, kBackZ);
+    addPageTitle(*this, achieveText("成就"), [this](MenuItem&) { popLayer(); });
 
     tabMenu_ = addChild(Menu::create(), Point{}, kTabMenuZ);
     for (std::size_t tab = 0; tab < kTabs; ++tab) buildTab(tab);

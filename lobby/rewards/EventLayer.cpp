@@ -8,17 +8,16 @@
 #include "core/toolbox/NativeViewPause.h"
 #include "core/toolbox/Screen.h"
 #include "core/toolbox/text/StringTables.h"
-#include "core/widgets/Buttons.h"
 #include "core/widgets/BvSpriteBatchNode.h"
 #include "lobby/WebViewLink.h"
+#include "lobby/pages/PageCoins.h"
 #include "login/LoginChangeURLLayer.h"
 
 namespace morvo {
 namespace {
 
-constexpr int kBackgroundZ = INT_MIN, kDimZ = INT_MIN + 1, kBannerZ = 5, kBackZ = 10;
+constexpr int kBackgroundZ = INT_MIN, kDimZ = INT_MIN + 1;
 constexpr Opacity kDimOpacity = 150;
-constexpr Point kBackFromTopLeft{21, -13.5f};
 
 void askPages(PushLayer code) {
     if (LayerPushScene* scene = LayerPushScene::running()) scene->pushToLayerByFlag(code, false, true);
@@ -42,12 +41,7 @@ bool EventLayer::init(const char* url) {
     url_ = LoginChangeURLLayer::getChangeURL(url ? url : "");
     addChild(Sprite::create("background/lobby_background.jpg"), screenCenter(), kBackgroundZ);
     addChild(ColorLayer::create(kBlack, kDimOpacity, visible), kDimZ);
-    addChild(TitleBackgroundNode::create(localized("活動", Table::Achievements)), kBannerZ);
-    const Ref<Menu> back = Menu::create();
-    back->setPosition({});
-    back->addChild(Buttons::tinted("BT_back.png", [this] { popLayer(); }),
-                   fromScreen(anchor::TopLeft, kBackFromTopLeft));
-    addChild(back, kBackZ);
+    addPageTitle(*this, localized("活動", Table::Achievements), [this](MenuItem&) { popLayer(); });
     observe(EventOpenPurchase, [this] { notifyEventOpenPurchase(); });
     return true;
 }

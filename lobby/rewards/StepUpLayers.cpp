@@ -64,6 +64,7 @@ constexpr Size kConfirmSize{82, 32};
 constexpr float kConfirmTextSize = 14;
 constexpr Point kMoneyAt{216, 126};
 constexpr float kSplashCloseSeconds = 0.5f, kSplashRemoveSeconds = 0.75f;
+constexpr int kSplitRows = 10;
 
 LobbyStepUpParam& streak() {
     return *GameGlobal::dataModal->lobbyAction->getStepUpParam();
@@ -269,12 +270,33 @@ bool StepUpRewardLayer::init() {
 void StepUpRewardLayer::menuConfirmButtonSelector() {
     if (closing_) return;
     closing_ = true;
-    // The frame and its inside fold shut and fade.
-    for (Node* part : {getFrame(), static_cast<Node*>(getClip())}) {
-        part->runAction(
-            act::spawn({act::easeIn(act::scaleTo(kSplashCloseSeconds, 1, 0), 2), act::fadeOut(kSplashCloseSeconds)}));
-    }
+    splitRows();
     runAction(act::after(kSplashRemoveSeconds, act::removeSelf()));
+}
+
+void StepUpRewardLayer::splitRows() {
+    const Size visible = visibleSize();
+    const Size row{visible.width, visible.height / kSplitRows};
+    Node& frame = *getFrame();
+    Node& inside = *getClip();
+    const Point frameAt = frame.getPosition(), insideAt = inside.getPosition();
+    for (int index = 0; index < kSplitRows; ++index) {
+        const float bottom = row.height * static_cast<float>(index);
+        Ref<RenderTexture> strip = RenderTexture::create(row);
+        if (!strip) continue;
+        // Each strip holds its band of the frame and of the inside, as they look now.
+        frame.setPosition(frameAt - Point{0, bottom});
+        inside.setPosition(insideAt - Point{0, bottom});
+        strip->paint(frame);
+        strip->paint(inside);
+        const float away = index % 2 == 0 ? -visible.width : visible.width;
+        strip->runAction(act::moveBy(kSplashCloseSeconds, {away, 0}));
+        rows_.push_back(addChild(strip, Point{row.width / 2, bottom + row.height / 2}));
+    }
+    frame.setPosition(frameAt);
+    inside.setPosition(insideAt);
+    frame.setVisible(false);
+    inside.setVisible(false);
 }
 
 // The turning light.

@@ -94,7 +94,14 @@ public:
     void menuConfirmButtonSelector();
     void keyBackClicked() override { menuConfirmButtonSelector(); }
 
+    /// The strips that the splash splits into as it goes, bottom first; none before.
+    const std::vector<Ref<RenderTexture>>& getRows() const { return rows_; }
+
 private:
+    /// Cuts the splash into rows across the screen that slide out sideways, in turn to the left and to the right.
+    void splitRows();
+
+    std::vector<Ref<RenderTexture>> rows_;
     bool closing_ = false;
 };
 

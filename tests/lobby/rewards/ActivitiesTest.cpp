@@ -105,11 +105,21 @@ TEST_F(ActivitiesTest, WithoutARewardTheLadderHasNoLightAndANewOneReplacesIt) {
     post(ShowStepUp);
     EXPECT_EQ(shown->getParent(), nullptr);
 
-    // The splash shows the amount even when it is 0, and goes after its fold.
+    // The splash shows the amount even when it is 0, and goes by splitting into rows that slide out by turns.
     Ref<Layer> splash = show(StepUpRewardLayer::create());
-    EXPECT_NE(static_cast<StepUpRewardLayer&>(*splash).getMessageBox(), nullptr);
+    auto& splashed = static_cast<StepUpRewardLayer&>(*splash);
+    EXPECT_NE(splashed.getMessageBox(), nullptr);
     splash->keyBackClicked();
-    wait(0.8f);
+    splash->keyBackClicked();
+    ASSERT_EQ(splashed.getRows().size(), 10u) << "a second close adds nothing";
+    EXPECT_FALSE(splashed.getFrame()->isVisible());
+    EXPECT_FALSE(splashed.getClip()->isVisible());
+    const float width = visibleSize().width;
+    wait(0.5f);
+    EXPECT_NEAR(splashed.getRows()[0]->getPosition().x, -width / 2, 1) << "the bottom row goes left";
+    EXPECT_NEAR(splashed.getRows()[1]->getPosition().x, width * 1.5f, 1) << "the next one right";
+    EXPECT_NEAR(splashed.getRows()[9]->getPosition().y, visibleSize().height * 0.95f, 1);
+    wait(0.3f);
     EXPECT_EQ(splash->getParent(), nullptr);
 
     Ref<StepUpLightLayer> light = StepUpLightLayer::create();
