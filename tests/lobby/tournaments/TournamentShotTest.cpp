@@ -32,26 +32,16 @@ constexpr std::string_view kTournaments = R"([
      "reward_info":[{"tmoney":500000,"diamond":5},{"tmoney":200000,"diamond":2}]}])";
 
 /// The sit-and-go and tournament dialogs and the tournament page, over the package's own pictures.
-class TournamentShotTest : public support::ScreenShotTest {
+class TournamentShotTest : public support::PageShotTest {
 protected:
     void SetUp() override {
-        ScreenShotTest::SetUp();
+        PageShotTest::SetUp();
         SpriteSheet::keepLoaded("lobby/lobby.plist");
-        GameGlobal::initDataModal();
         ProfileParam& own = *GameGlobal::dataModal->profileData->profileParam;
         own.setLevel(8);
         own.setTMoney(60'000);
         GameGlobal::dataModal->competeData->processKeyValue(SocketKey::CompeteSitAndGoList, kLevels);
-        stack = make<PageStackScene>();
-        director().replaceScene(stack);
-        wait(support::kFrame);
-    }
-
-    void TearDown() override {
-        stack = nullptr;
-        wait(support::kFrame);
-        GameGlobal::destoryDataModal();
-        ScreenShotTest::TearDown();
+        openStack();
     }
 
     void showOnPage(Ref<Layer> dialog, std::string_view name) {
@@ -67,7 +57,6 @@ protected:
     }
 
     support::RecordingHost host;
-    Ref<PageStackScene> stack;
 };
 
 TEST_P(TournamentShotTest, SitAndGoEntry) {
