@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <ranges>
 
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
@@ -133,9 +134,8 @@ void MessagePanel::close() {
 }
 
 bool MessagePanel::closeNewest(Node& parent) {
-    const auto& children = parent.getChildren();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        auto* panel = dynamic_cast<MessagePanel*>(child->get());
+    for (const auto& child : std::views::reverse(parent.getChildren())) {
+        auto* panel = dynamic_cast<MessagePanel*>(child.get());
         if (panel && panel->closesOnBack_) {
             panel->close();
             return true;

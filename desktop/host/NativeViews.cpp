@@ -174,10 +174,10 @@ void NativeViews::showTextMessage(const server::TextMessage& message) {
 void NativeViews::openPhotoPicker() {
     std::vector<PanelButton> buttons;
     for (const auto& [shown, file] : kPhotos) {
-        buttons.push_back({std::string(shown), [file] {
-                               const std::optional<engine::Bytes> photo = engine::files().readBytes(file);
+        buttons.push_back({std::string(shown), [path = file] {
+                               const std::optional<engine::Bytes> photo = engine::files().readBytes(path);
                                if (!photo) {
-                                   engine::logWarning("the package lacks the photo {}", file);
+                                   engine::logWarning("the package lacks the photo {}", path);
                                    return;
                                }
                                morvo::entries::setPlayerPhotoImageData(std::span(*photo),
