@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <ranges>
 
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
@@ -134,8 +133,9 @@ void MessagePanel::close() {
 }
 
 bool MessagePanel::closeNewest(Node& parent) {
-    for (const auto& child : std::views::reverse(parent.getChildren())) {
-        auto* panel = dynamic_cast<MessagePanel*>(child.get());
+    const std::vector<engine::Ref<engine::Node>>& children = parent.getChildren();
+    for (std::size_t index = children.size(); index-- > 0;) {
+        auto* panel = dynamic_cast<MessagePanel*>(children[index].get());
         if (panel && panel->closesOnBack_) {
             panel->close();
             return true;

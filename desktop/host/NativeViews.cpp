@@ -13,7 +13,6 @@
 #include "engine/scene/Director.h"
 #include "engine/services/Files.h"
 
-using engine::Ref;
 using morvo::HostMessage;
 using morvo::HostValue;
 
@@ -148,6 +147,7 @@ void NativeViews::openSocialSignIn(std::string_view service, std::function<void(
 
 void NativeViews::openDatePicker(const HostValue& preset) {
     std::vector<PanelButton> buttons;
+    buttons.reserve(kDates.size());
     for (const auto& [shown, seconds] : kDates) {
         buttons.push_back(
             {std::string(shown), [date = std::string(seconds)] { morvo::entries::datePickerChange(date); }});
@@ -158,6 +158,7 @@ void NativeViews::openDatePicker(const HostValue& preset) {
 
 void NativeViews::openCountryPicker() {
     std::vector<PanelButton> buttons;
+    buttons.reserve(kCountries.size());
     for (const char* country : kCountries) {
         buttons.push_back({country, [country] { morvo::entries::countryChange(country); }});
     }
@@ -173,6 +174,7 @@ void NativeViews::showTextMessage(const server::TextMessage& message) {
 
 void NativeViews::openPhotoPicker() {
     std::vector<PanelButton> buttons;
+    buttons.reserve(kPhotos.size());
     for (const auto& [shown, file] : kPhotos) {
         buttons.push_back({std::string(shown), [path = file] {
                                const std::optional<engine::Bytes> photo = engine::files().readBytes(path);

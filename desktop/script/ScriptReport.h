@@ -13,7 +13,7 @@ namespace desktop::script {
 /// Prints what the game does through its host as JSON lines stamped with the virtual time, and keeps the command lines
 /// that went out; with no file it only keeps them. Secrets that the game handed to the host are shown as "***" wherever
 /// they reappear.
-class ScriptReport : public host::HostReport {
+class ScriptReport final : public host::HostReport {
 public:
     ScriptReport(std::FILE* out, std::function<double()> clock);
 

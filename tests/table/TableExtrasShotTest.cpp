@@ -24,7 +24,7 @@ using namespace morvo;
 
 namespace {
 
-struct ChairLinks : table_test::FakeLinks {
+struct ChairLinks final : table_test::FakeLinks {
     Point getPlayerPosByNum(int display) const override { return ChairsLayer::getChairPos(display); }
 };
 
@@ -51,7 +51,7 @@ protected:
 
     static GameData& data() { return *GameGlobal::dataModal->gameData; }
 
-    void add(Ref<Node> layer, int z = 0) { stack->addChild(layer, visibleOrigin(), z); }
+    void add(const Ref<Node>& layer, int z = 0) { stack->addChild(layer, visibleOrigin(), z); }
 
     support::RecordingHost host;
     ChairLinks links;

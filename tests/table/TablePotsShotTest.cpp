@@ -19,7 +19,7 @@ using namespace morvo;
 namespace {
 
 /// Seats stand on their chairs.
-struct ChairLinks : table_test::FakeLinks {
+struct ChairLinks final : table_test::FakeLinks {
     Point getPlayerPosByNum(int display) const override { return ChairsLayer::getChairPos(display); }
 };
 

@@ -44,7 +44,7 @@ protected:
         openStack();
     }
 
-    void showOnPage(Ref<Layer> dialog, std::string_view name) {
+    void showOnPage(const Ref<Layer>& dialog, std::string_view name) {
         Ref<Layer> page = ColorLayer::create(Color{30, 50, 90}, kOpaque, visibleSize());
         stack->pushToLayerByLayer(page, true, false);
         // As the table adds it: to the scene, at the visible origin.
@@ -73,7 +73,7 @@ TEST_P(TournamentShotTest, SitAndGoRanking) {
     tableOfType(GameData::kSitAndGo);
     Ref<Array> texts = Array::create();
     for (const char* text : {"4", "Bruno", "小芳", "阿陳", "$6,000", "$3,000", "$1,000"}) {
-        texts->items.push_back(Text::create(text));
+        texts->items.emplace_back(Text::create(text));
     }
     showOnPage(SNGRankDialogLayer::createWithRankArray(*texts), "sng-ranking");
 }
