@@ -1,18 +1,16 @@
 // Sounds are made by the command-line tools, sox for synthesis and conversion and espeak-ng for speech.
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
 #include <spawn.h>
-#include <stdlib.h>
 #include <sys/wait.h>
 
 #include "assets/builder/Build.h"
 #include "assets/builder/Makers.h"
 #include "assets/builder/Recipe.h"
 #include "engine/base/Log.h"
-
-extern char** environ;
 
 namespace package {
 namespace {
@@ -23,6 +21,7 @@ constexpr double kDefaultBeat = 0.25;
 // Runs a program without a shell, so that no recipe text is ever interpreted as a command.
 bool run(const std::vector<std::string>& command) {
     std::vector<char*> argv;
+    argv.reserve(command.size());
     for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
     argv.push_back(nullptr);
     pid_t child = 0;

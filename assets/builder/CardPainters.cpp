@@ -128,10 +128,10 @@ bool paintCard(Canvas& canvas, const Options& options) {
         paintBack(canvas);
         return true;
     }
-    const auto suit = std::find_if(kSuits.begin(), kSuits.end(),
-                                   [&](const Suit& s) { return code.size() == 2 && s.code == code[0]; });
-    const auto rank = std::find_if(kRanks.begin(), kRanks.end(),
-                                   [&](const Rank& r) { return code.size() == 2 && r.code == code[1]; });
+    const auto* const suit = std::find_if(kSuits.begin(), kSuits.end(),
+                                          [&](const Suit& s) { return code.size() == 2 && s.code == code[0]; });
+    const auto* const rank = std::find_if(kRanks.begin(), kRanks.end(),
+                                          [&](const Rank& r) { return code.size() == 2 && r.code == code[1]; });
     if (suit == kSuits.end() || rank == kRanks.end()) {
         engine::logWarning("\"{}\" is no card code", code);
         return false;

@@ -120,6 +120,7 @@ std::optional<SheetPage> writePage(const std::vector<Picture>& pictures, const P
 
 bool writeSheet(const std::vector<Picture>& pictures, const std::filesystem::path& packageDir, std::string_view name) {
     std::vector<PointSize> sizes;
+    sizes.reserve(pictures.size());
     for (const Picture& picture : pictures) sizes.push_back(picture.size);
     const auto packing = packFrames(sizes);
     if (!packing) {

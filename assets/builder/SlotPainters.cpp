@@ -24,16 +24,10 @@ void goldStroke(const Canvas& canvas, double top, double bottom, double width) {
     cairo_stroke(canvas.cr());
 }
 
-/// The machine's body: a crown for the title, the marquee, the reel window in a gold frame with lamp sockets on both
-/// pillars, and the control deck. `face` gives the theme's colour, `accent` the glass of the marquee.
-bool paintCabinet(Canvas& canvas, const Options& options) {
+/// The body with rounded shoulders, and over it the gold crown that carries the title.
+void paintCabinetBody(const Canvas& canvas, Color face, std::string_view motif) {
     cairo_t* cr = canvas.cr();
     const double w = canvas.width(), h = canvas.height();
-    const Color face = options.color("face", kRuby);
-    const Color accent = options.color("accent", kNavyDeep);
-    const std::string_view motif = options.text("motif", "✦");
-
-    // The body, with rounded shoulders under the crown.
     const auto body = [&] { canvas.roundedRect(6, 14, w - 12, h - 16, 18); };
     canvas.shadow(body, 0, 3, 6, kShadow);
     body();
@@ -45,7 +39,6 @@ bool paintCabinet(Canvas& canvas, const Options& options) {
     cairo_set_line_width(cr, 0.8);
     cairo_stroke(cr);
 
-    // The crown: a gold arch that carries the title.
     const auto crown = [&] {
         cairo_move_to(cr, w * 0.2, 22);
         cairo_curve_to(cr, w * 0.3, -2, w * 0.7, -2, w * 0.8, 22);
@@ -57,15 +50,11 @@ bool paintCabinet(Canvas& canvas, const Options& options) {
     cairo_fill(cr);
     canvas.text(motif, Font{Font::kSymbols, 9, 400}, w * 0.27, 16, face.darker(0.3));
     canvas.text(motif, Font{Font::kSymbols, 9, 400}, w * 0.73, 16, face.darker(0.3));
+}
 
-    // The marquee: dark glass under the ticker and the jackpot counter.
-    const auto* m = kPlan.marquee;
-    canvas.roundedRect(m[0], m[1], m[2], m[3], 7);
-    canvas.setVertical(m[1], accent.lighter(0.12), m[1] + m[3], accent.darker(0.4));
-    cairo_fill_preserve(cr);
-    goldStroke(canvas, m[1], m[1] + m[3], 1.5);
-
-    // The reel window: a deep well, a gold frame and the payline's markers on both sides.
+/// The reel window: a deep well, a gold frame and the payline's markers on both sides.
+void paintReelWindow(const Canvas& canvas, Color face) {
+    cairo_t* cr = canvas.cr();
     const auto* r = kPlan.window;
     canvas.roundedRect(r[0] - 9, r[1] - 9, r[2] + 18, r[3] + 18, 10);
     canvas.setVertical(r[1] - 9, kGoldLight, r[1] + r[3] + 9, kGoldDeep);
@@ -95,13 +84,15 @@ bool paintCabinet(Canvas& canvas, const Options& options) {
         cairo_set_line_width(cr, 0.8);
         cairo_stroke(cr);
     }
+}
 
-    // Lamp sockets down both pillars, where the win effect lights its lamps.
-    const bool six = options.text("lamps") == "six";
+/// Lamp sockets down both pillars, where the win effect lights its lamps: six or eight of them.
+void paintLampSockets(const Canvas& canvas, Color face, bool six) {
+    cairo_t* cr = canvas.cr();
     const double inset = six ? 22 : 15;
     static constexpr double kEightRows[] = {99, 123.5, 155.5, 179};
     static constexpr double kSixRows[] = {78, 110, 141};
-    for (const double x : {inset, w - inset}) {
+    for (const double x : {inset, canvas.width() - inset}) {
         for (const double y : six ? std::span<const double>(kSixRows) : std::span<const double>(kEightRows)) {
             cairo_arc(cr, x, y, 5, 0, 2 * M_PI);
             canvas.setRadial(x, y - 1.5, 5, face.lighter(0.5), face.darker(0.5));
@@ -111,6 +102,26 @@ bool paintCabinet(Canvas& canvas, const Options& options) {
             cairo_stroke(cr);
         }
     }
+}
+
+/// The machine's body: a crown for the title, the marquee, the reel window in a gold frame with lamp sockets on both
+/// pillars, and the control deck. `face` gives the theme's colour, `accent` the glass of the marquee.
+bool paintCabinet(Canvas& canvas, const Options& options) {
+    cairo_t* cr = canvas.cr();
+    const double w = canvas.width(), h = canvas.height();
+    const Color face = options.color("face", kRuby);
+    const Color accent = options.color("accent", kNavyDeep);
+    paintCabinetBody(canvas, face, options.text("motif", "✦"));
+
+    // The marquee: dark glass under the ticker and the jackpot counter.
+    const auto* m = kPlan.marquee;
+    canvas.roundedRect(m[0], m[1], m[2], m[3], 7);
+    canvas.setVertical(m[1], accent.lighter(0.12), m[1] + m[3], accent.darker(0.4));
+    cairo_fill_preserve(cr);
+    goldStroke(canvas, m[1], m[1] + m[3], 1.5);
+
+    paintReelWindow(canvas, face);
+    paintLampSockets(canvas, face, options.text("lamps") == "six");
 
     // The control deck under the window.
     canvas.roundedRect(24, kPlan.deck, w - 48, h - kPlan.deck - 8, 8);

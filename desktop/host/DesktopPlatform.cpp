@@ -17,15 +17,15 @@ namespace {
 constexpr int kFound = 200;
 constexpr int kNotFound = 404;
 
-std::optional<std::string> readFile(const fs::path& path) {
+}  // namespace
+
+std::optional<std::string> readWholeFile(const fs::path& path) {
     std::error_code error;
     if (!fs::is_regular_file(path, error)) return std::nullopt;
     std::ifstream stream(path, std::ios::binary);
     if (!stream) return std::nullopt;
     return std::string(std::istreambuf_iterator<char>(stream), {});
 }
-
-}  // namespace
 
 fs::path contentFileFor(const fs::path& contentFolder, std::string_view url) {
     const std::size_t scheme = url.find("://");
@@ -77,7 +77,7 @@ std::optional<engine::HttpResponse> DesktopPlatform::answerRequest(std::string_v
         }
     }
     const fs::path file = contentFileFor(contentFolder_, url);
-    std::optional<std::string> body = file.empty() ? std::nullopt : readFile(file);
+    std::optional<std::string> body = file.empty() ? std::nullopt : readWholeFile(file);
     if (!body) return engine::HttpResponse{.status = kNotFound};
     return engine::HttpResponse{.status = kFound, .body = std::move(*body)};
 }

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "desktop/host/HostReport.h"
 #include "engine/platform/Platform.h"
@@ -41,6 +43,9 @@ private:
     bool quitting_ = false;
     std::function<std::optional<std::string>(std::string_view url)> webUtility_;
 };
+
+/// The file's bytes; nothing when it is no regular file or cannot be read.
+std::optional<std::string> readWholeFile(const std::filesystem::path& path);
 
 /// The file of the stand-in content that answers a web address, by its path; empty when the address has no safe path.
 std::filesystem::path contentFileFor(const std::filesystem::path& contentFolder, std::string_view url);

@@ -30,7 +30,7 @@ struct HostSetup {
 using GameFactory = std::function<Game(CoreListener&)>;
 
 /// Runs the game in the engine and stands between it and the server, for a window or a script alike.
-class Host : public CoreListener {
+class Host final : public CoreListener {
 public:
     /// Starts the engine and the game. `report` may be null; it must outlive the host.
     Host(const HostSetup& setup, HostReport* report, const GameFactory& makeGame = createGame);

@@ -1,7 +1,6 @@
 #include "desktop/host/HostServices.h"
 
 #include <fstream>
-#include <iterator>
 
 #include "core/bridge/Entries.h"
 #include "core/bridge/HostClasses.h"
@@ -93,14 +92,6 @@ HostArgument shown(const HostValue& value) {
         value);
 }
 
-std::optional<std::string> readFile(const fs::path& path) {
-    std::error_code error;
-    if (!fs::is_regular_file(path, error)) return std::nullopt;
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(stream), {});
-}
-
 /// The game downloads only into its own writable folder.
 bool isWritableTarget(const std::string& path) {
     const fs::path target = fs::path(path).lexically_normal();
@@ -118,7 +109,7 @@ bool writeFile(const std::string& path, std::string_view content) {
 
 }  // namespace
 
-HostServices::HostServices(CoreListener& listener, fs::path packageFolder)
+HostServices::HostServices(CoreListener& listener, const fs::path& packageFolder)
     : listener_(listener), contentFolder_(packageFolder / "content"), previous_(HostBridge::current()) {
     HostBridge::install(this);
     views_.setPurchase([this] {
@@ -322,8 +313,8 @@ std::optional<HostValue> HostServices::download(Arguments arguments, bool toFile
     const auto target = argument<std::int64_t>(arguments, handles);
     const auto owner = argument<std::int64_t>(arguments, handles + 1);
     const fs::path source = contentFileFor(contentFolder_, url);
-    later([=, this] {
-        const std::optional<std::string> body = source.empty() ? std::nullopt : readFile(source);
+    later([=] {
+        const std::optional<std::string> body = source.empty() ? std::nullopt : readWholeFile(source);
         if (!body) engine::logWarning("the stand-in content lacks {}", url);
         if (!toFile) {
             const auto* bytes = reinterpret_cast<const std::uint8_t*>(body ? body->data() : nullptr);

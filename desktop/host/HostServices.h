@@ -18,9 +18,9 @@ namespace desktop::host {
 /// the server, the login layer remembers the account in memory only, downloads come from the package's stand-in
 /// content, and native views are panels. Whatever the game is owed comes on a later frame, never inside the call
 /// that asked. It serves the core while it lives.
-class HostServices : public morvo::HostBridge {
+class HostServices final : public morvo::HostBridge {
 public:
-    HostServices(CoreListener& listener, std::filesystem::path packageFolder);
+    HostServices(CoreListener& listener, const std::filesystem::path& packageFolder);
     ~HostServices();
     HostServices(const HostServices&) = delete;
     HostServices& operator=(const HostServices&) = delete;

@@ -145,9 +145,9 @@ void MessagePanel::standWithin(Rect area) {
 }
 
 bool MessagePanel::closeNewest(Node& parent) {
-    const auto& children = parent.getChildren();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        auto* panel = dynamic_cast<MessagePanel*>(child->get());
+    const std::vector<engine::Ref<engine::Node>>& children = parent.getChildren();
+    for (std::size_t index = children.size(); index-- > 0;) {
+        auto* panel = dynamic_cast<MessagePanel*>(children[index].get());
         if (panel && panel->closesOnBack_) {
             panel->close();
             return true;

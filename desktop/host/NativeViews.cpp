@@ -15,7 +15,6 @@
 #include "engine/scene/Director.h"
 #include "engine/services/Files.h"
 
-using engine::Ref;
 using morvo::HostMessage;
 using morvo::HostValue;
 
@@ -157,6 +156,7 @@ void NativeViews::openSocialSignIn(std::string_view service, std::function<void(
 
 void NativeViews::openDatePicker(const HostValue& preset) {
     std::vector<PanelButton> buttons;
+    buttons.reserve(kDates.size());
     for (const auto& [shown, seconds] : kDates) {
         buttons.push_back(
             {std::string(shown), [date = std::string(seconds)] { morvo::entries::datePickerChange(date); }});
@@ -167,6 +167,7 @@ void NativeViews::openDatePicker(const HostValue& preset) {
 
 void NativeViews::openCountryPicker() {
     std::vector<PanelButton> buttons;
+    buttons.reserve(kCountries.size());
     for (const char* country : kCountries) {
         buttons.push_back({country, [country] { morvo::entries::countryChange(country); }});
     }
@@ -182,11 +183,12 @@ void NativeViews::showTextMessage(const server::TextMessage& message) {
 
 void NativeViews::openPhotoPicker() {
     std::vector<PanelButton> buttons;
+    buttons.reserve(kPhotos.size());
     for (const auto& [shown, file] : kPhotos) {
-        buttons.push_back({std::string(shown), [file] {
-                               const std::optional<engine::Bytes> photo = engine::files().readBytes(file);
+        buttons.push_back({std::string(shown), [path = file] {
+                               const std::optional<engine::Bytes> photo = engine::files().readBytes(path);
                                if (!photo) {
-                                   engine::logWarning("the package lacks the photo {}", file);
+                                   engine::logWarning("the package lacks the photo {}", path);
                                    return;
                                }
                                morvo::entries::setPlayerPhotoImageData(std::span(*photo),

@@ -1,6 +1,8 @@
 #include "desktop/script/ScreenQuery.h"
 
+#include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include "engine/nodes/NineSlice.h"
 #include "engine/nodes/ProgressNode.h"
@@ -87,10 +89,9 @@ std::vector<ScreenItem> visibleItems() {
 }
 
 const ScreenItem* findTopmost(const std::vector<ScreenItem>& items, std::string_view text) {
-    for (auto item = items.rbegin(); item != items.rend(); ++item) {
-        if (item->text == text) return &*item;
-    }
-    return nullptr;
+    const auto topmost =
+        std::find_if(items.rbegin(), items.rend(), [text](const ScreenItem& item) { return item.text == text; });
+    return topmost == items.rend() ? nullptr : &*topmost;
 }
 
 bool isShown(const std::vector<ScreenItem>& items, std::string_view text) {

@@ -67,7 +67,6 @@ void ScriptReport::event(std::string_view name, const engine::EventParameters& p
 }
 
 void ScriptReport::missing(std::string_view name) {
-    ++missing_;
     printText("missing", name);
 }
 

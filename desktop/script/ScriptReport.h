@@ -13,7 +13,7 @@ namespace desktop::script {
 /// Prints what the game does through its host as JSON lines stamped with the virtual time, and keeps the command lines
 /// that went out; with no file it only keeps them. Secrets that the game handed to the host are shown as "***" wherever
 /// they reappear.
-class ScriptReport : public host::HostReport {
+class ScriptReport final : public host::HostReport {
 public:
     ScriptReport(std::FILE* out, std::function<double()> clock);
 
@@ -33,8 +33,6 @@ public:
     const std::vector<std::string>& sentLines() const { return sent_; }
     /// The sounds that started, in order.
     const std::vector<std::string>& sounds() const { return sounds_; }
-    /// How many `missing` lines were printed.
-    int missingCount() const { return missing_; }
 
     std::string redact(std::string_view text) const;
 
@@ -49,7 +47,6 @@ private:
     std::vector<std::string> secrets_;
     std::vector<std::string> sent_;
     std::vector<std::string> sounds_;
-    int missing_ = 0;
 };
 
 /// Seconds of virtual time as printed: to the millisecond.

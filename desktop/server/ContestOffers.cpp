@@ -62,6 +62,7 @@ std::vector<std::int64_t> sitAndGoBlinds() {
 
 std::vector<std::int64_t> tournamentBlinds(const TournamentOffer& offer) {
     std::vector<std::int64_t> blinds;
+    blinds.reserve(kTournamentBlindShares.size());
     for (std::int64_t share : kTournamentBlindShares) blinds.push_back(std::max<std::int64_t>(1, offer.stake / share));
     return blinds;
 }

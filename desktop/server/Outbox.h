@@ -24,7 +24,7 @@ public:
 
 private:
     struct Pending {
-        double due;
+        double due{};
         Message message;
     };
 

@@ -66,7 +66,7 @@ struct HandValue {
         if (category != other.category) return category <=> other.category;
         return ranks <=> other.ranks;
     }
-    bool operator==(const HandValue& other) const { return (*this <=> other) == 0; }
+    bool operator==(const HandValue& other) const { return std::is_eq(*this <=> other); }
 };
 
 /// The best five of five to seven cards.

@@ -233,7 +233,7 @@ void PokerHand::nextStreet() {
     roundOver_ = !toAct_;
 }
 
-std::vector<Award> PokerHand::split(const Pot& pot) {
+std::vector<Award> PokerHand::split(const Pot& pot) const {
     std::vector<Award> winners;
     for (const int number : orderFromButton()) {
         if (std::find(pot.eligible.begin(), pot.eligible.end(), number) == pot.eligible.end()) continue;

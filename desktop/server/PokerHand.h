@@ -86,16 +86,16 @@ public:
     std::span<const Card> board() const { return {board_.data(), boardSize_}; }
 
     /// What the seat to act would need to call, and the smallest total he may raise to.
-    std::int64_t toCall(int seat) const;
+    std::int64_t toCall(int number) const;
     std::int64_t minimumRaiseTo() const { return currentBet_ + lastRaise_; }
-    bool mayRaise(int seat) const;
+    bool mayRaise(int number) const;
 
     /// Nothing, and no change, when it is not the seat's turn or the bet breaks a rule. A call with nothing to call
     /// is a check, a raise to every chip is an all-in, and an all-in that reaches no further than the bet, or that
     /// may not raise, is a call.
-    std::optional<BetResult> act(int seat, BetKind kind, std::int64_t raiseTo = 0);
+    std::optional<BetResult> act(int number, BetKind kind, std::int64_t raiseTo = 0);
     /// A player who leaves before the showdown folds at once, even out of turn; his chips behind leave with him.
-    std::int64_t leave(int seat);
+    std::int64_t leave(int number);
 
     /// True when the betting round is over and the next step is to gather the bets.
     bool roundOver() const { return roundOver_; }
@@ -118,7 +118,7 @@ public:
     std::vector<int> orderFromButton() const;
 
 private:
-    HandSeat* find(int seat);
+    HandSeat* find(int number);
     int activeCount() const;
     int bettingCount() const;
     std::optional<std::size_t> nextToAct(std::size_t after) const;
@@ -128,7 +128,7 @@ private:
     void returnUncalled();
     void gatherPots();
     void dealBoard(std::size_t count);
-    std::vector<Award> split(const Pot& pot);
+    std::vector<Award> split(const Pot& pot) const;
 
     std::vector<HandSeat> seats_;  // in seat order
     std::vector<Card> deck_;

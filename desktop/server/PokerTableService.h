@@ -66,7 +66,7 @@ public:
     const PokerHand* hand() const { return handRunning() ? &*table_->hand : nullptr; }
 
     /// Seats the player at a new contest table and plays it to its end; chips there are not his coins.
-    void openContest(ContestTable contest);
+    void openContest(ContestTable rules);
     bool inContest() const { return table_ && table_->contest.has_value(); }
 
     /// A service that adds to the table hears of its course from now on.

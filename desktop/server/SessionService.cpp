@@ -203,7 +203,7 @@ void SessionService::sendLoadingSteps() {
     for (const SocketKey step : kLoadingSteps) state_.outbox.send(step, "", delay += kLoadingStepSeconds);
 }
 
-void SessionService::refuseLogin(SocketKey key, Json::Value refusal) {
+void SessionService::refuseLogin(SocketKey key, const Json::Value& refusal) {
     state_.connected = true;
     sendLoadingSteps();
     state_.outbox.send(key, compactJson(refusal), kLoginAnswerSeconds);

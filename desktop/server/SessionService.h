@@ -26,7 +26,7 @@ private:
     void addDemoAccount();
     const Player& deviceRecord(PlayerKind kind);
     void login(const Player& player, LoginRoute route);
-    void refuseLogin(SocketKey key, Json::Value reply);
+    void refuseLogin(SocketKey key, const Json::Value& refusal);
     void sendLoadingSteps();
     void sendSessionStatus();
 

@@ -82,13 +82,13 @@ const CatalogueItem& welcomeMedal() {
 
 const CatalogueItem* catalogueItemByWid(std::string_view wid) {
     if (wid == kWelcomeMedal.wid) return &kWelcomeMedal;
-    const auto found = std::ranges::find(kStore, wid, &CatalogueItem::wid);
+    const auto* const found = std::ranges::find(kStore, wid, &CatalogueItem::wid);
     return found != kStore.end() ? &*found : nullptr;
 }
 
 const CatalogueItem* catalogueItemBySerial(std::string_view serial) {
     if (serial == kWelcomeMedal.serial) return &kWelcomeMedal;
-    const auto found = std::ranges::find(kStore, serial, &CatalogueItem::serial);
+    const auto* const found = std::ranges::find(kStore, serial, &CatalogueItem::serial);
     return found != kStore.end() ? &*found : nullptr;
 }
 

@@ -136,8 +136,8 @@ std::span<const InteractiveItem> interactiveItems() {
 }
 
 const InteractiveItem* interactiveItem(std::string_view serial) {
-    const auto found = std::find_if(kInteractiveItems.begin(), kInteractiveItems.end(),
-                                    [&](const InteractiveItem& item) { return item.serial == serial; });
+    const auto* const found = std::find_if(kInteractiveItems.begin(), kInteractiveItems.end(),
+                                           [&](const InteractiveItem& item) { return item.serial == serial; });
     return found == kInteractiveItems.end() ? nullptr : &*found;
 }
 

@@ -48,8 +48,8 @@ Ref<Action> bezierTo(float seconds, Bezier curve);
 Ref<Action> bezierBy(float seconds, Bezier offsets);
 
 /// A cardinal spline that takes equally long from each point to the next; tension 1 gives straight sides.
-Ref<Action> splineTo(float seconds, std::vector<Point> points, float tension);
-Ref<Action> splineBy(float seconds, std::vector<Point> offsets, float tension);
+Ref<Action> splineTo(float seconds, const std::vector<Point>& points, float tension);
+Ref<Action> splineBy(float seconds, const std::vector<Point>& offsets, float tension);
 
 /// Calls `apply` with the progress in every frame, last with exactly 1.
 Ref<Action> tween(float seconds, std::function<void(float progress)> apply);
@@ -67,10 +67,10 @@ Ref<Action> removeSelf();
 // Combinations
 
 /// One after another. When a step stops the sequence, only the instant steps right behind it still run.
-Ref<Action> sequence(Actions steps);
+Ref<Action> sequence(const Actions& steps);
 
 /// All at once, for as long as the longest lasts.
-Ref<Action> spawn(Actions parts);
+Ref<Action> spawn(const Actions& parts);
 
 Ref<Action> repeat(int times, Ref<Action> action);
 
@@ -83,13 +83,13 @@ Ref<Action> after(float seconds, std::function<void()> function);
 
 // Eases
 
-Ref<Action> easeIn(Ref<Action> action, float rate);
+Ref<Action> easeIn(const Ref<Action>& action, float rate);
 Ref<Action> easeOut(Ref<Action> action, float rate);
-Ref<Action> easeInOut(Ref<Action> action, float rate);
-Ref<Action> easeBackIn(Ref<Action> action);
-Ref<Action> easeBackOut(Ref<Action> action);
-Ref<Action> easeSineIn(Ref<Action> action);
-Ref<Action> easeSineOut(Ref<Action> action);
-Ref<Action> easeExponentialOut(Ref<Action> action);
+Ref<Action> easeInOut(const Ref<Action>& action, float rate);
+Ref<Action> easeBackIn(const Ref<Action>& action);
+Ref<Action> easeBackOut(const Ref<Action>& action);
+Ref<Action> easeSineIn(const Ref<Action>& action);
+Ref<Action> easeSineOut(const Ref<Action>& action);
+Ref<Action> easeExponentialOut(const Ref<Action>& action);
 
 }  // namespace engine::act

@@ -171,11 +171,11 @@ Ref<Action> bezierBy(float seconds, Bezier offsets) {
     return followOffsets(seconds, [offsets](float progress) { return bezierPoint({}, offsets, progress); });
 }
 
-Ref<Action> splineTo(float seconds, std::vector<Point> points, float tension) {
+Ref<Action> splineTo(float seconds, const std::vector<Point>& points, float tension) {
     return followPath(seconds, [=](Point, float progress) { return splinePoint(points, tension, progress); });
 }
 
-Ref<Action> splineBy(float seconds, std::vector<Point> offsets, float tension) {
+Ref<Action> splineBy(float seconds, const std::vector<Point>& offsets, float tension) {
     return followOffsets(seconds, [=](float progress) { return splinePoint(offsets, tension, progress); });
 }
 

@@ -164,11 +164,11 @@ float backIn(float t) {
 
 }  // namespace
 
-Ref<Action> sequence(Actions steps) {
+Ref<Action> sequence(const Actions& steps) {
     return make<Sequence>(steps, 1.0f);
 }
 
-Ref<Action> spawn(Actions parts) {
+Ref<Action> spawn(const Actions& parts) {
     return make<Spawn>(parts);
 }
 
@@ -188,7 +188,7 @@ Ref<Action> after(float seconds, std::function<void()> function) {
     return after(seconds, call(std::move(function)));
 }
 
-Ref<Action> easeIn(Ref<Action> action, float rate) {
+Ref<Action> easeIn(const Ref<Action>& action, float rate) {
     return make<Ease>(action, [rate](float t) { return std::pow(t, rate); });
 }
 
@@ -196,28 +196,28 @@ Ref<Action> easeOut(Ref<Action> action, float rate) {
     return easeIn(std::move(action), 1 / rate);
 }
 
-Ref<Action> easeInOut(Ref<Action> action, float rate) {
+Ref<Action> easeInOut(const Ref<Action>& action, float rate) {
     return make<Ease>(
         action, [rate](float t) { return t < 0.5f ? std::pow(2 * t, rate) / 2 : 1 - std::pow(2 - 2 * t, rate) / 2; });
 }
 
-Ref<Action> easeBackIn(Ref<Action> action) {
+Ref<Action> easeBackIn(const Ref<Action>& action) {
     return make<Ease>(action, backIn);
 }
 
-Ref<Action> easeBackOut(Ref<Action> action) {
+Ref<Action> easeBackOut(const Ref<Action>& action) {
     return make<Ease>(action, [](float t) { return 1 - backIn(1 - t); });
 }
 
-Ref<Action> easeSineIn(Ref<Action> action) {
+Ref<Action> easeSineIn(const Ref<Action>& action) {
     return make<Ease>(action, [](float t) { return 1 - std::cos(t * kQuarterTurn); });
 }
 
-Ref<Action> easeSineOut(Ref<Action> action) {
+Ref<Action> easeSineOut(const Ref<Action>& action) {
     return make<Ease>(action, [](float t) { return std::sin(t * kQuarterTurn); });
 }
 
-Ref<Action> easeExponentialOut(Ref<Action> action) {
+Ref<Action> easeExponentialOut(const Ref<Action>& action) {
     return make<Ease>(action, [](float t) { return 1 - std::exp2(-10 * t); });
 }
 

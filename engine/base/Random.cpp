@@ -29,8 +29,4 @@ float randomReal(float from, float to) {
     return from + std::uniform_real_distribution<float>()(generator()) * (to - from);
 }
 
-bool randomBool() {
-    return randomInt(0, 1) == 1;
-}
-
 }  // namespace engine

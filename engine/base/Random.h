@@ -15,6 +15,4 @@ int randomInt(int lowest, int highest);
 /// A number from `from` up to, but not including, `to`.
 float randomReal(float from = 0, float to = 1);
 
-bool randomBool();
-
 }  // namespace engine

@@ -104,7 +104,7 @@ void GlDevice::update(RenderTarget& target) {
     target.painted_ = record.commands().size();
     target.painting_ = false;
 
-    pass_ = std::move(outer);
+    pass_ = outer;
     if (pass_.width > 0) bindPass();
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(surface));
 }
@@ -230,7 +230,7 @@ void GlDevice::endClip() {
     applyStencil();
 }
 
-void GlDevice::applyStencil() {
+void GlDevice::applyStencil() const {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     const std::size_t depth = std::min(pass_.clipDepth, kStencilBits);
     if (depth == 0) {

@@ -53,7 +53,7 @@ private:
     void beginClip(ClipOptions options);
     void endClipShape();
     void endClip();
-    void applyStencil();
+    void applyStencil() const;
 
     Pass pass_;
     Projection projection_;

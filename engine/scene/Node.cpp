@@ -76,7 +76,7 @@ Color Node::getDisplayedColor() const {
     return parent_ && parent_->cascadesColor_ ? color_ * parent_->getDisplayedColor() : color_;
 }
 
-void Node::attach(Ref<Node> child) {
+void Node::attach(const Ref<Node>& child) {
     child->detachFromParent();
     child->parent_ = this;
     insertByZOrder(child);

@@ -182,7 +182,7 @@ protected:
 private:
     friend class Scheduler;
 
-    void attach(Ref<Node> child);
+    void attach(const Ref<Node>& child);
     void insertByZOrder(Ref<Node> child);
     void stopBranch();
     Node* findChild(int tag) const;

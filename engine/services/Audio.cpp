@@ -110,7 +110,7 @@ void Audio::setEffectsVolume(float volume) {
     if (device_) device_->setEffectsVolume(effectsVolume_);
 }
 
-void Audio::preloadEffects(std::vector<std::string> paths) {
+void Audio::preloadEffects(const std::vector<std::string>& paths) {
     std::vector<std::string> found;
     for (const std::string& path : paths) {
         if (std::string file = findSound(path); !file.empty()) found.push_back(std::move(file));

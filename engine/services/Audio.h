@@ -55,7 +55,7 @@ public:
     float getEffectsVolume() const { return effectsVolume_; }
 
     /// Decodes the effects on a second thread, so that their first play is immediate.
-    void preloadEffects(std::vector<std::string> paths);
+    void preloadEffects(const std::vector<std::string>& paths);
 
 private:
     enum class MusicState { Stopped, Playing, Paused };

@@ -70,9 +70,9 @@ protected:
 private:
     /// A glyph's picture over its place in the content, in points.
     struct GlyphSprite {
-        const AtlasGlyph* image;
+        const AtlasGlyph* image = nullptr;
         Rect place;
-        bool isStroke;
+        bool isStroke = false;
     };
 
     void layOut();

@@ -11,10 +11,10 @@ namespace engine {
 
 /// A glyph in its place: its pen on the baseline, in points from the lower left corner of the text.
 struct PlacedGlyph {
-    const FontGlyph* glyph;
+    const FontGlyph* glyph = nullptr;
     Point pen;
     /// Where the character stands in the text.
-    std::size_t character;
+    std::size_t character = 0;
 };
 
 /// Text broken into lines and set; `size` is the extent of its lines.
@@ -28,7 +28,7 @@ struct LayoutRequest {
     float fontSize = 0;
     /// Lines longer than this break; 0 breaks only at line feeds.
     float wrapWidth = 0;
-    HAlign align;
+    HAlign align = HAlign::Left;
 };
 
 /// Breaks and places `text`. Chinese may break between any two characters, other scripts at spaces, and a word longer

@@ -20,7 +20,7 @@ Ref<ControlButton> ControlButton::create(Ref<Node> background, std::string_view 
 }
 
 Ref<ControlButton> ControlButton::create(Ref<Node> background, Ref<Label> title) {
-    const Ref<ControlButton> button = make<ControlButton>();
+    Ref<ControlButton> button = make<ControlButton>();
     button->setUp(std::move(background), std::move(title));
     return button;
 }

@@ -60,7 +60,7 @@ EditBox::~EditBox() {
 }
 
 Ref<EditBox> EditBox::create(Size size, Ref<Node> background, Ref<Node> pressedBackground) {
-    const Ref<EditBox> box = make<EditBox>();
+    Ref<EditBox> box = make<EditBox>();
     box->setBackground(ControlState::Normal, std::move(background));
     if (pressedBackground) box->setBackground(ControlState::Highlighted, std::move(pressedBackground));
     box->setPreferredSize(size);

@@ -1,5 +1,7 @@
 #include "engine/widgets/Menu.h"
 
+#include <ranges>
+
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -26,7 +28,7 @@ void MenuItem::activate() {
 }
 
 Ref<MenuButton> MenuButton::create(Faces faces, MenuHandler handler) {
-    const Ref<MenuButton> button = make<MenuButton>();
+    Ref<MenuButton> button = make<MenuButton>();
     button->setNormalFace(std::move(faces.normal));
     button->setPressedFace(std::move(faces.pressed));
     button->setDisabledFace(std::move(faces.disabled));
@@ -80,7 +82,7 @@ void MenuButton::showFace() {
 }
 
 Ref<MenuToggle> MenuToggle::create(std::vector<Ref<MenuItem>> states, MenuHandler handler) {
-    const Ref<MenuToggle> toggle = make<MenuToggle>();
+    Ref<MenuToggle> toggle = make<MenuToggle>();
     std::erase(states, nullptr);
     toggle->states_ = std::move(states);
     toggle->setHandler(std::move(handler));
@@ -127,7 +129,7 @@ void MenuToggle::activate() {
 }
 
 Ref<Menu> Menu::create(int touchPriority) {
-    const Ref<Menu> menu = make<Menu>();
+    Ref<Menu> menu = make<Menu>();
     menu->setCascadeOpacity(true);
     menu->setCascadeColor(true);
     menu->enableTouches(touchPriority);
@@ -169,8 +171,8 @@ void Menu::alignItemsVertically(float padding) {
 MenuItem* Menu::itemAt(Point world) const {
     // The topmost item, the one drawn last, wins.
     const std::vector<Ref<Node>>& children = getChildren();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        auto* item = dynamic_cast<MenuItem*>(child->get());
+    for (std::size_t index = children.size(); index-- > 0;) {
+        auto* item = dynamic_cast<MenuItem*>(children[index].get());
         if (item && item->isVisible() && item->isEnabled() && item->containsWorldPoint(world)) return item;
     }
     return nullptr;

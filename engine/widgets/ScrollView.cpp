@@ -41,7 +41,7 @@ ScrollView::ScrollView() {
 }
 
 Ref<ScrollView> ScrollView::create(Size viewSize, Ref<Node> container) {
-    const Ref<ScrollView> view = make<ScrollView>();
+    Ref<ScrollView> view = make<ScrollView>();
     view->setViewSize(viewSize);
     if (container) view->setContainer(std::move(container));
     return view;

@@ -19,7 +19,7 @@ Ref<Slider> Slider::create(Ref<Node> track, Ref<Sprite> progress, Ref<Node> thum
         logWarning("a slider needs a track and a thumb");
         return nullptr;
     }
-    const Ref<Slider> slider = make<Slider>();
+    Ref<Slider> slider = make<Slider>();
     slider->direction_ = direction;
     slider->setContentSize(track->getBoundingBox().size);
     slider->track_ = std::move(track);

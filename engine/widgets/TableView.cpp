@@ -11,7 +11,7 @@ TableView::TableView() {
 }
 
 Ref<TableView> TableView::create(TableViewDataSource& source, Size viewSize, TableViewDelegate* delegate) {
-    const Ref<TableView> table = make<TableView>();
+    Ref<TableView> table = make<TableView>();
     table->setViewSize(viewSize);
     table->setDataSource(&source);
     table->setDelegate(delegate);

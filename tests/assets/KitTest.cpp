@@ -1,10 +1,10 @@
 // The builder's parts: recipes, the packer, the edge repeat, painting, animations and particle effects.
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include <gmock/gmock.h>
-#include <stdlib.h>
 
 #include "assets/builder/Build.h"
 #include "assets/builder/Recipe.h"
@@ -35,7 +35,7 @@ protected:
     }
 
     fs::path write(std::string_view name, std::string_view text) const {
-        const fs::path file = folder_ / name;
+        fs::path file = folder_ / name;
         std::ofstream(file, std::ios::binary) << text;
         return file;
     }

@@ -109,7 +109,7 @@ TEST_F(LoginLayerTest, CornerTapsOpenTheServerSwitchOnlyInTheirOrderAndPace) {
     countPosts(ShowChangeURL);
     MenuItem& a = *panels().getCornerButtonA();
     MenuItem& b = *panels().getCornerButtonB();
-    const auto taps = [&](std::vector<MenuItem*> order, float pause) {
+    const auto taps = [&](const std::vector<MenuItem*>& order, float pause) {
         for (MenuItem* corner : order) {
             panels().menuTestUrlClicked(*corner);
             wait(pause);
@@ -152,7 +152,7 @@ TEST_F(LoginLayerTest, TheOldAccountQuestionComesOnlyBeforeAnyChoiceAndFillsTheA
 
 TEST_F(LoginLayerTest, AMachineCheckAnswerOfAnyOtherShapeShowsNothing) {
     std::vector<std::string> bodies = support::hostileValues();
-    for (const char* body : {"", "[]", "[1]", "[[\"only\"]]", "[[1,2]]", "{\"0\":[\"a\",\"b\"]}", "[[\"a\",\"b\"]"}) {
+    for (const char* body : {"", "[]", "[1]", "[[\"only\"]]", "[[1,2]]", R"({"0":["a","b"]})", R"([["a","b"])"}) {
         bodies.emplace_back(body);
     }
     ComeToLogin.set(false);

@@ -74,7 +74,7 @@ TEST_F(LoginSceneTest, EachKindOfLoginCallsItsHostMethodAndStoresItsFlag) {
     struct Case {
         LoginLeaveAction action;
         std::optional<std::string> payload;
-        const char* method;
+        const char* method{};
         LoginFlag flag;
     };
     const Case cases[] = {

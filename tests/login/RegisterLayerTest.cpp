@@ -147,7 +147,7 @@ TEST_F(RegisterLayerTest, TheTermsShowInTheWebViewOnlyWhileTheirPageIsOnTopAndSt
         for (const support::PostedMessage& message : host.messages()) {
             if (message.message == HostMessage::WebViewLoad) seen.push_back(std::get<std::string>(message.object));
             if (message.message == HostMessage::WebViewSetVisibility)
-                seen.push_back(message.first == 0 ? "show" : "hide");
+                seen.emplace_back(message.first == 0 ? "show" : "hide");
         }
         return seen;
     };

@@ -34,7 +34,7 @@ std::vector<std::string> hostileValues() {
         "[1,null,null]",
         "[1,[],{}]",
         "[{},1,\"x\"]",
-        "[\"1\",\"key\",\"account\"]",
+        R"(["1","key","account"])",
         "[-1,{},[\"a\"]]",
         R"({"fetch_ok":"1","tmoney":{},"userid":[],"coupon_info":{"0":1},"set_fee_settings":[1],
             "set_fee_settings_fast":{"a":[],"b":1,"c":{"cannot_sit":"x","gametype":"1"}},"title_list":[[],[1],{}],
@@ -51,15 +51,14 @@ std::vector<std::string> hostileValues() {
         "[1,\"" + repeated("k", 1 << 16) + "\",\"" + repeated("a", 1 << 16) + "\"]",
         R"({"fetch_ok":1,"tmoney":1e400,"best_win":18446744073709551616,"round":-9223372036854775809,
             "coupon_info":[1e300,1e400,-1e400,"x",99999999999],"level":99999999999,"gametype":300})",
-        "{\"fetch_ok\":1,\"set_fee_settings\":{" + repeated("\"a\":{\"smallblind\":9},", 5000) + "\"b\":{}}}",
-        "{\"fetch_ok\":1,\"title_list\":[" + repeated("[\"1\",\"%41\"],", 10000) + "[]]}",
+        R"({"fetch_ok":1,"set_fee_settings":{)" + repeated(R"("a":{"smallblind":9},)", 5000) + "\"b\":{}}}",
+        R"({"fetch_ok":1,"title_list":[)" + repeated(R"(["1","%41"],)", 10000) + "[]]}",
         // Deeply nested
         repeated("[", 100000),
         repeated("{\"a\":", 50000),
         "[1," + repeated("[", 3000) + repeated("]", 3000) + "]",
-        "{\"fetch_ok\":1,\"coupon_info\":" + repeated("[", 2000) + repeated("]", 2000) + "}",
-        "{\"fetch_ok\":1,\"set_fee_settings\":{\"a\":" + repeated("{\"cannot_sit\":", 60) + "1" + repeated("}", 60) +
-            "}}",
+        R"({"fetch_ok":1,"coupon_info":)" + repeated("[", 2000) + repeated("]", 2000) + "}",
+        R"({"fetch_ok":1,"set_fee_settings":{"a":)" + repeated("{\"cannot_sit\":", 60) + "1" + repeated("}", 60) + "}}",
     };
 }
 

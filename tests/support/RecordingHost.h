@@ -42,7 +42,7 @@ struct PostedMessage {
 ///     host.answer("getNetworkStatus_", false);
 ///     ... DataProcess::sendString("sit 3 500") ...
 ///     EXPECT_THAT(host.sentLines(), ElementsAre("sit 3 500"));
-class RecordingHost : public morvo::HostBridge {
+class RecordingHost final : public morvo::HostBridge {
 public:
     using Answer = std::function<morvo::HostValue(const HostCall&)>;
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/app/PictureSet.h"
+#include "core/data/DataModal.h"
 #include "core/toolbox/Screen.h"
 
 using namespace engine;
@@ -36,6 +37,24 @@ void ScreenShotTest::shoot(std::string_view name) {
     if (const char* folder = std::getenv("MORVO_SHOT_DIR")) {
         savePicture(fmt::format("{}/{}-{}.png", folder, name, GetParam().name));
     }
+}
+
+void PageShotTest::SetUp() {
+    ScreenShotTest::SetUp();
+    morvo::GameGlobal::initDataModal();
+}
+
+void PageShotTest::TearDown() {
+    stack = nullptr;
+    wait(kFrame);
+    morvo::GameGlobal::destoryDataModal();
+    ScreenShotTest::TearDown();
+}
+
+void PageShotTest::openStack() {
+    stack = make<morvo::PageStackScene>();
+    director().replaceScene(stack);
+    wait(kFrame);
 }
 
 }  // namespace support

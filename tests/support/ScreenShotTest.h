@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/pagestack/PageStackScene.h"
 #include "tests/support/GraphicsTest.h"
 
 namespace support {
@@ -25,6 +26,19 @@ protected:
 
     /// Lets animations settle, draws the frame, checks that no picture was missing and keeps the picture if asked.
     void shoot(std::string_view name);
+};
+
+/// Screenshots of the game's pages: the data model lives from SetUp to TearDown, and `openStack` puts a page stack on
+/// the screen as the game does, once the test has set what its pages read. A fixture that holds nodes of its own lets
+/// them go before it calls TearDown.
+class PageShotTest : public ScreenShotTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    void openStack();
+
+    engine::Ref<morvo::PageStackScene> stack;
 };
 
 inline const auto kShotScreens = testing::Values(ShotScreen{"wide", {1024, 576}}, ShotScreen{"square", {1024, 768}});

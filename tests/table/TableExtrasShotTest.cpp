@@ -24,24 +24,21 @@ using namespace morvo;
 
 namespace {
 
-struct ChairLinks : table_test::FakeLinks {
+struct ChairLinks final : table_test::FakeLinks {
     Point getPlayerPosByNum(int display) const override { return ChairsLayer::getChairPos(display); }
 };
 
 /// The table's side features over the package's own pictures, on the table's felt.
-class TableExtrasShotTest : public support::ScreenShotTest {
+class TableExtrasShotTest : public support::PageShotTest {
 protected:
     void SetUp() override {
-        ScreenShotTest::SetUp();
+        PageShotTest::SetUp();
         for (const char* sheet : {"game/gameLayer.plist", "game/cards.plist", "game/game_words.plist"}) {
             SpriteSheet::keepLoaded(sheet);
         }
-        GameGlobal::initDataModal();
         data().processKeyValue(SocketKey::TableEnter, "15 0");
         data().cleanMessageQueue();
-        stack = make<PageStackScene>();
-        director().replaceScene(stack);
-        wait(support::kFrame);
+        openStack();
         tableLayer = Layer::create();
         stack->addChild(tableLayer, visibleOrigin(), INT_MIN);
         tableLayer->addChild(ChairsLayer::create(), INT_MIN);
@@ -49,20 +46,16 @@ protected:
 
     void TearDown() override {
         tableLayer = nullptr;
-        stack = nullptr;
-        wait(support::kFrame);
-        GameGlobal::destoryDataModal();
-        ScreenShotTest::TearDown();
+        PageShotTest::TearDown();
     }
 
     static GameData& data() { return *GameGlobal::dataModal->gameData; }
 
-    void add(Ref<Node> layer, int z = 0) { stack->addChild(layer, visibleOrigin(), z); }
+    void add(const Ref<Node>& layer, int z = 0) { stack->addChild(layer, visibleOrigin(), z); }
 
     support::RecordingHost host;
     ChairLinks links;
     table_test::FakeTable table;
-    Ref<PageStackScene> stack;
     Ref<Layer> tableLayer;
 };
 

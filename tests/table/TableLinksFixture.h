@@ -22,7 +22,7 @@ namespace table_test {
 
 /// The controller as the floors below see it: the own seat, and sit-and-go chairs as the identity unless a test maps
 /// them.
-struct FakeTable : morvo::seams::PokerTable {
+struct FakeTable final : morvo::seams::PokerTable {
     int getMyPos() const override { return myPos; }
     int sngTransform(int position) const override {
         const auto mapped = chairs.find(position);
@@ -39,10 +39,13 @@ struct FakeTable : morvo::seams::PokerTable {
 
 /// The rest of the table, writing down each call that changes something, in order, as one line.
 struct FakeLinks : morvo::TableLinks {
+    // The screenshot tests extend it, and the fixture deletes it as a FakeLinks.
+    virtual ~FakeLinks() = default;
+
     bool getRemovedLoadingView() const override { return loaded; }
     bool getIsReplaceRoomFlag() const override { return replacingRoom; }
-    void nextCmd() override { calls.push_back("nextCmd"); }
-    void busydone() override { calls.push_back("busydone"); }
+    void nextCmd() override { calls.emplace_back("nextCmd"); }
+    void busydone() override { calls.emplace_back("busydone"); }
     void setTipStatus(morvo::GameTipsType status) override {
         calls.push_back(fmt::format("tipStatus {}", static_cast<int>(status)));
     }
@@ -64,7 +67,7 @@ struct FakeLinks : morvo::TableLinks {
     int getTurnLeftCountRefence() const override { return turnedLeft; }
 
     void setDealerIndex(int display) override { calls.push_back(fmt::format("dealerIndex {}", display)); }
-    void offNowCard() override { calls.push_back("offNowCard"); }
+    void offNowCard() override { calls.emplace_back("offNowCard"); }
     void setWinCardlist(std::string_view codes) override { calls.push_back(fmt::format("winCards {}", codes)); }
     void showWinCard(int display) override { calls.push_back(fmt::format("showWinCard {}", display)); }
     std::string getBoardCode(int index) const override { return board[index]; }

@@ -19,28 +19,25 @@ using namespace morvo;
 namespace {
 
 /// Seats stand on their chairs.
-struct ChairLinks : table_test::FakeLinks {
+struct ChairLinks final : table_test::FakeLinks {
     Point getPlayerPosByNum(int display) const override { return ChairsLayer::getChairPos(display); }
 };
 
 /// The table's sitting, chips and showdown over the package's own pictures, without the controller.
-class TablePotsShotTest : public support::ScreenShotTest {
+class TablePotsShotTest : public support::PageShotTest {
 protected:
     void SetUp() override {
-        ScreenShotTest::SetUp();
+        PageShotTest::SetUp();
         for (const char* sheet : {"game/gameLayer.plist", "game/cards.plist", "game/game_words.plist"}) {
             SpriteSheet::keepLoaded(sheet);
         }
-        GameGlobal::initDataModal();
         GameData& data = *GameGlobal::dataModal->gameData;
         data.processKeyValue(SocketKey::TableEnter, "15 0");
         data.processKeyValue(SocketKey::TableBlinds, "1000 0 20000 400000");
         data.processKeyValue(SocketKey::TableBringInRequest, "0 120000 15");
         data.cleanMessageQueue();
         GameGlobal::dataModal->profileData->profileParam->setTMoney(286'500);
-        stack = make<PageStackScene>();
-        director().replaceScene(stack);
-        wait(support::kFrame);
+        openStack();
         // As the table controller holds them, under the scene's dialogs.
         tableLayer = Layer::create();
         stack->addChild(tableLayer, visibleOrigin(), INT_MIN);
@@ -51,10 +48,7 @@ protected:
     void TearDown() override {
         chairs = nullptr;
         tableLayer = nullptr;
-        stack = nullptr;
-        wait(support::kFrame);
-        GameGlobal::destoryDataModal();
-        ScreenShotTest::TearDown();
+        PageShotTest::TearDown();
     }
 
     void seat(int seat, std::string_view nickname) {
@@ -65,7 +59,6 @@ protected:
     support::RecordingHost host;
     ChairLinks links;
     table_test::FakeTable table;
-    Ref<PageStackScene> stack;
     Ref<Layer> tableLayer;
     Ref<ChairsLayer> chairs;
 };

@@ -143,7 +143,7 @@ TEST_F(BlackJackLayerTest, TheRulesButtonOpensTheIntroPagesOfBlackjack) {
     page->openRateList();
     const VegasIntroLayer* intro = nullptr;
     for (const Ref<Node>& child : page->getChildren()) {
-        if (auto* found = dynamic_cast<const VegasIntroLayer*>(child.get())) intro = found;
+        if (const auto* found = dynamic_cast<const VegasIntroLayer*>(child.get())) intro = found;
     }
     ASSERT_NE(intro, nullptr);
     EXPECT_EQ(intro->getType(), VegasIntroType::BlackJack);

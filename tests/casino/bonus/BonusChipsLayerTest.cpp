@@ -3,7 +3,6 @@
 #include "tests/casino/bonus/BonusViewsFixture.h"
 
 using namespace morvo;
-using testing::ElementsAre;
 
 namespace {
 
@@ -51,9 +50,9 @@ protected:
 
 TEST_F(BonusChipsLayerTest, TheMergedChipHoldsWhatTheHandLeavesOnTheTable) {
     struct Row {
-        const char* hand;
+        const char* hand{};
         BonusHand state;
-        Money merged;
+        Money merged{};
     };
     for (const Row& row : {
              Row{"a win with a straight, every street bet",

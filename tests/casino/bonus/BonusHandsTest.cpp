@@ -8,8 +8,8 @@ namespace {
 
 TEST(BonusHands, HoleCardsEarnTheBestCategoryThatHoldsInEitherOrder) {
     struct Row {
-        const char* first;
-        const char* second;
+        const char* first{};
+        const char* second{};
         std::optional<BonusHandCategory> category;
     };
     for (const Row& row : {

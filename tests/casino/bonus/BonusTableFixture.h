@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,7 +57,7 @@ protected:
 
     /// Runs frames for that long, with the wall clock.
     void wait(float seconds) {
-        const int frames = static_cast<int>(seconds / support::kFrame + 0.5f);
+        const int frames = static_cast<int>(std::lround(seconds / support::kFrame));
         for (int frame = 0; frame < frames; ++frame) {
             now += support::kFrame;
             TableTest::wait(support::kFrame);

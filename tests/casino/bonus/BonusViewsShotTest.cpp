@@ -17,15 +17,12 @@ using namespace morvo;
 namespace {
 
 /// The bonus table's cards, chips, seats and pay chart over the package's own pictures, without the controller.
-class BonusViewsShotTest : public support::ScreenShotTest {
+class BonusViewsShotTest : public support::PageShotTest {
 protected:
     void SetUp() override {
-        ScreenShotTest::SetUp();
+        PageShotTest::SetUp();
         for (const char* sheet : {"game/bonus.plist", "game/cards.plist"}) SpriteSheet::keepLoaded(sheet);
-        GameGlobal::initDataModal();
-        stack = make<PageStackScene>();
-        director().replaceScene(stack);
-        wait(support::kFrame);
+        openStack();
         view = Layer::create();
         stack->addChild(view, visibleOrigin());
         view->addChild(Sprite::create("background/table_red.png"), screenCenter());
@@ -33,11 +30,8 @@ protected:
 
     void TearDown() override {
         view = nullptr;
-        stack = nullptr;
         records.clear();
-        wait(support::kFrame);
-        GameGlobal::destoryDataModal();
-        ScreenShotTest::TearDown();
+        PageShotTest::TearDown();
     }
 
     PlayerData* record(std::string_view nickname, Money coins) {
@@ -48,7 +42,6 @@ protected:
         return made.get();
     }
 
-    Ref<PageStackScene> stack;
     Ref<Layer> view;
     std::vector<Ref<PlayerData>> records;
 };

@@ -108,7 +108,8 @@ TEST(LedLayerLayout, DigitsStandInGroupsOfThreeFromTheAnchorInEitherLook) {
     for (const Look look : {Look{false, 33, 10}, Look{true, 44.5f, 14}}) {
         Ref<LedLayer> led = LedLayer::createWithPoint(kAnchor, look.hub);
         for (const int index : {0, 2, 3, 7, 11}) {
-            const float x = kAnchor.x - look.group * static_cast<float>(index / 3) - look.digit * (index % 3);
+            const int group = index / 3;
+            const float x = kAnchor.x - look.group * static_cast<float>(group) - look.digit * (index % 3);
             EXPECT_FLOAT_EQ(led->getDigit(index)->getPosition().x, x) << index;
             EXPECT_FLOAT_EQ(led->getDigit(index)->getPosition().y, kAnchor.y);
         }

@@ -17,28 +17,17 @@ using namespace morvo;
 namespace {
 
 /// The casino hub, its intro pages and the guides on the package's own pictures.
-class CasinoHubShotTest : public support::ScreenShotTest {
+class CasinoHubShotTest : public support::PageShotTest {
 protected:
     void SetUp() override {
-        ScreenShotTest::SetUp();
+        PageShotTest::SetUp();
         SpriteSheet::keepLoaded("lobby/lobby.plist");
-        GameGlobal::initDataModal();
         GameGlobal::dataModal->profileData->profileParam->setTMoney(2'345'678);
         GameGlobal::dataModal->gameData->setFreePlay_1(3);
-        stack = make<PageStackScene>();
-        director().replaceScene(stack);
-        wait(support::kFrame);
-    }
-
-    void TearDown() override {
-        stack = nullptr;
-        wait(support::kFrame);
-        GameGlobal::destoryDataModal();
-        ScreenShotTest::TearDown();
+        openStack();
     }
 
     support::RecordingHost host;
-    Ref<PageStackScene> stack;
 };
 
 TEST_P(CasinoHubShotTest, TheHubWithItsJackpotAndTickets) {

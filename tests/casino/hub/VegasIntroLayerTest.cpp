@@ -2,7 +2,6 @@
 #include "tests/lobby/StackFixture.h"
 
 using namespace morvo;
-using testing::ElementsAre;
 
 namespace {
 

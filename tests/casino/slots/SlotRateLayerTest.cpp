@@ -75,25 +75,13 @@ TEST_F(SlotRateLayerTest, EachMachinesPrizesGrowWithTheBetsAndTheTopRowPaysTheJa
 }
 
 /// Both charts over the first machine's page, for a person to look at.
-class SlotRateShotTest : public support::ScreenShotTest {
+class SlotRateShotTest : public support::PageShotTest {
 protected:
     void SetUp() override {
-        ScreenShotTest::SetUp();
+        PageShotTest::SetUp();
         SpriteSheet::keepLoaded("slot/slot.plist");
-        GameGlobal::initDataModal();
-        stack = make<PageStackScene>();
-        director().replaceScene(stack);
-        wait(support::kFrame);
+        openStack();
     }
-
-    void TearDown() override {
-        stack = nullptr;
-        wait(support::kFrame);
-        GameGlobal::destoryDataModal();
-        ScreenShotTest::TearDown();
-    }
-
-    Ref<PageStackScene> stack;
 };
 
 TEST_P(SlotRateShotTest, BothPayCharts) {

@@ -16,6 +16,7 @@ TEST_F(ReelStripTest, TheStopTablesAndCodesOfBothMachines) {
               (std::vector<int>{first.switchIndex(0), first.switchIndex(1), first.switchIndex(2), first.switchIndex(3),
                                 first.switchIndex(4), first.switchIndex(5)}));
     std::vector<int> slots;
+    slots.reserve(8);
     for (int index = 0; index < 8; ++index) slots.push_back(second.switchIndex(index));
     EXPECT_EQ(slots, (std::vector<int>{5, 4, 3, 2, 1, 8, 7, 6}));
     EXPECT_EQ(first.switchIndex(6), 0) << "outside the table: a stop that never comes";

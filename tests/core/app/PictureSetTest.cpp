@@ -7,7 +7,7 @@ using namespace morvo;
 TEST(PictureSet, GrowsTheDesignHeightOnSquarerScreensAndTablets) {
     struct Case {
         Size frame;
-        bool tablet;
+        bool tablet{};
         Size design;
     };
     const Case cases[] = {

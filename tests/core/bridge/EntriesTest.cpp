@@ -16,7 +16,7 @@ using ::testing::IsEmpty;
 namespace {
 
 /// Hears what the bridges pass on, as the scenes and the signal bars do.
-struct Listener : TargetNotifier {
+struct Listener final : TargetNotifier {
     void notifySocketResult(const char* text) override {
         heard.push_back(fmt::format("socket {}", text ? text : "null"));
     }

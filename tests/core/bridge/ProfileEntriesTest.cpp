@@ -15,7 +15,7 @@ using ::testing::IsEmpty;
 
 namespace {
 
-struct SocketListener : TargetNotifier {
+struct SocketListener final : TargetNotifier {
     void notifySocketResult(const char* text) override { heard.emplace_back(text); }
     std::vector<std::string> heard;
 };

@@ -4,7 +4,6 @@
 
 using namespace morvo;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace {
 

@@ -2,7 +2,6 @@
 #include "tests/support/EngineTest.h"
 
 using namespace morvo;
-using engine::TouchPhase;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -12,7 +11,7 @@ constexpr Size kPage{320, 200};
 constexpr Point kViewAt{20, 40};
 constexpr Point kInside{180, 140};
 
-struct RecordingPages : PagedScrollViewDelegate {
+struct RecordingPages final : PagedScrollViewDelegate {
     void scrollViewInitPage(Node& page, int index) override {
         page.addChild(Sprite::createSolid({10, 10}));
         built.push_back(index);

@@ -40,7 +40,7 @@ TEST_F(TmControlButtonTest, AMoveAlongTheScrollTurnsThePressIntoAScroll) {
     struct Case {
         ButtonScroll direction;
         Point shift;
-        bool pressed;
+        bool pressed{};
     };
     const Case cases[] = {
         {ButtonScroll::Horizontal, {6, 0}, false}, {ButtonScroll::Horizontal, {0, 6}, true},

@@ -83,6 +83,7 @@ protected:
 
     static std::vector<int> keysOf(const std::vector<Message>& messages) {
         std::vector<int> keys;
+        keys.reserve(messages.size());
         for (const Message& message : messages) keys.push_back(static_cast<int>(message.key));
         return keys;
     }

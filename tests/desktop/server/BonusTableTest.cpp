@@ -25,7 +25,6 @@ using server_test::parsedJson;
 using ::testing::ElementsAre;
 
 constexpr double kFrame = 0.05;
-constexpr std::int64_t kGuestCoins = 20'000;
 
 /// The keys, less the other players' money, which comes whenever they bet.
 std::vector<int> ownKeysOf(const std::vector<Message>& messages) {

@@ -14,6 +14,7 @@ using ::testing::IsEmpty;
 
 std::vector<std::string> valuesOf(const std::vector<Message>& messages) {
     std::vector<std::string> values;
+    values.reserve(messages.size());
     for (const Message& message : messages) values.push_back(message.value);
     return values;
 }

@@ -633,7 +633,7 @@ TEST_F(ServerTest, TheBlindThatTheLobbySuggestsOpensATableOfThatLevel) {
     EXPECT_TRUE(std::any_of(names.begin(), names.end(),
                             [&](const std::string& name) {
                                 return std::to_string(levels[name]["smallblind"].asInt64()) == blind &&
-                                       levels[name]["cannot_sit"] == "";
+                                       levels[name]["cannot_sit"] == Json::Value("");
                             }))
         << "no room that he may sit at has the small blind " << blind;
     const std::vector<Message> entry = answersTo("quickJoin_casualP " + blind);

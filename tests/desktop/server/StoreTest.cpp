@@ -3,7 +3,6 @@
 namespace server_test {
 namespace {
 
-using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
@@ -64,7 +63,7 @@ TEST_F(ServerTest, ADamagedFileIsSetAsideAndAFreshStoreStarts) {
     server().registerAccount(registrationOf("annie77"));
     answers();
     const std::string damaged[] = {
-        "{\"version\":1,\"players\":[{\"id\":\"1\"",                                           // cut off by a crash
+        R"({"version":1,"players":[{"id":"1")",                                                // cut off by a crash
         "[1,2,3]",                                                                             // not a player list
         R"({"version":1,"players":[{"id":"1","kind":"member","account":"x","coins":"-5"}]})",  // coins below zero
         R"({"version":1,"players":[{"id":"1","kind":"member","account":"x","coins":"5",

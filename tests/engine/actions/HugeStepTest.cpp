@@ -30,9 +30,9 @@ TEST_F(HugeStepTest, ATimerMayFastForwardTheGameWhileSequencesRun) {
         {act::delay(1), act::call(note("first")), act::delay(1), act::call(note("second")), act::moveTo(1, {50, 0})}));
     runtime::step(support::kFrame);
     scene().scheduleOnce(0, [this] {
-        log.push_back("catch up");
+        log.emplace_back("catch up");
         scheduler().update(10);
-        log.push_back("caught up");
+        log.emplace_back("caught up");
     });
     runtime::step(support::kFrame);
     runtime::step(support::kFrame);
@@ -45,7 +45,7 @@ TEST_F(HugeStepTest, ATimerMayFastForwardTheGameWhileSequencesRun) {
 TEST_F(HugeStepTest, AStepOfASequenceMayFastForwardTheGame) {
     scene().runAction(
         act::sequence({act::call([this] {
-                           log.push_back("replay");
+                           log.emplace_back("replay");
                            scheduler().update(5);
                        }),
                        act::delay(1), act::call(note("after the delay")), act::delay(1), act::call(note("end"))}));

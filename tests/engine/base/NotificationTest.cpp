@@ -16,13 +16,13 @@ TEST_F(NotificationTest, ObserversRemovedDuringAPostAreSkippedAndThoseAddedWait)
     Observer first, second, third;
     auto late = std::make_unique<Observer>();
     first.observe(Changed, [&] {
-        log.push_back("first");
+        log.emplace_back("first");
         second.stopObserving(Changed);
-        late->observe(Changed, [&] { log.push_back("late"); });
+        late->observe(Changed, [&] { log.emplace_back("late"); });
     });
-    second.observe(Changed, [&] { log.push_back("second"); });
+    second.observe(Changed, [&] { log.emplace_back("second"); });
     third.observe(Changed, [&] {
-        log.push_back("third");
+        log.emplace_back("third");
         third.stopObserving(Changed);
     });
 
@@ -36,9 +36,9 @@ TEST_F(NotificationTest, ObserversRemovedDuringAPostAreSkippedAndThoseAddedWait)
 TEST_F(NotificationTest, APostInsideAPostIsHeardAtOnceInOrder) {
     Observer outer, inner;
     outer.observe(Changed, [&] {
-        log.push_back("changed");
+        log.emplace_back("changed");
         post(Named, "nested");
-        log.push_back("changed, after");
+        log.emplace_back("changed, after");
     });
     inner.observe(Named, [&](Text* text) { log.push_back(text ? text->value : "no payload"); });
     post(Changed);
@@ -50,11 +50,11 @@ TEST_F(NotificationTest, AnObserverDestroyedDuringAPostIsNotCalled) {
     auto first = std::make_unique<Observer>();
     auto second = std::make_unique<Observer>();
     first->observe(Changed, [&] {
-        log.push_back("first");
+        log.emplace_back("first");
         first.reset();
         second.reset();
     });
-    second->observe(Changed, [&] { log.push_back("second"); });
+    second->observe(Changed, [&] { log.emplace_back("second"); });
     post(Changed);
     post(Changed);
     EXPECT_THAT(log, testing::ElementsAre("first"));
@@ -62,8 +62,8 @@ TEST_F(NotificationTest, AnObserverDestroyedDuringAPostIsNotCalled) {
 
 TEST_F(NotificationTest, ObservingTwiceChangesNothing) {
     Observer observer;
-    observer.observe(Changed, [&] { log.push_back("first handler"); });
-    observer.observe(Changed, [&] { log.push_back("second handler"); });
+    observer.observe(Changed, [&] { log.emplace_back("first handler"); });
+    observer.observe(Changed, [&] { log.emplace_back("second handler"); });
     post(Changed);
     EXPECT_THAT(log, testing::ElementsAre("first handler"));
 }

@@ -5,8 +5,6 @@ using namespace support;
 
 namespace {
 
-constexpr Pixel kWhitePixel{255, 255, 255, 255};
-
 Ref<Sprite> solid(Size size, Color color = {255, 255, 255}) {
     Ref<Sprite> sprite = Sprite::createSolid(size);
     sprite->setColor(color);

@@ -54,7 +54,7 @@ TEST_F(LayerDrawingTest, GradientsRunFromTheFirstStopToTheSecondAlongTheirDirect
 
 TEST_F(LayerDrawingTest, OpacityAndColourReachTheChildrenOnlyWhenTheyCascade) {
     struct Case {
-        bool cascadeOpacity, cascadeColor;
+        bool cascadeOpacity{}, cascadeColor{};
         Pixel child;
     } cases[] = {
         {false, false, {255, 255, 255, 255}},
@@ -102,7 +102,7 @@ protected:
 TEST_F(ZOrderTest, ChildrenDrawByZOverTheWholeRangeAndTiesByArrival) {
     struct Case {
         std::initializer_list<int> zOrders;
-        std::uint8_t topShade;
+        std::uint8_t topShade{};
     } cases[] = {
         {{INT_MAX, INT_MIN}, 10},        {{INT_MIN, INT_MAX}, 20}, {{0, 0, 0}, 30},
         {{5, INT_MAX, INT_MAX, -1}, 30}, {{-1, INT_MIN, -2}, 10},

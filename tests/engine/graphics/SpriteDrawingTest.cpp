@@ -199,8 +199,8 @@ TEST_F(SpriteDrawingTest, FlipsAndNegativeScalesMirrorThePicture) {
                          return picture;
                      }()));
     struct Case {
-        bool flipX, flipY;
-        float scaleX, scaleY;
+        bool flipX{}, flipY{};
+        float scaleX{}, scaleY{};
         Pixel upperLeft;
     } cases[] = {
         {false, false, 1, 1, kRed},   {true, false, 1, 1, kBlue},    {false, true, 1, 1, kGreen},

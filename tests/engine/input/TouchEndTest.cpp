@@ -67,7 +67,7 @@ TEST_F(TouchEndTest, EveryTakerHearsOneEndWhenAHandlerCancelsEveryTouch) {
 TEST_F(TouchEndTest, AFingerPutDownAgainWhileItsEndIsReportedIsANewTouch) {
     std::vector<std::string> heard;
     struct Relayer : Layer {
-        std::vector<std::string>* heard;
+        std::vector<std::string>* heard{};
         bool onTouchBegan(const Touch&) override {
             heard->emplace_back("began");
             return true;

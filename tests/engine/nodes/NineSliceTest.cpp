@@ -57,7 +57,7 @@ TEST_F(NineSliceTest, TakesANewSizeInEveryFrameDownToSixBySix) {
     NineSlice* slice = scene().addChild(NineSlice::create("panel.png", {}, {10, 10, 10, 10}), kAt);
     struct Case {
         Size size;
-        std::size_t parts;
+        std::size_t parts{};
     };
     for (const Case& test : {Case{{30, 30}, 9}, Case{{300, 12}, 6}, Case{{6, 6}, 4}, Case{{6, 80}, 6}}) {
         slice->setContentSize(test.size);

@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(ProgressNodeTest, ABarShowsItsShareOfThePicture) {
-    using enum ProgressNode::Direction;
+    using enum ProgressDirection;
     renderer.record(*add("bar.png", LeftToRight, 0));
     EXPECT_TRUE(renderer.quads.empty());
 
@@ -52,7 +52,7 @@ TEST_F(ProgressNodeTest, ABarShowsItsShareOfThePicture) {
 }
 
 TEST_F(ProgressNodeTest, ARadialOneDrawsTheSectorAsTriangles) {
-    using enum ProgressNode::Direction;
+    using enum ProgressDirection;
     renderer.record(*add("clock.png", Clockwise, 0));
     EXPECT_TRUE(renderer.triangles.empty());
 

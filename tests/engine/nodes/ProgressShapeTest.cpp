@@ -22,7 +22,7 @@ TEST(ProgressShape, BarsGrowFromTheirEdge) {
     constexpr Size kSize{40, 20};
     struct Case {
         ProgressDirection direction;
-        float share;
+        float share{};
         Rect area;
     };
     const Case cases[] = {

@@ -67,7 +67,7 @@ TEST_F(SceneSwitchTest, ASceneMayAskForItsSuccessorFromItsOwnTimerAndExit) {
     replaceWith("loading");
     runtime::step(support::kFrame);
     scene().scheduleOnce(0.5f, [this] { replaceWith("lobby"); });
-    scene().runAction(act::sequence({act::delay(10), act::call([this] { log.push_back("too late"); })}));
+    scene().runAction(act::sequence({act::delay(10), act::call([this] { log.emplace_back("too late"); })}));
     log.clear();
 
     wait(1);

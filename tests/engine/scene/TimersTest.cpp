@@ -11,8 +11,8 @@ protected:
 
 TEST_F(TimersTest, ATimerAddedByATimerStartsInTheNextFrame) {
     scene().scheduleOnce(0, [this] {
-        log.push_back("outer");
-        scene().scheduleEveryFrame("inner", [this] { log.push_back("inner"); });
+        log.emplace_back("outer");
+        scene().scheduleEveryFrame("inner", [this] { log.emplace_back("inner"); });
     });
     runtime::step(support::kFrame);
     EXPECT_THAT(log, testing::ElementsAre("outer"));
@@ -22,11 +22,11 @@ TEST_F(TimersTest, ATimerAddedByATimerStartsInTheNextFrame) {
 
 TEST_F(TimersTest, ATimerRemovedByAnEarlierOneInTheSameFrameDoesNotFire) {
     scene().scheduleEveryFrame("first", [this] {
-        log.push_back("first");
+        log.emplace_back("first");
         scene().unschedule("second");
         scene().unschedule("first");
     });
-    scene().scheduleEveryFrame("second", [this] { log.push_back("second"); });
+    scene().scheduleEveryFrame("second", [this] { log.emplace_back("second"); });
     wait(0.1f);
     EXPECT_THAT(log, testing::ElementsAre("first"));
     EXPECT_FALSE(scene().isScheduled("first"));
@@ -36,7 +36,7 @@ TEST_F(TimersTest, SchedulingARunningNameChangesOnlyItsInterval) {
     int fired = 0;
     scene().schedule("clock", 1, [&] {
         ++fired;
-        scene().schedule("clock", 0.5f, [this] { log.push_back("a new handler"); });
+        scene().schedule("clock", 0.5f, [this] { log.emplace_back("a new handler"); });
     });
     wait(2.05f);
     EXPECT_EQ(fired, 3) << "once after 1 s, then every 0.5 s";
@@ -45,7 +45,7 @@ TEST_F(TimersTest, SchedulingARunningNameChangesOnlyItsInterval) {
 
 TEST_F(TimersTest, AOneShotTimerMayScheduleItselfAgain) {
     std::function<void()> again = [&] {
-        log.push_back("shot");
+        log.emplace_back("shot");
         if (log.size() < 3) scene().scheduleOnce("shot", 0.1f, again);
     };
     scene().scheduleOnce("shot", 0.1f, again);
@@ -57,7 +57,7 @@ TEST_F(TimersTest, RemovingAllTimersFromATimerLeavesActionsRunning) {
     const Ref<Node> chip = scene().addChild(Node::create());
     chip->runAction(act::moveTo(0.5f, {100, 0}));
     chip->schedule("stop", 0.1f, [&] { chip->unscheduleAll(); });
-    chip->schedule("never", 0.2f, [this] { log.push_back("never"); });
+    chip->schedule("never", 0.2f, [this] { log.emplace_back("never"); });
     wait(1);
     EXPECT_EQ(chip->getPosition(), (Point{100, 0}));
     EXPECT_THAT(log, testing::IsEmpty());

@@ -98,6 +98,7 @@ TEST_P(AudioTest, EffectsHaveIdsOfTheirOwnAndStoppingNoneStopsNothing) {
 TEST_P(AudioTest, StoppingTheEngineMidPreloadIsSafe) {
     std::vector<std::string> effects;
     const std::string sound = testSound("tone.mp3");
+    effects.reserve(40);
     for (int i = 0; i < 40; ++i) effects.push_back(folder.write(fmt::format("package/Music/Effect/{}.mp3", i), sound));
     effects.emplace_back("Music/Effect/absent.mp3");
 

@@ -13,7 +13,7 @@ constexpr Color kGrey{150, 150, 150};
 constexpr Point kAway{400, 40};
 
 Ref<Node> box(Size size = kBackground) {
-    const Ref<Node> node = Node::create();
+    Ref<Node> node = Node::create();
     node->setContentSize(size);
     return node;
 }
@@ -133,7 +133,7 @@ TEST_F(ControlButtonTest, SwellsUnderAFingerWhenItZooms) {
 }
 
 TEST_F(ControlButtonTest, ButtonsOnAScrollViewFireAndTheViewStillHearsTheTouch) {
-    struct Ends : ScrollViewDelegate {
+    struct Ends final : ScrollViewDelegate {
         void scrollViewDidEndScroll(ScrollView&) override { ++count; }
         int count = 0;
     } ends;

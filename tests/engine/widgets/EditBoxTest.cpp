@@ -3,7 +3,6 @@
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
-using engine::TouchPhase;
 
 namespace {
 
@@ -12,18 +11,20 @@ constexpr Point kSecondAt{200, 100};
 constexpr Size kBoxSize{180, 24};
 
 Ref<Node> box() {
-    const Ref<Node> node = Node::create();
+    Ref<Node> node = Node::create();
     node->setContentSize(kBoxSize);
     return node;
 }
 
-struct Events : EditBoxDelegate {
+struct Events final : EditBoxDelegate {
     void editBoxEditingDidBegin(EditBox& box) override { add(box, "begin"); }
     void editBoxTextChanged(EditBox& box, const std::string& text) override { add(box, "text " + text); }
     void editBoxEditingDidEnd(EditBox& box) override { add(box, "end"); }
     void editBoxReturn(EditBox& box) override { add(box, "return"); }
 
-    void add(const EditBox& box, std::string event) { seen.push_back(box.getTag() == 2 ? "2: " + event : event); }
+    void add(const EditBox& box, const std::string& event) {
+        seen.push_back(box.getTag() == 2 ? "2: " + event : event);
+    }
 
     std::vector<std::string> seen;
 };

@@ -47,12 +47,12 @@ private:
 };
 
 Ref<Node> box(Size size) {
-    const Ref<Node> node = Node::create();
+    Ref<Node> node = Node::create();
     node->setContentSize(size);
     return node;
 }
 
-struct Ends : ScrollViewDelegate {
+struct Ends final : ScrollViewDelegate {
     void scrollViewDidEndScroll(ScrollView&) override { ++count; }
     int count = 0;
 };

@@ -12,7 +12,7 @@ constexpr Size kItemSize{40, 20};
 constexpr Point kOutside{300, 250};
 
 Ref<Node> face(Size size = kItemSize) {
-    const Ref<Node> node = Node::create();
+    Ref<Node> node = Node::create();
     node->setContentSize(size);
     return node;
 }
@@ -205,7 +205,7 @@ class MenuToggleTest : public MenuTest {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
-        for (int i = 0; i < 3; ++i) states.push_back(MenuButton::create({face()}));
+        for (int i = 0; i < 3; ++i) states.emplace_back(MenuButton::create({face()}));
         toggle = menu->addChild(
             MenuToggle::create(
                 states,

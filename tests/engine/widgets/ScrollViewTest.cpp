@@ -14,7 +14,7 @@ constexpr Size kTallContent{200, 400};
 constexpr Point kTop{0, -300};
 constexpr Point kInView{150, 100};
 
-struct Recorder : ScrollViewDelegate {
+struct Recorder final : ScrollViewDelegate {
     void scrollViewDidScroll(ScrollView&) override { ++scrolls; }
     void scrollViewDidEndScroll(ScrollView& view) override { ends.push_back(view.getContentOffset()); }
 

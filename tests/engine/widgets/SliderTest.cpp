@@ -12,7 +12,7 @@ constexpr Size kTrack{200, 20};
 constexpr Size kThumb{20, 20};
 
 Ref<Node> box(Size size) {
-    const Ref<Node> node = Node::create();
+    Ref<Node> node = Node::create();
     node->setContentSize(size);
     return node;
 }

@@ -20,7 +20,7 @@ struct Row : TableViewCell {
     int shows = -1;
 };
 
-struct Rows : TableViewDataSource, TableViewDelegate {
+struct Rows final : TableViewDataSource, TableViewDelegate {
     int numberOfCellsInTableView(TableView&) override { return count; }
     Size tableCellSizeForIndex(TableView&, int index) override { return {kTableSize.width, rowHeight(index)}; }
 

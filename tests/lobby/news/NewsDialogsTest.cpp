@@ -58,7 +58,7 @@ protected:
         if (const auto* rules = dynamic_cast<RuleIntroLayer*>(top)) {
             led.push_back(fmt::format("rules {}", static_cast<int>(rules->getPage())));
         } else if (const auto* rooms = dynamic_cast<RoomLayer*>(top)) {
-            led.push_back(rooms->getIsQuick() ? "quick rooms" : "rooms");
+            led.emplace_back(rooms->getIsQuick() ? "quick rooms" : "rooms");
         } else if (dynamic_cast<LobbyWebViewLayer*>(top)) {
             led.emplace_back("web page");
         }

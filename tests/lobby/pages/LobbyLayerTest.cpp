@@ -318,7 +318,8 @@ TEST_F(LobbyLayerTest, AnyTournamentTagTextGivesOneTag) {
 TEST_F(LobbyLayerTest, TheFreeSlotTagComesWithItsTimesAndGoesWithoutThem) {
     enterLobby();
     Ref<Array> times = Array::create();
-    for (std::string_view time : {"1700000000", "1699999000", "1700000125"}) times->items.push_back(Text::create(time));
+    for (std::string_view time : {"1700000000", "1699999000", "1700000125"})
+        times->items.emplace_back(Text::create(time));
     post(SlotFreeEvent, times);
     ASSERT_TRUE(home().getFreeSlotTag());
     EXPECT_THAT(shownTexts(*home().getFreeSlotTag()), ElementsAre("免費倒數", "00:02:05"));
@@ -326,7 +327,7 @@ TEST_F(LobbyLayerTest, TheFreeSlotTagComesWithItsTimesAndGoesWithoutThem) {
     EXPECT_FALSE(home().getFreeSlotTag()) << "the ended countdown takes its holder away";
 
     Ref<Array> ended = Array::create();
-    for (std::string_view time : {"1000", "900", "1125"}) ended->items.push_back(Text::create(time));
+    for (std::string_view time : {"1000", "900", "1125"}) ended->items.emplace_back(Text::create(time));
     post(SlotFreeEvent, ended);
     EXPECT_FALSE(home().getFreeSlotTag()) << "an event that ended before the bubble was built leaves no tag";
 }
@@ -415,7 +416,7 @@ TEST_F(LobbyLayerTest, HostileServerValuesReachTheHomePageWithoutHarm) {
         profile().setTournamentTag(value);
         post(SessionStatusDone);
         Ref<Array> times = Array::create();
-        for (int item = 0; item < 3; ++item) times->items.push_back(Text::create(value));
+        for (int item = 0; item < 3; ++item) times->items.emplace_back(Text::create(value));
         post(SlotFreeEvent, times);
         post(BannerImageDone);
         post(gpoint2gmoneyDone, value);

@@ -11,7 +11,6 @@
 using namespace morvo;
 using testing::Contains;
 using testing::ElementsAre;
-using testing::Not;
 
 namespace {
 

@@ -32,27 +32,16 @@ constexpr std::string_view kStatus = R"({"fetch_ok":1,"level":8,"tmoney":"234567
           "gametype":0,"hot_rating":100,"cannot_sit":{"res":1}}}})";
 
 /// The room list and the table buttons over the package's own pictures.
-class RoomLayerShotTest : public support::ScreenShotTest {
+class RoomLayerShotTest : public support::PageShotTest {
 protected:
     void SetUp() override {
-        ScreenShotTest::SetUp();
+        PageShotTest::SetUp();
         SpriteSheet::keepLoaded("lobby/lobby.plist");
-        GameGlobal::initDataModal();
         GameGlobal::dataModal->profileData->processKeyValue(SocketKey::SessionStatus, kStatus);
-        stack = make<PageStackScene>();
-        director().replaceScene(stack);
-        wait(support::kFrame);
-    }
-
-    void TearDown() override {
-        stack = nullptr;
-        wait(support::kFrame);
-        GameGlobal::destoryDataModal();
-        ScreenShotTest::TearDown();
+        openStack();
     }
 
     support::RecordingHost host;
-    Ref<PageStackScene> stack;
 };
 
 TEST_P(RoomLayerShotTest, NormalRooms) {

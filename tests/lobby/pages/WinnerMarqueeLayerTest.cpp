@@ -40,7 +40,7 @@ protected:
 
     static void collect(const Node& node, std::vector<std::string>& texts) {
         for (const Ref<Node>& child : node.getChildren()) {
-            if (auto* label = dynamic_cast<const Label*>(child.get())) texts.emplace_back(label->getString());
+            if (const auto* label = dynamic_cast<const Label*>(child.get())) texts.emplace_back(label->getString());
             collect(*child, texts);
         }
     }

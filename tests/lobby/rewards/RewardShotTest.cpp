@@ -28,23 +28,14 @@ constexpr std::string_view kGeneral = R"([{"tab":1},
      "bonus4":{"name":"玫瑰"},"bonus5":{"name":"笑臉"},"times":1,"target_num":3,"complete":0,"get_bonus":0,
      "time_out":1}])";
 
-class RewardShotTest : public support::ScreenShotTest {
+class RewardShotTest : public support::PageShotTest {
 protected:
     void SetUp() override {
-        ScreenShotTest::SetUp();
+        PageShotTest::SetUp();
         SpriteSheet::keepLoaded("lobby/lobby.plist");
-        GameGlobal::initDataModal();
-        stack = make<PageStackScene>();
-        director().replaceScene(stack);
+        openStack();
         stack->pushToLayerByLayer(Layer::create(), true, false);
         wait(support::kFrame);
-    }
-
-    void TearDown() override {
-        stack = nullptr;
-        wait(support::kFrame);
-        GameGlobal::destoryDataModal();
-        ScreenShotTest::TearDown();
     }
 
     void push(Ref<Layer> page) {
@@ -53,7 +44,6 @@ protected:
     }
 
     support::RecordingHost host;
-    Ref<PageStackScene> stack;
 };
 
 TEST_P(RewardShotTest, Achievements) {

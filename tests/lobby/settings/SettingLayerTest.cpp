@@ -72,6 +72,7 @@ protected:
             return a.first.y != b.first.y ? a.first.y > b.first.y : a.first.x < b.first.x;
         });
         std::vector<int> order;
+        order.reserve(placed.size());
         for (const auto& [at, flag] : placed) order.push_back(flag);
         return order;
     }
@@ -159,6 +160,7 @@ TEST_F(SettingLayerTest, TheOptionsPackTwoToARowWithoutTheOnesTheAccountOrDevice
         SettingLayer& page = open();
         EXPECT_EQ(optionOrder(*page.getGamePage()), row.order) << row.black << row.tablet;
         std::vector<bool> tabs;
+        tabs.reserve(SettingLayer::kTabCount);
         for (int tab = 0; tab < SettingLayer::kTabCount; ++tab) tabs.push_back(page.getTabItem(tab)->isVisible());
         EXPECT_EQ(tabs, row.tabs);
         // The k-th option stands in column k mod 2 of row k div 2.

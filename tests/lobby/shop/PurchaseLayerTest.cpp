@@ -141,6 +141,7 @@ TEST_F(PurchaseLayerTest, TheExchangeOffersWhatThePointsBuyAndSendsTheChoice) {
     shown.tapMenuClick(PurchaseLayer::Tab::Exchange);
     PointToMoneyLayer& exchange = *shown.getExchangePanel();
     std::vector<bool> enabled;
+    enabled.reserve(5);
     for (int option = 0; option < 5; ++option) enabled.push_back(exchange.getOption(option)->isEnabled());
     EXPECT_THAT(enabled, ElementsAre(true, true, true, false, false));
     EXPECT_FALSE(exchange.getSendButton()->isEnabled());

@@ -14,13 +14,12 @@ using namespace morvo;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using ::testing::Not;
 
 namespace shop_test {
 namespace {
 
 /// A poker table with the seated accounts that the test gives.
-struct SeatedTable : seams::PokerTable {
+struct SeatedTable final : seams::PokerTable {
     int getMyPos() const override { return 0; }
     int sngTransform(int position) const override { return position; }
     void setIsReplaceRoomFlag(bool) override {}
@@ -60,7 +59,7 @@ protected:
         return made;
     }
 
-    ShopDialogLayer& openDialog(ShopOpenType type, Ref<ShopParam> bought, std::string_view sendTo = "amy") {
+    ShopDialogLayer& openDialog(ShopOpenType type, const Ref<ShopParam>& bought, std::string_view sendTo = "amy") {
         Ref<ShopDialogParam> param = ShopDialogParam::create();
         param->setShopParam(bought);
         param->setShopOpenType(type);
@@ -266,7 +265,7 @@ TEST_F(ShopLayerTest, TheWholeTablePriceFollowsTheSeats) {
     ShopDialogLayer& buy = openDialog(ShopOpenType::TableSelf, item(ShopType::Store, 50));
     EXPECT_THAT(shownTexts(*buy.getLeftButton()), Contains("送全桌 200"));
     EXPECT_THAT(shownTexts(*buy.getRightButton()), Contains("立刻買 50"));
-    table.accounts.push_back("dee");
+    table.accounts.emplace_back("dee");
     post(UpdateShopPeople);
     EXPECT_THAT(shownTexts(*buy.getLeftButton()), Contains("送全桌 250"));
 }

@@ -183,7 +183,7 @@ TEST_F(TournamentDialogsTest, TheRankingPlaysTheSameLevelAgainOnlyWhenTheCoinsPa
         for (std::string_view text :
              {place, std::string_view("Ann"), std::string_view("Bo"), std::string_view("Cy"),
               std::string_view("$6,000"), std::string_view("$3,000"), std::string_view("$1,000")}) {
-            texts->items.push_back(Text::create(text));
+            texts->items.emplace_back(Text::create(text));
         }
         return SNGRankDialogLayer::createWithRankArray(*texts);
     };
@@ -209,7 +209,7 @@ TEST_F(TournamentDialogsTest, TheRankingPlaysTheSameLevelAgainOnlyWhenTheCoinsPa
         EXPECT_THAT(host.sentLines(), IsEmpty());
     }
     Ref<Array> short_ = Array::create();
-    short_->items.push_back(Text::create("4"));
+    short_->items.emplace_back(Text::create("4"));
     EXPECT_FALSE(SNGRankDialogLayer::createWithRankArray(*short_)) << "it needs all seven texts";
 }
 

@@ -32,29 +32,19 @@ constexpr std::string_view kTournaments = R"([
      "reward_info":[{"tmoney":500000,"diamond":5},{"tmoney":200000,"diamond":2}]}])";
 
 /// The sit-and-go and tournament dialogs and the tournament page, over the package's own pictures.
-class TournamentShotTest : public support::ScreenShotTest {
+class TournamentShotTest : public support::PageShotTest {
 protected:
     void SetUp() override {
-        ScreenShotTest::SetUp();
+        PageShotTest::SetUp();
         SpriteSheet::keepLoaded("lobby/lobby.plist");
-        GameGlobal::initDataModal();
         ProfileParam& own = *GameGlobal::dataModal->profileData->profileParam;
         own.setLevel(8);
         own.setTMoney(60'000);
         GameGlobal::dataModal->competeData->processKeyValue(SocketKey::CompeteSitAndGoList, kLevels);
-        stack = make<PageStackScene>();
-        director().replaceScene(stack);
-        wait(support::kFrame);
+        openStack();
     }
 
-    void TearDown() override {
-        stack = nullptr;
-        wait(support::kFrame);
-        GameGlobal::destoryDataModal();
-        ScreenShotTest::TearDown();
-    }
-
-    void showOnPage(Ref<Layer> dialog, std::string_view name) {
+    void showOnPage(const Ref<Layer>& dialog, std::string_view name) {
         Ref<Layer> page = ColorLayer::create(Color{30, 50, 90}, kOpaque, visibleSize());
         stack->pushToLayerByLayer(page, true, false);
         // As the table adds it: to the scene, at the visible origin.
@@ -67,7 +57,6 @@ protected:
     }
 
     support::RecordingHost host;
-    Ref<PageStackScene> stack;
 };
 
 TEST_P(TournamentShotTest, SitAndGoEntry) {
@@ -84,7 +73,7 @@ TEST_P(TournamentShotTest, SitAndGoRanking) {
     tableOfType(GameData::kSitAndGo);
     Ref<Array> texts = Array::create();
     for (const char* text : {"4", "Bruno", "小芳", "阿陳", "$6,000", "$3,000", "$1,000"}) {
-        texts->items.push_back(Text::create(text));
+        texts->items.emplace_back(Text::create(text));
     }
     showOnPage(SNGRankDialogLayer::createWithRankArray(*texts), "sng-ranking");
 }

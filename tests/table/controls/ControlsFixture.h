@@ -17,7 +17,7 @@
 namespace controls_test {
 
 /// The table controller and the chips as the control bar sees them: set figures, and a record of what was asked.
-struct StandInTable : morvo::ControlLinks {
+struct StandInTable final : morvo::ControlLinks {
     bool replacing = false;
     bool chipsShown = true;
     bool spent = false;

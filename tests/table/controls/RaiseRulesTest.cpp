@@ -13,7 +13,7 @@ constexpr Money kLargest = std::numeric_limits<Money>::max();
 
 TEST(RaiseRules, StepsFollowTheStackWithFloors) {
     const struct {
-        Money money;
+        Money money{};
         RaiseSteps steps;
     } cases[] = {
         {0, {100, 10, 1}},
@@ -36,7 +36,7 @@ TEST(RaiseRules, TurnOffersCheckCallOrAllInOnly) {
     const struct {
         TurnFigures figures;
         MenuTags state;
-        Money upper, lower;
+        Money upper{}, lower{};
         std::optional<Money> call;
     } cases[] = {
         // Nothing to call: the own bet in front stays out of the range, and a minimum above the stack becomes it.

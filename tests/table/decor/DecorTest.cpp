@@ -135,7 +135,7 @@ TEST_F(DecorTest, TheSpotlightSwingsToTheActingSeatAndFollowsARotation) {
 
 TEST(CountDownColourTest, TheRingTurnsFromGreenToRed) {
     struct Case {
-        double left;
+        double left{};
         Color colour;
     };
     for (const Case& c : {Case{14.5, {0, 255, 0}}, Case{11, {0, 255, 0}}, Case{10.5, {0, 246, 81}},

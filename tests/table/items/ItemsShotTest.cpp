@@ -24,15 +24,15 @@ using namespace morvo;
 namespace {
 
 /// The chooser, thrown items and the seats' item effects over the table's chairs, without the controller.
-class ItemsShotTest : public support::ScreenShotTest {
+class ItemsShotTest : public support::PageShotTest {
 protected:
     void SetUp() override {
-        ScreenShotTest::SetUp();
-        for (const char* sheet : {"game/gameLayer.plist", "game/game_words.plist"}) SpriteSheet::keepLoaded(sheet);
+        // The data model makes the emotions' folder of the picture set when it starts.
         CodeUtility::s_szResourceFolder = "HD";
+        PageShotTest::SetUp();
+        for (const char* sheet : {"game/gameLayer.plist", "game/game_words.plist"}) SpriteSheet::keepLoaded(sheet);
         const std::string emotions = files().getWritablePath() + "emotions/HD/";
         files().setSearchPaths({emotions});
-        GameGlobal::initDataModal();
         GameGlobal::dataModal->gameData->processKeyValue(SocketKey::TableEnter, "15 0");
         GameGlobal::dataModal->gameData->cleanMessageQueue();
         for (const char* serial : {"101", "102"}) {
@@ -56,10 +56,8 @@ protected:
         stack = nullptr;
         // Items still in the air let their animation files go with the scene.
         director().replaceScene(Scene::create());
-        wait(support::kFrame);
-        GameGlobal::destoryDataModal();
+        PageShotTest::TearDown();
         CodeUtility::s_szResourceFolder.clear();
-        ScreenShotTest::TearDown();
     }
 
     void seat(int seat, std::string_view account) {
@@ -73,7 +71,6 @@ protected:
     support::RecordingHost host;
     table_test::FakeLinks links;
     table_test::FakeTable table;
-    Ref<PageStackScene> stack;
     Ref<Layer> tableLayer;
 };
 

@@ -8,7 +8,6 @@
 
 using namespace morvo;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace {
 

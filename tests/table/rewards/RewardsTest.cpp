@@ -57,7 +57,7 @@ TEST_F(RewardsTest, TheUnitFollowsTheDigitsOfANumberOfAnyLength) {
         float digitsEnd = 0;
         const Label* unit = nullptr;
         for (const Ref<Node>& child : number->getChildren()) {
-            if (auto* label = dynamic_cast<const Label*>(child.get())) {
+            if (const auto* label = dynamic_cast<const Label*>(child.get())) {
                 if (label->getString() == "金幣") unit = label;
             } else {
                 digitsEnd = std::max(digitsEnd, child->getBoundingBox().right());
@@ -123,7 +123,7 @@ TEST_F(RewardsTest, TheSignalBarsFollowTheRoundTripAndWarnOnceAMinute) {
     scene().addChild(bars);
     const Color green{150, 255, 50}, yellow{255, 210, 0}, red{235, 0, 0}, grey{150, 150, 150};
     struct Case {
-        int ms;
+        int ms{};
         std::array<Color, 3> colours;
     };
     for (const Case& c : {Case{299, {green, green, green}}, Case{300, {yellow, yellow, grey}},

@@ -136,7 +136,7 @@ TEST_F(GameLayerTest, ShortOrMalformedValuesNeitherHoldNorCrash) {
         {SocketKey::TableCheck, "77"},
         {SocketKey::TablePlayerTurn, "42 1 15"},
         {SocketKey::TablePlayerTurn, "3"},
-        {SocketKey::TableSeatStatuses, "{\"a\":[\"plfold\"]}"},
+        {SocketKey::TableSeatStatuses, R"({"a":["plfold"]})"},
         {SocketKey::TableCurrentHand, "1 [\"x\"]"},
         {SocketKey::TablePreShowdown, "[]"},
         {SocketKey::TableDealerSeat, "-77"},

@@ -9,7 +9,6 @@
 
 using namespace morvo;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace {
 

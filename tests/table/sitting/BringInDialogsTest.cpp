@@ -4,7 +4,6 @@
 #include "tests/table/TableLinksFixture.h"
 
 using namespace morvo;
-using engine::TouchPhase;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -71,7 +70,7 @@ TEST_F(BringInDialogsTest, BuyInOpensInTheMiddleAndConfirmsTheChosenAmountOnce) 
 
 TEST_F(BringInDialogsTest, BuyInCancelsByItsCloseButtonTheBackKeyOrATapOutside) {
     const std::function<void(const BuyInLayer&)> ways[] = {
-        [this](const BuyInLayer& dialog) { tap(place(dialog, kClose)); },
+        [](const BuyInLayer& dialog) { tap(place(dialog, kClose)); },
         [](const BuyInLayer&) { runtime::pressKey(Key::Back); },
         [](const BuyInLayer&) { tap(kOutside); },
     };

@@ -71,7 +71,7 @@ protected:
 
     /// A file of the writable folder, created with some content.
     static std::string writableFile(std::string_view name) {
-        const std::string path = engine::files().getWritablePath() + std::string(name);
+        std::string path = engine::files().getWritablePath() + std::string(name);
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         engine::files().write(path, "picture");
         return path;

@@ -40,7 +40,7 @@ std::vector<std::string> hostileValues() {
         "[" + repeated(R"({"id":"a","pic":"http://b/p.png"},)", 3000) + "{}]",
         "[{}," + repeated(R"({"sid":1,"stype":1,"icon":"i"},)", 3000) + "{}]",
         "[\"" + repeated("x", 1 << 17) + "\", \"" + repeated("y", 1 << 17) + "\", 1, 2, 3, 4]",
-        "{\"show\":\"lobby_action\",\"a\":{\"result\":" + repeated("[", 200) + repeated("]", 200) + "}}",
+        R"({"show":"lobby_action","a":{"result":)" + repeated("[", 200) + repeated("]", 200) + "}}",
     };
     values.insert(values.end(), std::begin(lobbyShapes), std::end(lobbyShapes));
     return values;

@@ -13,6 +13,7 @@ namespace {
 
 std::vector<std::string> names(const std::vector<const RegionParam*>& regions) {
     std::vector<std::string> result;
+    result.reserve(regions.size());
     for (const RegionParam* region : regions) result.push_back(region->name);
     return result;
 }

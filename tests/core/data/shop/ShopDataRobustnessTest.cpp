@@ -47,7 +47,7 @@ std::vector<std::string> hostileValues() {
         "\xff\xfe\x80 \xc3",
         // Huge
         R"([1e400,-1e400,18446744073709551616,-9223372036854775809])",
-        "{\"sng_rank\":3,\"ranking\":[\"" + repeated("%41", 1 << 14) + "\"]}",
+        R"({"sng_rank":3,"ranking":[")" + repeated("%41", 1 << 14) + "\"]}",
         "[" + repeated(R"({"serial":"s","name":"n","tmoney":9223372036854775807},)", 5000) + "{}]",
         "{\"list\":[" + repeated(R"({"serial":"s"},)", 5000) + "{}]}",
         repeated("9", 5000),

@@ -14,7 +14,7 @@
 namespace gamedata_test {
 
 /// A screen that writes down what `GameData` tells it of queued messages.
-struct RecordingTarget : morvo::TargetNotifier {
+struct RecordingTarget final : morvo::TargetNotifier {
     void notifyNewMessage(int value) override {
         told.push_back(value);
         if (morvo::MusicUtility::bReconnectNotPlayAnything) toldSilently.push_back(value);
@@ -25,7 +25,7 @@ struct RecordingTarget : morvo::TargetNotifier {
 };
 
 /// A table whose own seat the test chooses; sit-and-go chairs are the display positions plus 10, to tell them apart.
-struct FakeTable : morvo::seams::PokerTable {
+struct FakeTable final : morvo::seams::PokerTable {
     int getMyPos() const override { return myPos; }
     int sngTransform(int position) const override { return position + 10; }
     void setIsReplaceRoomFlag(bool replacing) override { replacingRoom = replacing; }

@@ -10,7 +10,6 @@
 using namespace morvo;
 using namespace gamedata_test;
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 
 namespace {
 
@@ -70,6 +69,7 @@ TEST_F(GameDataOwnProfile, EmoticonListsKeepTheirFirstTen) {
     listen(GetStoreMoodList);
     listen(GetCampMoodList);
     std::vector<std::string> entries;
+    entries.reserve(12);
     for (int i = 0; i < 12; ++i)
         entries.push_back(
             fmt::format(R"({{"serial":"s{}","can_use":{},"expire":"{}.7","how_to_get":"buy"}})", i, i % 2, i * 100));

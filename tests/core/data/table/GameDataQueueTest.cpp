@@ -47,7 +47,7 @@ TEST_F(GameDataQueue, AMessageWithoutATargetWaitsAndIsPoppedFirstOnceThereIsOne)
 }
 
 TEST_F(GameDataQueue, APumpMayTakeTheMessageBeforeTheEntryReturns) {
-    struct Pump : TargetNotifier {
+    struct Pump final : TargetNotifier {
         void notifyNewMessage(int) override {
             KeyValueParam message;
             while (GameGlobal::dataModal->gameData->popQueuedMessage(&message)) taken.push_back(message.value);

@@ -34,9 +34,9 @@ std::vector<std::string> hostileValues() {
         R"({"res":[1],"awards":"x","title":5,"game_center_relation":3,"userid":[],"rank":{}})",
         R"({"awards":[1],"msg":{},"show_type":[],"v":[1],"FreePlay_1":"x","EventEndTime":{}})",
         R"([["a"],{"serial":{},"count":"x","can_use":[1]},"s"])",
-        "[\"serial\", \"count\"]",
+        R"(["serial", "count"])",
         "x [1,2 y",
-        "1 [\"0\",\"1\",\"2\"] icon",
+        R"(1 ["0","1","2"] icon)",
         "1 {} icon",
         "-2147483648 [2147483647,-2147483648] icon",
         "\xff\xfe\x80 \xc3",
@@ -44,8 +44,8 @@ std::vector<std::string> hostileValues() {
         "99999999999999999999999 -99999999999999999999 1e999 nan inf -inf 0x7fffffff",
         repeated("9", 5000),
         repeated("1 ", 20000),
-        "[" + repeated("{\"userid\":\"u\",\"chips\":9223372036854775807},", 10000) + "{}]",
-        "{\"v\":\"" + repeated("x", 1 << 16) + "\"}",
+        "[" + repeated(R"({"userid":"u","chips":9223372036854775807},)", 10000) + "{}]",
+        R"({"v":")" + repeated("x", 1 << 16) + "\"}",
         R"([1e400,-1e400,18446744073709551616,-9223372036854775809])",
         // Deeply nested
         repeated("[", 100000),
@@ -59,7 +59,7 @@ using GameDataRobustness = GameDataTest;
 
 TEST_F(GameDataRobustness, EveryKeySurvivesEveryHostileValue) {
     // A pump that takes every message at once, as the table's does.
-    struct Pump : TargetNotifier {
+    struct Pump final : TargetNotifier {
         void notifyNewMessage(int) override {
             while (GameGlobal::dataModal->gameData->popQueuedMessage(nullptr)) {
             }

@@ -12,8 +12,8 @@ TEST(SafeName, RefusesWhateverCouldLeaveItsFolder) {
          {"101"sv, "gift_7.png"sv, "德撲幣"sv, "a.b.c"sv, "a-b"sv, "name with blanks"sv}) {
         EXPECT_TRUE(isSafePathName(name)) << name;
     }
-    for (const std::string_view name : {""sv, "."sv, ".."sv, "../x"sv, "a/b"sv, "/abs"sv, "a\\b"sv, "x..y"sv, "a\nb"sv,
-                                        "a\0b"sv, "\x1F"sv, "a\x7F"sv, "a/"sv}) {
+    for (const std::string_view name : {""sv, "."sv, ".."sv, "../x"sv, "a/b"sv, "/abs"sv, R"(a\b)"sv, "x..y"sv,
+                                        "a\nb"sv, "a\0b"sv, "\x1F"sv, "a\x7F"sv, "a/"sv}) {
         EXPECT_FALSE(isSafePathName(name)) << name;
     }
 }

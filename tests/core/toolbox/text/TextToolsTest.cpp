@@ -82,6 +82,7 @@ TEST(TextTools, FormattedTextsAreCutAtTheLimitBeforeAWholeCharacter) {
 TEST(TextTools, RandomFloatsRepeatUnderTheSameSeedAndStayInRange) {
     engine::seedRandom(7);
     std::vector<float> first;
+    first.reserve(100);
     for (int i = 0; i < 100; ++i) first.push_back(randomFloat(-2, 3));
     engine::seedRandom(7);
     for (float value : first) {
