@@ -41,6 +41,9 @@ constexpr float kButtonsY = 52, kDoubleY = 92, kButtonX = 143;
 constexpr Size kActionButton{130, 30};
 constexpr float kActionTextSize = 20;
 constexpr Size kBuyChipsButton{68, 26};
+constexpr float kBuyChipsTextSize = 12;
+/// Black at opacity 150 over the darkened face.
+constexpr Color kBuyChipsPressedTitle{62, 62, 62};
 constexpr Point kBuyChipsFromRight{34, 14};
 constexpr Point kChipMark{14, 14};
 constexpr Point kMoneyLabel{42, 16};
@@ -250,12 +253,13 @@ void BlackJackLayer::buildControls() {
     rulesButton_->setHandler([this] { openRateList(); });
     addChild(rulesButton_, Point{w.width - kCornerButtonInset.x, w.height - kCornerButtonInset.y}, kTopZ);
 
-    const TextStyle buyStyle{.size = 13, .font = CodeUtility::getDefaultFontname(true), .color = kBlack};
+    const TextStyle buyStyle{.size = kBuyChipsTextSize, .font = CodeUtility::getDefaultFontname(true), .color = kBlack};
     buyChipsButton_ = ControlButton::create(NineSlice::create("common_btn_get-chips.png", kBuyChipsButton),
                                             localized("儲值", Table::Slots), buyStyle);
     Ref<NineSlice> buyPressed = NineSlice::create("common_btn_get-chips.png", kBuyChipsButton);
     buyPressed->setColor(kPressed);
     buyChipsButton_->setBackground(ControlState::Highlighted, buyPressed);
+    buyChipsButton_->setTitleColor(ControlState::Highlighted, kBuyChipsPressedTitle);
     buyChipsButton_->setPreferredSize(kBuyChipsButton);
     buyChipsButton_->setZoomOnTouchDown(false);
     buyChipsButton_->setHandler([this] { buyChipsClick(); });
@@ -424,6 +428,12 @@ void BlackJackLayer::flagChangByState(BlackJackStateType state) {
 }
 
 void BlackJackLayer::resetHand() {
+    clearHand();
+    checkCoinsAfterReset();
+    busydone();
+}
+
+void BlackJackLayer::clearHand() {
     menu_->setTouchEnabled(true);
     enableChips(true);
     stopResultEffects();
@@ -432,8 +442,6 @@ void BlackJackLayer::resetHand() {
     isCanExit_ = isFirstHit_ = true;
     post(BJScore);
     showBet(bet_);
-    checkCoinsAfterReset();
-    busydone();
 }
 
 void BlackJackLayer::checkCoinsAfterReset() {
@@ -576,7 +584,9 @@ void BlackJackLayer::changeTable(bool big) {
     showTableChips();
     bet_ = getTable().entryBet;
     post(big ? ShowBJWithSmallBtn : ShowBJWithBigBtn);
-    flagChangByState(BlackJackStateType::Betting);
+    // A new table starts a new hand, but only the big table's own price is checked, by clearing the bet.
+    buttonChangByState(BlackJackStateType::Betting);
+    clearHand();
     if (big && coins() < kBigTable.entryBet) cleanClick();
 }
 

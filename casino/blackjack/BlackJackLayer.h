@@ -170,6 +170,8 @@ private:
     void notifyBetOff();
     void enableChips(bool enabled);
     void resetHand();
+    /// Clears the table for a new hand: cards, effects, totals and the hand's flags.
+    void clearHand();
     /// Ends the result show at once: its timers stop and everything it added goes.
     void stopResultEffects();
     void buildTable();

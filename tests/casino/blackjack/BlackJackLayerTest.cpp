@@ -317,6 +317,7 @@ TEST_F(BlackJackLayerTest, TheBigTableWithTooFewCoinsClearsTheBet) {
     EXPECT_TRUE(page->getIsBigTable());
     EXPECT_EQ(page->getBet(), 0);
     EXPECT_EQ(page->getState(), BlackJackStateType::Cleared);
+    EXPECT_THAT(dialogs, IsEmpty()) << "the cleared bet is the whole answer; no message box comes with it";
 }
 
 TEST_F(BlackJackLayerTest, TheOptionMenuLeavesAtOnceBetweenHandsAndAsksDuringOne) {
