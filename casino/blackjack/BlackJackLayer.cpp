@@ -6,6 +6,7 @@
 #include "casino/blackjack/BlackJackOptionLayer.h"
 #include "casino/blackjack/BlackJackPoker.h"
 #include "casino/blackjack/BlackJackScoreLayer.h"
+#include "casino/common/BuyChipsButton.h"
 #include "casino/hub/VegasIntroLayer.h"
 #include "core/bridge/DataProcess.h"
 #include "core/data/DataAccess.h"
@@ -18,6 +19,7 @@
 #include "core/toolbox/text/StringTables.h"
 #include "core/widgets/Buttons.h"
 #include "core/widgets/BvNumberLabel.h"
+#include "core/widgets/TmControlButton.h"
 #include "table/rewards/AntennaLayer.h"
 
 namespace morvo {
@@ -40,10 +42,6 @@ constexpr std::array<float, 3> kChipX{-47.5f, 0, 47.5f};
 constexpr float kButtonsY = 52, kDoubleY = 92, kButtonX = 143;
 constexpr Size kActionButton{130, 30};
 constexpr float kActionTextSize = 20;
-constexpr Size kBuyChipsButton{68, 26};
-constexpr float kBuyChipsTextSize = 12;
-/// Black at opacity 150 over the darkened face.
-constexpr Color kBuyChipsPressedTitle{62, 62, 62};
 constexpr Point kBuyChipsFromRight{34, 14};
 constexpr Point kChipMark{14, 14};
 constexpr Point kMoneyLabel{42, 16};
@@ -253,16 +251,7 @@ void BlackJackLayer::buildControls() {
     rulesButton_->setHandler([this] { openRateList(); });
     addChild(rulesButton_, Point{w.width - kCornerButtonInset.x, w.height - kCornerButtonInset.y}, kTopZ);
 
-    const TextStyle buyStyle{.size = kBuyChipsTextSize, .font = CodeUtility::getDefaultFontname(true), .color = kBlack};
-    buyChipsButton_ = ControlButton::create(NineSlice::create("common_btn_get-chips.png", kBuyChipsButton),
-                                            localized("儲值", Table::Slots), buyStyle);
-    Ref<NineSlice> buyPressed = NineSlice::create("common_btn_get-chips.png", kBuyChipsButton);
-    buyPressed->setColor(kPressed);
-    buyChipsButton_->setBackground(ControlState::Highlighted, buyPressed);
-    buyChipsButton_->setTitleColor(ControlState::Highlighted, kBuyChipsPressedTitle);
-    buyChipsButton_->setPreferredSize(kBuyChipsButton);
-    buyChipsButton_->setZoomOnTouchDown(false);
-    buyChipsButton_->setHandler([this] { buyChipsClick(); });
+    buyChipsButton_ = createBuyChipsButton([this] { buyChipsClick(); });
     if (Label* title = buyChipsButton_->getTitleLabel()) title->setCascadeOpacity(true);
     addChild(buyChipsButton_, Point{w.width - kBuyChipsFromRight.x, kBuyChipsFromRight.y}, kTopZ);
     buttonList_ = {optionButton_, rulesButton_, buyChipsButton_};

@@ -1,6 +1,7 @@
 #include "casino/hub/VegasLobbyLayer.h"
 
 #include "casino/blackjack/BlackJackLayer.h"
+#include "casino/common/BuyChipsButton.h"
 #include "casino/common/LedLayer.h"
 #include "casino/slots/SlotLayer.h"
 #include "core/app/Seams.h"
@@ -15,6 +16,7 @@
 #include "core/toolbox/Screen.h"
 #include "core/toolbox/text/StringTables.h"
 #include "core/widgets/BvNumberLabel.h"
+#include "core/widgets/TmControlButton.h"
 #include "lobby/guides/EntertainmentIntroLayer.h"
 
 namespace morvo {
@@ -88,12 +90,7 @@ constexpr Point kRulesFromRight{-20, 126};
 constexpr Size kRulesSize{30, 30};
 
 constexpr float kBarHeight = 28;
-constexpr Size kBuyChipsSize{68, 26};
-constexpr float kBuyChipsTextSize = 12;
 constexpr Point kBuyChipsFromBottomRight{-34, 14};
-constexpr Color kPressedTint{150, 150, 150};
-/// Black at two thirds over the darkened face.
-constexpr Color kPressedTitle{70, 70, 70};
 constexpr Point kChipMark{14, 14};
 constexpr Point kMoneyPlace{42, 16};
 constexpr float kMoneyTextSize = 14;
@@ -131,11 +128,6 @@ Ref<Node> squareFace(std::string_view frame) {
     face->setCascadeOpacity(true);
     face->addChild(Sprite::create("rate_table_btn.png"), kRulesSize.center());
     return face;
-}
-
-Ref<Label> buyChipsTitle() {
-    return Label::create(localized("儲值", Table::Slots),
-                         {.size = kBuyChipsTextSize, .font = CodeUtility::getDefaultFontname(true), .color = kBlack});
 }
 
 }  // namespace
@@ -211,16 +203,8 @@ void VegasLobbyLayer::buildButtons(Size visible, Point centre) {
 void VegasLobbyLayer::buildBottomBar(Size visible) {
     addChild(NineSlice::create("common_bg1.png", {visible.width, kBarHeight}), Point{}, anchor::BottomLeft, kBarZ);
 
-    buyChipsButton_ =
-        ControlButton::create(NineSlice::create("common_btn_get-chips.png", kBuyChipsSize), buyChipsTitle());
-    Ref<NineSlice> pressed = NineSlice::create("common_btn_get-chips.png", kBuyChipsSize);
-    pressed->setColor(kPressedTint);
-    buyChipsButton_->setBackground(ControlState::Highlighted, pressed);
-    buyChipsButton_->setTitleColor(ControlState::Highlighted, kPressedTitle);
-    buyChipsButton_->setPreferredSize(kBuyChipsSize);
-    buyChipsButton_->setZoomOnTouchDown(false);
+    buyChipsButton_ = createBuyChipsButton([this] { buyChipsClick(); });
     buyChipsButton_->setTouchEnabled(false);
-    buyChipsButton_->setHandler([this] { buyChipsClick(); });
     addChild(buyChipsButton_, Point{visible.width, 0} + kBuyChipsFromBottomRight, kBarZ);
 
     addChild(Sprite::create("chip_pic.png"), kChipMark, kBarZ);

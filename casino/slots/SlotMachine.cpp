@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "casino/common/BuyChipsButton.h"
 #include "casino/common/LedLayer.h"
 #include "casino/hub/VegasIntroLayer.h"
 #include "core/bridge/DataProcess.h"
@@ -109,10 +110,6 @@ constexpr Point kMoneyAt{42, 16};
 constexpr float kMoneySize = 14;
 constexpr Size kMoneyBox{100, 18};  // the width grows by the screen's extra width
 constexpr Point kBuyAt{-34, 14};    // x from the right
-constexpr Size kBuySize{68, 26};
-constexpr Color kPressedTint{150, 150, 150};
-// Black at opacity 150 over the tinted face.
-constexpr Color kPressedTitle{62, 62, 62};
 
 constexpr Point kTicketAt{-54, -95.5f};
 constexpr Point kTicketWordsAt{-54, -94.5f};
@@ -350,14 +347,7 @@ void SlotMachine::buildBottomBar() {
     money_->setToNumber(ownProfile().getTMoney(), false);
     addChild(money_, kMoneyAt, anchor::Left, kControlsZ);
 
-    Ref<Label> title = Label::create(slotText("儲值"), boldText(kButtonWordSize, kBlack));
-    buyButton_ = TmControlButton::create(title, NineSlice::create("common_btn_get-chips.png", kBuySize));
-    buyButton_->setPreferredSize(kBuySize);
-    Ref<NineSlice> pressed = NineSlice::create("common_btn_get-chips.png", kBuySize);
-    pressed->setColor(kPressedTint);
-    buyButton_->setBackground(ControlState::Highlighted, pressed);
-    buyButton_->setTitleColor(ControlState::Highlighted, kPressedTitle);
-    buyButton_->setHandler([this] { buyChipsClick(); });
+    buyButton_ = createBuyChipsButton([this] { buyChipsClick(); });
     buyButton_->setTouchEnabled(false);
     addChild(Ref<Node>(buyButton_), fromScreen(anchor::BottomRight, {kBuyAt.x, kBuyAt.y}), anchor::Center, kControlsZ);
 }
