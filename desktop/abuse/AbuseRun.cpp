@@ -12,6 +12,7 @@
 #include "core/widgets/TmAdLoadingLayer.h"
 #include "desktop/script/ScriptLine.h"
 #include "engine/scene/Director.h"
+#include "login/LoginChangeURLLayer.h"
 
 using namespace engine;
 
@@ -57,6 +58,9 @@ std::unique_ptr<AbuseRun> AbuseRun::open(const AbuseSetup& setup, std::string& e
         error = "no data folder could be made";
         return nullptr;
     }
+    // A run is a launch of its own: the test server that an earlier run chose in this process must not carry over
+    // into its web addresses, or a seed would play differently after another than alone.
+    morvo::LoginChangeURLLayer::forgetChoice();
     const host::HostSetup hostSetup{.frameSize = setup.frameSize,
                                     .packageFolder = host::packageFolder(),
                                     .dataFolder = dataFolder,

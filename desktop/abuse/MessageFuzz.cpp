@@ -27,6 +27,8 @@ constexpr std::size_t kValuesPerKey = 48;
 constexpr std::size_t kLongestBurst = 8;
 /// The game settles for two seconds after each scene's messages.
 constexpr int kSettleFrames = 120;
+/// The wire's keys run from 1 to the last one that the game knows, the scratch card's result.
+constexpr int kHighestKey = static_cast<int>(server::SocketKey::ScratchResult);
 
 using Corpus = std::map<server::SocketKey, std::vector<std::string>>;
 
@@ -127,9 +129,11 @@ std::string printable(std::string_view value) {
 class Fuzzer {
 public:
     Fuzzer(const FuzzPlan& plan, Corpus corpus) : plan_(plan), corpus_(std::move(corpus)), mutator_(plan.seed) {
-        for (const auto& [key, values] : corpus_) keys_.push_back(key);
+        for (const auto& [key, values] : corpus_) recordedKeys_.push_back(key);
+        for (int key = 1; key <= kHighestKey; ++key) keys_.push_back(static_cast<server::SocketKey>(key));
     }
 
+    std::size_t recordedKeyCount() const { return recordedKeys_.size(); }
     std::size_t keyCount() const { return keys_.size(); }
     std::int64_t sent() const { return sent_; }
     const std::array<std::int64_t, static_cast<std::size_t>(Mutation::Count)>& counts() const { return counts_; }
@@ -157,11 +161,16 @@ public:
 
 private:
     void feed(AbuseRun& run, HangWatch& watch, const std::string& place) {
-        // Round the keys, so that every scene has every key.
+        // Round every key of the wire, so that every scene has every key. A key that the offline server never sent
+        // has the traffic of another, which is what a confused or hostile server would send on it.
         const server::SocketKey key = keys_[static_cast<std::size_t>(sent_) % keys_.size()];
-        const std::vector<std::string>& values = corpus_.at(key);
+        const auto recorded = corpus_.find(key);
+        const std::vector<std::string>& values = recorded != corpus_.end()
+                                                     ? recorded->second
+                                                     : corpus_.at(recordedKeys_[mutator_.below(recordedKeys_.size())]);
         const Mutation how = mutator_.pick();
-        const server::Message message = mutator_.mutate({key, values[mutator_.below(values.size())]}, how, keys_);
+        const server::Message message =
+            mutator_.mutate({key, values[mutator_.below(values.size())]}, how, recordedKeys_);
         ++counts_[static_cast<std::size_t>(how)];
         ++sent_;
         witness(plan_.seed, static_cast<long>(sent_));
@@ -172,6 +181,8 @@ private:
 
     const FuzzPlan& plan_;
     Corpus corpus_;
+    /// The keys that the offline server sent along the routes, and every key of the wire.
+    std::vector<server::SocketKey> recordedKeys_;
     std::vector<server::SocketKey> keys_;
     MessageMutator mutator_;
     std::int64_t sent_ = 0;
@@ -196,16 +207,18 @@ int runMessageFuzz(const FuzzPlan& plan) {
     engine::setLogSink([&warnings](std::string_view) { ++warnings; });
 
     Fuzzer fuzzer(inData, record(inData, watch, failures));
-    std::printf("recorded %zu keys along %zu routes\n", fuzzer.keyCount(), plan.routes.size());
+    std::printf("recorded %zu keys along %zu routes\n", fuzzer.recordedKeyCount(), plan.routes.size());
     std::fflush(stdout);
-    if (fuzzer.keyCount() == 0) {
+    if (fuzzer.recordedKeyCount() == 0) {
         engine::setLogSink({});
         std::fprintf(stderr, "morvo-fuzz: the routes brought no traffic to spoil\n");
         return 1;
     }
-    // Runs of different seeds start on different journeys, so that short runs side by side cover them all.
-    for (std::size_t route = plan.seed % plan.routes.size(); fuzzer.sent() < plan.messages;
-         route = (route + 1) % plan.routes.size()) {
+    // A seed's run picks up the journeys where the run of the seed before it left off, so that runs of consecutive
+    // seeds side by side visit them all, as one long run would.
+    const std::uint64_t scenesPerRun = static_cast<std::uint64_t>((plan.messages + plan.perScene - 1) / plan.perScene);
+    for (auto route = static_cast<std::size_t>((plan.seed - 1) * scenesPerRun % plan.routes.size());
+         fuzzer.sent() < plan.messages; route = (route + 1) % plan.routes.size()) {
         fuzzer.visit(plan.routes[route], std::min(plan.perScene, plan.messages - fuzzer.sent()), watch);
         std::printf("%lld messages\n", static_cast<long long>(fuzzer.sent()));
         std::fflush(stdout);

@@ -3,6 +3,7 @@
 #include <array>
 #include <set>
 
+#include "core/toolbox/NativeViewPause.h"
 #include "desktop/script/ScreenQuery.h"
 #include "engine/scene/Director.h"
 
@@ -227,9 +228,13 @@ std::optional<MonkeyFinding> Monkey::check() {
     }
     if (now - placeSince_ < limits_.stuckSeconds) return std::nullopt;
     if (!canLeave(place)) {
+        // Whether the engine stands still tells a frozen screen from one that only lacks a way out.
+        const std::string engine = !director().isPaused()                     ? "running"
+                                   : morvo::CodeUtility::havePauseByWebView() ? "paused under a native view"
+                                                                              : "paused";
         return MonkeyFinding{events_, fmt::format("no way out of {}: neither the back key nor any of its buttons "
-                                                  "leads anywhere after {:.0f} s there",
-                                                  place, now - placeSince_)};
+                                                  "leads anywhere after {:.0f} s there (the engine is {})",
+                                                  place, now - placeSince_, engine)};
     }
     place_ = placeName();
     placeSince_ = run_.seconds();

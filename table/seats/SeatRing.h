@@ -14,9 +14,10 @@ constexpr bool isSeat(int seat) {
     return seat >= 0 && seat < kSeatCount;
 }
 
-/// Where a seat is drawn while the own seat is `ownSeat`.
+/// Where a seat is drawn while the own seat is `ownSeat`. Any seat numbers, even ones far off the ring that a bad
+/// message brought, come into the ring before they are subtracted, so the difference cannot overflow.
 constexpr int displayOf(int seat, int ownSeat) {
-    return ((seat - ownSeat) % kSeatCount + kSeatCount) % kSeatCount;
+    return ((seat % kSeatCount - ownSeat % kSeatCount) % kSeatCount + kSeatCount) % kSeatCount;
 }
 
 /// The seat drawn at a display position.

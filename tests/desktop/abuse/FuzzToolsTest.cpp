@@ -2,9 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "desktop/abuse/AbuseRun.h"
 #include "desktop/abuse/FolderWatch.h"
 #include "desktop/abuse/Route.h"
 #include "desktop/host/Folders.h"
+#include "login/LoginChangeURLLayer.h"
 
 using namespace desktop;
 using testing::ElementsAre;
@@ -61,6 +63,25 @@ TEST(RouteTest, LeavesOutAJourneyWithoutTheOfflineServer) {
     const std::optional<abuse::Route> plain = abuse::readRoute(folder.path() / "plain.script");
     ASSERT_TRUE(plain);
     EXPECT_EQ(plain->seed, 1u);
+}
+
+TEST(AbuseRunTest, AFreshRunForgetsTheTestServerThatAnEarlierRunChose) {
+    constexpr std::string_view kAddress = "https://www.morvo.example/mobile/report_new.php?game=19&";
+    std::string error;
+    {
+        const std::unique_ptr<abuse::AbuseRun> run = abuse::AbuseRun::open({}, error);
+        ASSERT_TRUE(run) << error;
+        // The hidden corner taps of the login open the server switch.
+        for (const std::string_view line :
+             {"see 按此馬上玩", "gone logo_bg_bottom.png", "tap-at 15 273", "tap-at 15 273", "tap-at 15 15",
+              "tap-at 15 15", "tap qa2", "see 現在是:qa2.t"}) {
+            ASSERT_EQ(run->command(line), "") << line;
+        }
+        ASSERT_NE(morvo::LoginChangeURLLayer::getChangeURL(kAddress), kAddress);
+    }
+    const std::unique_ptr<abuse::AbuseRun> run = abuse::AbuseRun::open({}, error);
+    ASSERT_TRUE(run) << error;
+    EXPECT_EQ(morvo::LoginChangeURLLayer::getChangeURL(kAddress), kAddress);
 }
 
 }  // namespace

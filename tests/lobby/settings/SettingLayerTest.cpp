@@ -126,6 +126,23 @@ TEST_F(SettingLayerTest, ABackTapRefusedDuringTheSlideLeavesTheTabsWorking) {
     EXPECT_EQ(lobby->getPageCount(), 1u);
 }
 
+TEST_F(SettingLayerTest, TheReportTabTappedWhileAnotherPageSlidesOverThePageLeavesTheGameRunning) {
+    enterLobby();
+    SettingLayer& page = open();
+    MenuItem& report = *page.getTabItem(SettingLayer::kReportTab);
+    lobby->pushToLayerByLayer(RoomLayer::create(false), false, true);
+    wait(PageStackScene::kSlideSeconds / 4);
+    tap(report.convertToWorldSpace({report.getContentSize().width / 2, report.getContentSize().height / 2}));
+    wait(1);
+    EXPECT_FALSE(CodeUtility::havePauseByWebView()) << "the game would stand still with the slide half done";
+    EXPECT_FALSE(director().isPaused());
+    EXPECT_NE(lobby->getTopPage(), &page);
+
+    lobby->pushToLayerByFlag(PushLayer::Pop, false, true);
+    wait(1);
+    EXPECT_TRUE(page.getTabMenu()->isEnabled()) << "uncovered again, the page takes its tabs";
+}
+
 TEST_F(SettingLayerTest, TheOptionsPackTwoToARowWithoutTheOnesTheAccountOrDeviceLacks) {
     struct Case {
         bool black;

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "table/seats/SeatRing.h"
@@ -9,6 +11,12 @@ TEST(SeatRing, OwnSeatIsDrawnAtTheBottomAndNeighboursBesideIt) {
     EXPECT_EQ(displayOf(4, 3), 1);
     EXPECT_EQ(displayOf(2, 3), 8);
     EXPECT_EQ(displayOf(5, -1), 6);
+    // Seat numbers from a bad message, far off the ring, land on it without overflowing.
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    constexpr int kMost = std::numeric_limits<int>::max();
+    EXPECT_EQ(displayOf(kLeast, 1), 6);
+    EXPECT_EQ(displayOf(kMost, -1), 2);
+    EXPECT_EQ(displayOf(kLeast, kMost), 6);
     for (int own = 0; own < kSeatCount; ++own)
         for (int seat = 0; seat < kSeatCount; ++seat) EXPECT_EQ(seatAt(displayOf(seat, own), own), seat);
 }
