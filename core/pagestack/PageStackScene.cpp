@@ -52,15 +52,15 @@ void PageStackScene::setFirstPage(Ref<Layer> page) {
 void PageStackScene::pushToLayerByLayer(Ref<Layer> page, bool force, bool animate) {
     if (!slideIdle_ && !force) return;
     if (!page) {
-        slideIdle_ = true;
+        setSlideIdle(true);
         return;
     }
     if (containers_.empty()) {
-        slideIdle_ = true;
+        setSlideIdle(true);
         wrap(std::move(page), restingPlace());
         return;
     }
-    slideIdle_ = false;
+    setSlideIdle(false);
     const Container covered = containers_.back();
     const Container added = wrap(std::move(page), rightOfScreen());
     if (covered.holder->isVisible()) tellPages(*covered.holder, [](LayerPushProtocol& p) { p.viewWillDisappear(); });
@@ -72,7 +72,7 @@ void PageStackScene::pushToLayerByLayer(Ref<Layer> page, bool force, bool animat
 }
 
 void PageStackScene::endPush() {
-    slideIdle_ = true;
+    setSlideIdle(true);
     if (containers_.size() < 2) return;
     const Container& covered = containers_[containers_.size() - 2];
     tellPages(*covered.holder, [](LayerPushProtocol& p) { p.viewDidDisappear(); });
@@ -87,16 +87,16 @@ void PageStackScene::pushToLayerByFlag(PushLayer code, bool force, bool animate)
         const int count = code == PushLayer::PopTwo ? 2 : 1;
         // The first page stays: a pop needs a page above it, a double pop two.
         if (std::cmp_greater(containers_.size(), count)) return pop(count, animate);
-        slideIdle_ = true;
+        setSlideIdle(true);
         return;
     }
-    slideIdle_ = false;
+    setSlideIdle(false);
     if (Ref<Layer> page = buildPage(code)) return pushToLayerByLayer(std::move(page), true, animate);
-    slideIdle_ = true;
+    setSlideIdle(true);
 }
 
 void PageStackScene::pop(int count, bool animate) {
-    slideIdle_ = false;
+    setSlideIdle(false);
     const Container top = containers_.back();
     const Container revealed = containers_[containers_.size() - 1 - count];
     tellPages(*top.holder, [](LayerPushProtocol& p) { p.viewWillDisappear(); });
@@ -109,7 +109,7 @@ void PageStackScene::pop(int count, bool animate) {
 }
 
 void PageStackScene::endPop(int count) {
-    slideIdle_ = true;
+    setSlideIdle(true);
     tellPages(*containers_.back().holder, [](LayerPushProtocol& p) { p.viewDidDisappear(); });
     for (int removed = 0; removed < count && containers_.size() > 1; ++removed) {
         containers_.back().holder->removeFromParent();
@@ -119,6 +119,12 @@ void PageStackScene::endPop(int count) {
     LayerPushProtocol* shown = nullptr;
     tellPages(*containers_.back().holder, [&shown](LayerPushProtocol& p) { shown = &p; });
     if (shown) shown->viewDidAppear();
+}
+
+void PageStackScene::setSlideIdle(bool idle) {
+    slideIdle_ = idle;
+    // A page that is being covered must start nothing, and the one coming in takes touches once it has arrived.
+    holdInput(!idle);
 }
 
 void PageStackScene::slide(const Container& container, Point to, float seconds, const Ref<Action>& then) {
