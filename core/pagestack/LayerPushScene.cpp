@@ -1,6 +1,16 @@
 #include "core/pagestack/LayerPushScene.h"
 
+#include <climits>
+
+#include "engine/input/TouchDispatcher.h"
+
 namespace morvo {
+namespace {
+
+/// While the input is held the scene is asked before every layer of the game (only the host's own alerts come first).
+constexpr int kHoldingPriority = INT_MIN + 1;
+
+}  // namespace
 
 LayerPushScene* LayerPushScene::running() {
     return dynamic_cast<LayerPushScene*>(director().getRunningScene());
@@ -15,8 +25,19 @@ void LayerPushScene::addBackKeyEnableLayer(Layer& layer, bool add) {
         backKeyLayers_.erase(listed);
         layer.setBackKeyEnabled(false);
     }
-    for (Layer* listed : backKeyLayers_) listed->setBackKeyEnabled(listed == backKeyLayers_.back());
-    setBackKeyEnabled(backKeyLayers_.empty());
+    passBackKey();
+}
+
+void LayerPushScene::holdInput(bool held) {
+    if (std::exchange(inputHeld_, held) == held) return;
+    if (held) touchDispatcher().cancelAll();
+    held ? enableTouches(kHoldingPriority) : setTouchEnabled(false);
+    passBackKey();
+}
+
+void LayerPushScene::passBackKey() {
+    for (Layer* listed : backKeyLayers_) listed->setBackKeyEnabled(!inputHeld_ && listed == backKeyLayers_.back());
+    setBackKeyEnabled(!inputHeld_ && backKeyLayers_.empty());
 }
 
 void pushPage(PushLayer code) {

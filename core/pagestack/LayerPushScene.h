@@ -19,14 +19,27 @@ public:
     /// Layers call it through a `BackKeyClaim`.
     void addBackKeyEnableLayer(Layer& layer, bool add);
 
+    /// While held, a new touch reaches no layer of the scene, and nobody hears the back key.
+    bool isInputHeld() const { return inputHeld_; }
+
+    /// The scene takes touches only to hold them.
+    bool onTouchBegan(const Touch&) final { return inputHeld_; }
+
     /// While a slide runs, both are refused unless forced.
     virtual void pushToLayerByFlag(PushLayer, bool /*force*/, bool /*animate*/) {}
     /// The scene keeps the page, so it takes its own reference.
     // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void pushToLayerByLayer(Ref<Layer> /*page*/, bool /*force*/, bool /*animate*/) {}
 
+protected:
+    /// Holding also cancels the touches under way, so that nothing they pressed goes off once the hold begins.
+    void holdInput(bool held);
+
 private:
+    void passBackKey();
+
     std::vector<Layer*> backKeyLayers_;
+    bool inputHeld_ = false;
 };
 
 /// The usual requests to the running scene: animated and not forced.

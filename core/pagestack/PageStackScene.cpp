@@ -53,11 +53,11 @@ void PageStackScene::pushToLayerByLayer(Ref<Layer> page, bool force, bool animat
     // Nothing to show changes nothing, not even a slide that a forced call would otherwise cut short.
     if ((!slideIdle_ && !force) || !page) return;
     if (containers_.empty()) {
-        slideIdle_ = true;
+        setSlideIdle(true);
         wrap(std::move(page), restingPlace());
         return;
     }
-    slideIdle_ = false;
+    setSlideIdle(false);
     const Container covered = containers_.back();
     const Container added = wrap(std::move(page), rightOfScreen());
     if (covered.holder->isVisible()) tellPages(*covered.holder, [](LayerPushProtocol& p) { p.viewWillDisappear(); });
@@ -69,7 +69,7 @@ void PageStackScene::pushToLayerByLayer(Ref<Layer> page, bool force, bool animat
 }
 
 void PageStackScene::endPush() {
-    slideIdle_ = true;
+    setSlideIdle(true);
     if (containers_.size() < 2) return;
     const Container& covered = containers_[containers_.size() - 2];
     tellPages(*covered.holder, [](LayerPushProtocol& p) { p.viewDidDisappear(); });
@@ -84,16 +84,16 @@ void PageStackScene::pushToLayerByFlag(PushLayer code, bool force, bool animate)
         const int count = code == PushLayer::PopTwo ? 2 : 1;
         // The first page stays: a pop needs a page above it, a double pop two.
         if (std::cmp_greater(containers_.size(), count)) return pop(count, animate);
-        slideIdle_ = true;
+        setSlideIdle(true);
         return;
     }
-    slideIdle_ = false;
+    setSlideIdle(false);
     if (Ref<Layer> page = buildPage(code)) return pushToLayerByLayer(std::move(page), true, animate);
-    slideIdle_ = true;
+    setSlideIdle(true);
 }
 
 void PageStackScene::pop(int count, bool animate) {
-    slideIdle_ = false;
+    setSlideIdle(false);
     const Container top = containers_.back();
     const Container revealed = containers_[containers_.size() - 1 - count];
     // The page that comes back hears of it only once it is back, in `endPop`.
@@ -106,7 +106,7 @@ void PageStackScene::pop(int count, bool animate) {
 }
 
 void PageStackScene::endPop(int count) {
-    slideIdle_ = true;
+    setSlideIdle(true);
     tellPages(*containers_.back().holder, [](LayerPushProtocol& p) { p.viewDidDisappear(); });
     for (int removed = 0; removed < count && containers_.size() > 1; ++removed) {
         containers_.back().holder->removeFromParent();
@@ -116,6 +116,12 @@ void PageStackScene::endPop(int count) {
     LayerPushProtocol* shown = nullptr;
     tellPages(*containers_.back().holder, [&shown](LayerPushProtocol& p) { shown = &p; });
     if (shown) shown->viewDidAppear();
+}
+
+void PageStackScene::setSlideIdle(bool idle) {
+    slideIdle_ = idle;
+    // A page that is being covered must start nothing, and the one coming in takes touches once it has arrived.
+    holdInput(!idle);
 }
 
 void PageStackScene::slide(const Container& container, Point to, float seconds, const Ref<Action>& then) {

@@ -18,7 +18,8 @@ public:
     void pushToLayerByFlag(PushLayer code, bool force, bool animate) override;
     void pushToLayerByLayer(Ref<Layer> page, bool force, bool animate) override;
 
-    /// From an accepted push or pop until its slide ends.
+    /// From an accepted push or pop until its slide ends. Meanwhile the scene holds its input: no page, the sliding
+    /// ones included, takes a touch or the back key.
     bool isSlideIdle() const { return slideIdle_; }
     std::size_t getPageCount() const { return containers_.size(); }
 
@@ -41,6 +42,7 @@ private:
     Container wrap(Ref<Layer> page, Point at);
     void pop(int count, bool animate);
     void slide(const Container& container, Point to, float seconds, const Ref<Action>& then = nullptr);
+    void setSlideIdle(bool idle);
     void endPush();
     void endPop(int count);
 

@@ -38,7 +38,12 @@ engine::Size clampAspect(engine::Size size) {
 }
 
 std::unique_ptr<Surface> Surface::open(SurfaceKind kind, engine::Size size, std::string& error) {
-    if (kind == SurfaceKind::Headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (kind == SurfaceKind::Headless) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        // Nothing headless reads the window's events, so the quit that such a handler turns an interrupt or a
+        // termination into would never be heard, and the process would not end.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = fmt::format("no display to open a window on ({})", SDL_GetError());
         return nullptr;

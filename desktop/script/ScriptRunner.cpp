@@ -157,6 +157,16 @@ void ScriptRunner::touchAt(TouchPhase phase, Point design) {
     handIn([&] { runtime::touch(phase, kScriptFinger, pixel); });
 }
 
+ScriptRunner::Failure ScriptRunner::awaitInput() {
+    if (runUntil([] {
+            const morvo::LayerPushScene* scene = morvo::LayerPushScene::running();
+            return !scene || !scene->isInputHeld();
+        })) {
+        return {};
+    }
+    return fmt::format("the running scene still held its input after {} s", kPatienceSeconds);
+}
+
 ScriptRunner::Failure ScriptRunner::wait(const Arguments& arguments) {
     const std::optional<double> seconds = parseNumber<double>(arguments[0]);
     if (!seconds || *seconds < 0) return fmt::format("'{}' is not a number of seconds", arguments[0]);
@@ -221,6 +231,7 @@ ScriptRunner::Failure ScriptRunner::post(const Arguments& arguments) {
 }
 
 ScriptRunner::Failure ScriptRunner::tap(const Arguments& arguments) {
+    if (Failure held = awaitInput(); !held.empty()) return held;
     const std::optional<Point> at = centreOf(arguments[0]);
     if (!at) return notVisible(arguments[0]);
     tapPoint(*at);
@@ -231,6 +242,7 @@ ScriptRunner::Failure ScriptRunner::tapAt(const Arguments& arguments) {
     const std::optional<float> x = parseNumber<float>(arguments[0]);
     const std::optional<float> y = parseNumber<float>(arguments[1]);
     if (!x || !y) return "tap-at takes two numbers";
+    if (Failure held = awaitInput(); !held.empty()) return held;
     Point from;
     if (arguments.size() > 2) {
         const std::optional<Point> centre = centreOf(arguments[2]);
@@ -256,6 +268,7 @@ ScriptRunner::Failure ScriptRunner::drag(const Arguments& arguments) {
         numbers[i] = *number;
     }
     if (numbers[4] < 0) return "a drag cannot take negative time";
+    if (Failure held = awaitInput(); !held.empty()) return held;
     dragAlong({numbers[0], numbers[1]}, {numbers[2], numbers[3]}, numbers[4]);
     return {};
 }
@@ -268,6 +281,7 @@ ScriptRunner::Failure ScriptRunner::dragFrom(const Arguments& arguments) {
         numbers[i] = *number;
     }
     if (numbers[2] < 0) return "a drag cannot take negative time";
+    if (Failure held = awaitInput(); !held.empty()) return held;
     const std::optional<Point> from = centreOf(arguments[3]);
     if (!from) return notVisible(arguments[3]);
     dragAlong(*from, *from + Point{numbers[0], numbers[1]}, numbers[2]);
@@ -302,6 +316,7 @@ ScriptRunner::Failure ScriptRunner::key(const Arguments& arguments) {
 }
 
 ScriptRunner::Failure ScriptRunner::back(const Arguments&) {
+    if (Failure held = awaitInput(); !held.empty()) return held;
     handIn([&] { host_->pressBack(); });
     drainReleasePool();
     return {};

@@ -76,6 +76,8 @@ private:
     /// Runs frames, 60 s at most, until `done` holds; false when it never did.
     bool runUntil(const std::function<bool()>& done);
     void touchAt(engine::TouchPhase phase, engine::Point design);
+    /// As a player does, waits until the running scene takes touches and the back key: not while a page slides.
+    Failure awaitInput();
 
     Failure wait(const Arguments& arguments);
     Failure receive(const Arguments& arguments);

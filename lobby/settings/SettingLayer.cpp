@@ -146,13 +146,8 @@ void SettingLayer::popLayer() {
     if (!leaving_) tabMenu_->setEnabled(true);
 }
 
-void SettingLayer::viewDidAppear() {
-    tabMenu_->setEnabled(true);
-}
-
 void SettingLayer::viewWillDisappear() {
     leaving_ = true;
-    tabMenu_->setEnabled(false);
     webState_ = WebState::Stale;
     NativeInterface::webViewSetVisibility(false);
     CodeUtility::removePauseActionByNode(this);

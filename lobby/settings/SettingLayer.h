@@ -34,9 +34,6 @@ public:
     /// Fits the web view below the title band.
     static void refreshWebViewFrame();
 
-    /// The tabs take taps only while the page is uncovered: a tab tapped while another page slides over this one
-    /// would open the report's web view over that page, and the engine would pause under it with the slide half done.
-    void viewDidAppear() override;
     void viewWillDisappear() override;
 
     /// The report's address: the web host's report page, the host's parameters and the session key.

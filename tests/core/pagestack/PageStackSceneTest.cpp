@@ -21,6 +21,31 @@ private:
     std::vector<std::string>& log_;
 };
 
+/// A page that takes every touch and the back key, and writes what it hears into the log.
+class BusyPage : public Page {
+public:
+    BusyPage(std::string name, std::vector<std::string>& log) : Page(name, log), name_(std::move(name)), log_(log) {}
+    void onEnter() override {
+        Page::onEnter();
+        enableTouches(0);
+        backKey_.claim();
+    }
+    bool onTouchBegan(const Touch&) override { return note("touched"); }
+    void onTouchEnded(const Touch&) override { note("released"); }
+    void onTouchCancelled(const Touch&) override { note("cancelled"); }
+    void keyBackClicked() override { note("back"); }
+
+private:
+    bool note(std::string_view what) {
+        log_.push_back(fmt::format("{} {}", name_, what));
+        return true;
+    }
+
+    std::string name_;
+    std::vector<std::string>& log_;
+    BackKeyClaim backKey_{*this};
+};
+
 /// Opens "settings" by code and nothing else.
 class StackScene : public PageStackScene {
 public:
@@ -172,6 +197,43 @@ TEST_F(PageStackSceneTest, TheBackKeyGoesToTheNewestListedLayer) {
     stack->addBackKeyEnableLayer(*first, false);
     EXPECT_TRUE(stack->isBackKeyEnabled());
     EXPECT_FALSE(first->isBackKeyEnabled());
+}
+
+TEST_F(PageStackSceneTest, WhileAPageSlidesNoPageTakesATouchOrTheBackKey) {
+    const Ref<Layer> shop = make<BusyPage>("shop", log);
+    const Ref<Layer> games = make<BusyPage>("games", log);
+    stack->pushToLayerByLayer(games, true, false);
+    wait(2 * support::kFrame);
+    const Point middle = visibleOrigin() + Point{visibleSize().width / 2, visibleSize().height / 2};
+    touch(TouchPhase::Began, middle);
+    log.clear();
+
+    stack->pushToLayerByLayer(shop, false, true);
+    touch(TouchPhase::Ended, middle);
+    for (float part = 0.25f; part < 1; part += 0.25f) {
+        wait(PageStackScene::kSlideSeconds / 4);
+        tap(middle);
+        runtime::pressKey(Key::Back);
+    }
+    EXPECT_THAT(log, ElementsAre("games cancelled", "games will disappear", "shop will appear"))
+        << "a press under way ends without going off, and neither the covered page nor the one coming in is reached";
+
+    wait(PageStackScene::kSlideSeconds);
+    log.clear();
+    tap(middle);
+    runtime::pressKey(Key::Back);
+    EXPECT_THAT(log, ElementsAre("shop touched", "shop released", "shop back")) << "the page that arrived takes them";
+
+    log.clear();
+    stack->pushToLayerByFlag(PushLayer::Pop, false, true);
+    wait(PageStackScene::kSlideSeconds / 2);
+    tap(middle);
+    runtime::pressKey(Key::Back);
+    wait(PageStackScene::kSlideSeconds);
+    tap(middle);
+    EXPECT_THAT(log, ElementsAre("shop will disappear", "games will appear", "shop did disappear", "games did appear",
+                                 "games touched", "games released"))
+        << "likewise while a pop slides back";
 }
 
 TEST_F(PageStackSceneTest, AClaimFollowsTheLayersLife) {
