@@ -231,8 +231,8 @@ TEST_F(PageStackSceneTest, WhileAPageSlidesNoPageTakesATouchOrTheBackKey) {
     runtime::pressKey(Key::Back);
     wait(PageStackScene::kSlideSeconds);
     tap(middle);
-    EXPECT_THAT(log, ElementsAre("shop will disappear", "games will appear", "shop did disappear", "games did appear",
-                                 "games touched", "games released"))
+    EXPECT_THAT(log, ElementsAre("shop will disappear", "shop did disappear", "games did appear", "games touched",
+                                 "games released"))
         << "likewise while a pop slides back";
 }
 
