@@ -29,6 +29,7 @@
 #include "engine/Engine.h"
 #include "engine/graphics/Frame.h"
 #include "engine/graphics/Graphics.h"
+#include "login/LoginChangeURLLayer.h"
 
 namespace {
 
@@ -359,50 +360,7 @@ public:
     /// The worst frame of each scene and layer by its class.
     const std::map<std::string, double>& screens() const { return screens_; }
 
-    /// Writes what it saw as lines that `read` takes in: how a journey's own process hands its frames over.
-    void write(std::FILE* out) const {
-        for (const auto& [screen, ms] : screens_) std::fprintf(out, "%s\t%.17g\t%s\n", kScreenLine, ms, screen.c_str());
-        for (const Worst* worst : {&sceneChanges_, &openings_, &anyFrame_}) {
-            std::fprintf(out, "%s\t%.17g\t%d\t%s\n", kWorstLine, worst->ms, worst->count, worst->where.c_str());
-        }
-    }
-
-    /// Takes in what another watch wrote, keeping the worse of each; false when the text is not such lines.
-    bool read(std::istream& in) {
-        Worst* const worsts[] = {&sceneChanges_, &openings_, &anyFrame_};
-        std::size_t next = 0;
-        for (std::string line; std::getline(in, line);) {
-            std::istringstream fields(line);
-            std::string kind;
-            std::string ms;
-            std::getline(fields, kind, '\t');
-            std::getline(fields, ms, '\t');
-            if (kind == kScreenLine) {
-                std::string screen;
-                std::getline(fields, screen);
-                double& screenWorst = screens_[screen];
-                screenWorst = std::max(screenWorst, std::stod(ms));
-            } else if (kind == kWorstLine && next < std::size(worsts)) {
-                Worst seen;
-                std::string count;
-                std::getline(fields, count, '\t');
-                std::getline(fields, seen.where);
-                seen.ms = std::stod(ms);
-                Worst& worst = *worsts[next++];
-                worst.count += std::stoi(count);
-                if (seen.ms > worst.ms) {
-                    worst.ms = seen.ms;
-                    worst.where = std::move(seen.where);
-                }
-            }
-        }
-        return next == std::size(worsts);
-    }
-
 private:
-    static constexpr const char* kScreenLine = "screen";
-    static constexpr const char* kWorstLine = "worst";
-
     /// Pages stand in a holder on the scene, and dialogs on the scene's layer, so they are found this deep.
     static constexpr int kPageDepth = 3;
 
@@ -458,53 +416,35 @@ std::optional<host::Options> journeyOptions(const std::filesystem::path& journey
     return std::nullopt;
 }
 
-constexpr std::string_view kJourneyOption = "--journey";
-
-/// Plays one journey on a fresh data folder, in a scratch working folder for its pictures, and writes what the watch
-/// saw to the standard output; run in a process of its own, as the runner plays each journey.
-int playJourney(const std::filesystem::path& journey) {
-    const std::optional<host::Options> options = journeyOptions(journey);
-    if (!options) {
-        std::fprintf(stderr, "morvo-bench: the journey %s asks for options that the game lacks\n",
-                     journey.filename().string().c_str());
-        return 1;
-    }
-    ChangeWatch watch;
-    const host::ScratchFolder data;
-    const host::ScratchFolder pictures;
-    const std::filesystem::path working = std::filesystem::current_path();
-    std::filesystem::current_path(pictures.path());
-    std::ifstream script(journey);
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::tmpfile(), &std::fclose);
-    watch.startJourney(journey.filename().string());
-    const host::HostSetup setup{.frameSize = kFrameSize,
-                                .packageFolder = host::packageFolder(),
-                                .dataFolder = data.path(),
-                                .seed = options->seed,
-                                .server = options->server};
-    const int status = script::runScript(setup, script, journey.filename().string(), out.get(), host::createGame,
-                                         [&watch](double seconds) { watch.frameDone(seconds); });
-    std::filesystem::current_path(working);
-    watch.write(stdout);
-    return status;
-}
-
-/// Plays the journeys, each in a fresh run of this program: a process keeps what a player chose in it until it ends
-/// (the test server of the login's server switch, for one), which would reach the journeys after it. False when one
-/// fails.
+/// Plays the journeys, each on a fresh data folder in a scratch working folder for its pictures, and as a fresh
+/// process finds the game: the test server that the login's server switch chose lasts until the process ends, and
+/// would rewrite the addresses of the journeys after it. False when one fails.
 bool tourJourneys(const std::vector<std::filesystem::path>& journeys, ChangeWatch& watch) {
-    const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::filesystem::path working = std::filesystem::current_path();
     bool played = true;
     for (const std::filesystem::path& journey : journeys) {
-        const std::string command = fmt::format("'{}' {} '{}'", program, kJourneyOption, journey.string());
-        std::FILE* pipe = popen(command.c_str(), "r");
-        std::string seen;
-        char block[4096];
-        for (std::size_t read = 0; pipe && (read = std::fread(block, 1, sizeof block, pipe)) > 0;)
-            seen.append(block, read);
-        const bool passed = pipe && pclose(pipe) == 0;
-        std::istringstream lines(seen);
-        if (!watch.read(lines) || !passed) {
+        const std::optional<host::Options> options = journeyOptions(journey);
+        if (!options) {
+            std::fprintf(stderr, "morvo-bench: the journey %s asks for options that the game lacks\n",
+                         journey.filename().string().c_str());
+            return false;
+        }
+        const host::ScratchFolder data;
+        const host::ScratchFolder pictures;
+        std::filesystem::current_path(pictures.path());
+        std::ifstream script(journey);
+        std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::tmpfile(), &std::fclose);
+        watch.startJourney(journey.filename().string());
+        morvo::LoginChangeURLLayer::forgetChoice();
+        const host::HostSetup setup{.frameSize = kFrameSize,
+                                    .packageFolder = host::packageFolder(),
+                                    .dataFolder = data.path(),
+                                    .seed = options->seed,
+                                    .server = options->server};
+        const int status = script::runScript(setup, script, journey.filename().string(), out.get(), host::createGame,
+                                             [&watch](double seconds) { watch.frameDone(seconds); });
+        std::filesystem::current_path(working);
+        if (status != 0) {
             std::fprintf(stderr, "morvo-bench: the journey %s failed\n", journey.filename().string().c_str());
             played = false;
         }
@@ -587,7 +527,6 @@ int main(int argc, char** argv) {
     const auto start = Clock::now();
     const std::string_view option = argc > 1 ? argv[1] : "";
     if (option == kFirstFrameOption) return printFirstFrame(start);
-    if (option == kJourneyOption && argc == 3) return playJourney(argv[2]);
     if (option == "--screens") return tourScreens({argv + 2, argv + argc});
     const bool smoke = option == "--smoke";
     const Rounds rounds = smoke ? Rounds{30, 10} : Rounds{1200, 300};
