@@ -29,6 +29,7 @@
 #include "engine/Engine.h"
 #include "engine/graphics/Frame.h"
 #include "engine/graphics/Graphics.h"
+#include "login/LoginChangeURLLayer.h"
 
 namespace {
 
@@ -415,8 +416,9 @@ std::optional<host::Options> journeyOptions(const std::filesystem::path& journey
     return std::nullopt;
 }
 
-/// Plays the journeys, each on a fresh data folder in a scratch working folder for its pictures; false when one
-/// fails.
+/// Plays the journeys, each on a fresh data folder in a scratch working folder for its pictures, and as a fresh
+/// process finds the game: the test server that the login's server switch chose lasts until the process ends, and
+/// would rewrite the addresses of the journeys after it. False when one fails.
 bool tourJourneys(const std::vector<std::filesystem::path>& journeys, ChangeWatch& watch) {
     const std::filesystem::path working = std::filesystem::current_path();
     bool played = true;
@@ -433,6 +435,7 @@ bool tourJourneys(const std::vector<std::filesystem::path>& journeys, ChangeWatc
         std::ifstream script(journey);
         std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::tmpfile(), &std::fclose);
         watch.startJourney(journey.filename().string());
+        morvo::LoginChangeURLLayer::forgetChoice();
         const host::HostSetup setup{.frameSize = kFrameSize,
                                     .packageFolder = host::packageFolder(),
                                     .dataFolder = data.path(),

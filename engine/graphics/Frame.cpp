@@ -2,6 +2,7 @@
 
 #include "engine/base/Service.h"
 #include "engine/graphics/GlDevice.h"
+#include "engine/graphics/Texture.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -26,6 +27,7 @@ void drawFrame() {
     glDevice().drawFrame(list, director().getFrameSize(), director().getVisibleRect());
     // Let go of the textures now rather than at the next frame.
     list.clear();
+    textures().frameDrawn();
 }
 
 Bitmap readFrame() {

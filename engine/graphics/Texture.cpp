@@ -41,6 +41,16 @@ Ref<Texture> Texture::createFromPixels(std::string_view name, Bitmap pixels, flo
     return make<Texture>(Source::Pixels, name, std::move(pixels), pixelsPerPoint);
 }
 
+Ref<Texture> Texture::createBlank(std::string_view name, int width, int height, float pixelsPerPoint) {
+    if (width <= 0 || height <= 0) {
+        logWarning("the picture {} cannot be {} x {} pixels", name, width, height);
+        return nullptr;
+    }
+    Ref<Texture> texture = make<Texture>(Source::Pixels, name, Bitmap{width, height, {}}, pixelsPerPoint);
+    texture->pixels_.height = 0;
+    return texture;
+}
+
 void Texture::updatePixels(int x, int y, const Bitmap& block) {
     const bool fits = source_ == Source::Pixels && isWhole(block) && x >= 0 && y >= 0 && x + block.width <= width_ &&
                       y + block.height <= height_;
@@ -49,18 +59,29 @@ void Texture::updatePixels(int x, int y, const Bitmap& block) {
                    name_);
         return;
     }
+    const int keptRows = pixels_.height;
+    if (y + block.height > keptRows) {
+        pixels_.height = y + block.height;
+        pixels_.pixels.resize(static_cast<std::size_t>(width_) * pixels_.height * kBytesPerPixel);
+    }
     const std::size_t rowBytes = static_cast<std::size_t>(block.width) * kBytesPerPixel;
     for (int row = 0; row < block.height; ++row) {
         const auto from = block.pixels.begin() + static_cast<std::ptrdiff_t>(row * rowBytes);
         const auto to = pixels_.pixels.begin() + static_cast<std::ptrdiff_t>(((y + row) * width_ + x) * kBytesPerPixel);
         std::copy_n(from, rowBytes, to);
     }
-    if (deviceName_ && generation_ == gl::generation()) {
-        glBindTexture(GL_TEXTURE_2D, deviceName_);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (!deviceName_ || generation_ != gl::generation()) return;
+    glBindTexture(GL_TEXTURE_2D, deviceName_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (pixels_.height == keptRows) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, block.width, block.height, GL_RGBA, GL_UNSIGNED_BYTE,
                         block.pixels.data());
+        return;
     }
+    // The rows newly kept reach the device whole, blanks beside the block included, so that it holds what is kept.
+    const int top = std::min(y, keptRows);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width_, pixels_.height - top, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels_.pixels.data() + static_cast<std::size_t>(top) * width_ * kBytesPerPixel);
 }
 
 Size Texture::getContentSize() const {
@@ -100,8 +121,13 @@ void Texture::send() const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // Row 0 is the top row, which texture coordinate v = 0 reads. A render target's pixels start out undefined.
+    const bool whole = sent.height == height_;
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 sent.pixels.empty() ? nullptr : sent.pixels.data());
+                 whole && !sent.pixels.empty() ? sent.pixels.data() : nullptr);
+    // A blank picture's rows below those kept are never drawn, so the device need not be told that they are blank.
+    if (!whole && sent.height > 0) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, sent.height, GL_RGBA, GL_UNSIGNED_BYTE, sent.pixels.data());
+    }
 }
 
 }  // namespace engine

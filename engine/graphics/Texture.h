@@ -21,9 +21,18 @@ public:
     /// A picture made in memory, such as a page of glyphs; no cache holds it. `pixelsPerPoint` is its own scale.
     static Ref<Texture> createFromPixels(std::string_view name, Bitmap pixels, float pixelsPerPoint);
 
+    /// A picture made in memory that starts blank and is filled in blocks, such as a page of glyphs. It keeps only the
+    /// rows down to the lowest block written, and the device holds nothing defined below them.
+    static Ref<Texture> createBlank(std::string_view name, int width, int height, float pixelsPerPoint);
+
     /// Replaces a block of the pixels, `x` and `y` counting from the upper left corner. A block that does not fit is
     /// logged and skipped.
     void updatePixels(int x, int y, const Bitmap& block);
+
+    /// How many rows of its pixels, from the top, the texture keeps in memory: a picture made in memory all of them (a
+    /// blank one those down to its lowest block); a decoded one all until it reaches the device, or until it has long
+    /// waited undrawn, and then none.
+    int getKeptRows() const { return pixels_.height; }
 
     /// In points: the pixels divided by the content scale.
     Size getContentSize() const;
@@ -69,11 +78,14 @@ private:
     int width_ = 0;
     int height_ = 0;
     float pixelsPerPoint_ = 1;
-    /// Pixels that have not reached the device yet, or, for the source `Pixels`, always.
+    /// Pixels that have not reached the device yet, or, for the source `Pixels`, always: all rows but for a blank
+    /// picture's, which keeps those down to its lowest block.
     mutable Bitmap pixels_;
     std::vector<std::uint8_t> encoded_;
     mutable unsigned deviceName_ = 0;
     mutable std::uint64_t generation_ = 0;
+    /// The cache's count of frames when the picture was loaded.
+    std::uint64_t loadedFrame_ = 0;
 
     static inline int liveCount_ = 0;
 };
@@ -105,6 +117,12 @@ public:
 
     Ref<Texture> find(std::string_view pathOrKey) const;
 
+    /// Counts a frame drawn. The decoded pixels of a picture that has waited undrawn for `kUndrawnFrames` since it was
+    /// loaded (an emoticon that nobody sent, a word of an action not taken) are let go; they are decoded again if it
+    /// is ever drawn.
+    void frameDrawn();
+    static constexpr std::uint64_t kUndrawnFrames = 180;
+
     /// Sprites that show the texture keep it.
     void remove(std::string_view pathOrKey);
     void removeUnused();
@@ -112,6 +130,7 @@ public:
 private:
     std::unordered_map<std::string, Ref<Texture>> textures_;
     std::unordered_map<std::string, std::future<std::optional<Bitmap>>> prefetched_;
+    std::uint64_t frames_ = 0;
 };
 
 TextureCache& textures();

@@ -78,6 +78,7 @@ Ref<Texture> TextureCache::load(std::string_view path) {
     if (!pixels) return nullptr;
 
     Ref<Texture> texture = make<Texture>(Texture::Source::File, path, std::move(*pixels), director().getContentScale());
+    texture->loadedFrame_ = frames_;
     textures_.emplace(path, texture);
     return texture;
 }
@@ -89,6 +90,7 @@ Ref<Texture> TextureCache::load(std::string_view key, std::span<const std::uint8
     Ref<Texture> texture =
         make<Texture>(Texture::Source::Memory, key, std::move(*pixels), director().getContentScale());
     texture->encoded_.assign(bytes.begin(), bytes.end());
+    texture->loadedFrame_ = frames_;
     textures_.insert_or_assign(std::string(key), texture);
     return texture;
 }
@@ -96,6 +98,18 @@ Ref<Texture> TextureCache::load(std::string_view key, std::span<const std::uint8
 Ref<Texture> TextureCache::find(std::string_view pathOrKey) const {
     const auto found = textures_.find(std::string(pathOrKey));
     return found != textures_.end() ? found->second : nullptr;
+}
+
+void TextureCache::frameDrawn() {
+    ++frames_;
+    // Once a second is often enough to look.
+    constexpr std::uint64_t kLookEvery = 60;
+    if (frames_ % kLookEvery != 0) return;
+    for (auto& [name, texture] : textures_) {
+        if (texture->source_ == Texture::Source::Pixels || texture->source_ == Texture::Source::Target) continue;
+        if (texture->pixels_.pixels.empty() || frames_ - texture->loadedFrame_ < kUndrawnFrames) continue;
+        texture->pixels_ = {};
+    }
 }
 
 void TextureCache::remove(std::string_view pathOrKey) {

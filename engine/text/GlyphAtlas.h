@@ -69,7 +69,8 @@ private:
     bool fits(const Page& page, int width, int height) const;
     Page& openPage();
 
-    int pageSize_;
+    int pageWidth_;
+    int pageHeight_;
     std::vector<Page> pages_;
     std::unordered_map<Key, AtlasGlyph, KeyHash> glyphs_;
 };

@@ -256,6 +256,45 @@ TEST_F(SpriteDrawingTest, PixelTexturesTakeUpdatedBlocks) {
     EXPECT_EQ(pixelAt({42, 58}), kBlackPixel);
 }
 
+TEST_F(SpriteDrawingTest, ABlankTextureKeepsTheRowsDownToItsLowestBlockAndShowsThemAgainAfterALostContext) {
+    const Ref<Texture> page = Texture::createBlank("glyphs", 16, 16, 2);
+    EXPECT_EQ(page->getKeptRows(), 0);
+    Sprite* sprite = scene().addChild(Sprite::createFromTexture(page), Point{50, 50});
+    sprite->setScale(4);
+    page->updatePixels(0, 0, filledBitmap(8, 4, {255, 255, 255, 255}));
+    render();
+    // Rows that a block adds once the device has the texture reach it whole, the blanks beside the block included.
+    page->updatePixels(8, 4, filledBitmap(8, 4, kRed));
+    EXPECT_EQ(page->getKeptRows(), 8);
+    const auto expectBlocks = [&](std::string_view when) {
+        EXPECT_EQ(pixelAt({42, 62}), (Pixel{255, 255, 255, 255})) << when;
+        EXPECT_EQ(pixelAt({58, 54}), kRed) << when;
+        EXPECT_EQ(pixelAt({42, 54}), kBlackPixel) << when;
+    };
+    render();
+    expectBlocks("drawn");
+    loseContext();
+    render();
+    expectBlocks("after a lost context");
+    EXPECT_EQ(Texture::createBlank("nothing", 0, 16, 1), nullptr);
+}
+
+TEST_F(SpriteDrawingTest, APictureLongUndrawnLetsItsPixelsGoAndIsDecodedAgainWhenDrawn) {
+    writePackageFile("early.png", encodePng(filledBitmap(8, 8, kGreen)));
+    writePackageFile("late.png", encodePng(filledBitmap(8, 8, kBlue)));
+    const Ref<Texture> early = textures().load("early.png");
+    for (std::uint64_t frame = 1; frame < TextureCache::kUndrawnFrames; ++frame) runtime::draw();
+    const Ref<Texture> late = textures().load("late.png");
+    EXPECT_EQ(early->getKeptRows(), 8) << "not long enough";
+    for (int frame = 0; frame < 60; ++frame) runtime::draw();
+    EXPECT_EQ(early->getKeptRows(), 0);
+    EXPECT_EQ(late->getKeptRows(), 8) << "loaded later";
+
+    scene().addChild(Sprite::createFromTexture(early), Point{40, 40});
+    render();
+    EXPECT_EQ(pixelAt({40, 40}), kGreen);
+}
+
 TEST_F(SpriteDrawingTest, AnAnimationShowsEachPictureInTurnAndStaysOnTheLast) {
     SpriteSheet sheet("game/cards.plist");
     Sprite* sprite = addSprite("green.png", {50, 50});
