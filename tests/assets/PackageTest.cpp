@@ -36,9 +36,9 @@ Image loadImage(const fs::path& file) {
 }
 
 std::uint32_t pixelAt(const SDL_Surface* image, int x, int y) {
-    const auto* row = static_cast<const std::uint8_t*>(image->pixels) + y * image->pitch;
+    const auto* row = static_cast<const std::uint8_t*>(image->pixels) + static_cast<std::ptrdiff_t>(y) * image->pitch;
     std::uint32_t value;
-    std::memcpy(&value, row + x * 4, 4);
+    std::memcpy(&value, row + static_cast<std::ptrdiff_t>(x) * 4, 4);
     return value;
 }
 

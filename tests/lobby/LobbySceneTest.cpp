@@ -217,7 +217,7 @@ TEST_F(LobbySceneTest, HostileLinksAndConnectionEventsChangeNothing) {
     enterLobby();
     for (const std::string& value : support::hostileValues()) {
         post(WebViewAction, value);
-        post(WebViewAction, "abcde" + value + "&urlLink=" + value);
+        post(WebViewAction, fmt::format("abcde{}&urlLink={}", value, value));
         lobby->notifySocketResult(value.c_str());
     }
     EXPECT_EQ(lobby->getPageCount(), 1u);

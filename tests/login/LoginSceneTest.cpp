@@ -72,10 +72,10 @@ TEST_F(LoginSceneTest, ConnectionResultsWarnOrContinueTheSocialLogin) {
 
 TEST_F(LoginSceneTest, EachKindOfLoginCallsItsHostMethodAndStoresItsFlag) {
     struct Case {
-        LoginLeaveAction action;
+        LoginLeaveAction action{};
         std::optional<std::string> payload;
         const char* method{};
-        LoginFlag flag;
+        LoginFlag flag{};
     };
     const Case cases[] = {
         {LoginLeaveAction::Account, {}, "loginByAccountAndPassword_", LoginFlag::Account},

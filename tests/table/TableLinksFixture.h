@@ -23,6 +23,7 @@ namespace table_test {
 /// The controller as the floors below see it: the own seat, and sit-and-go chairs as the identity unless a test maps
 /// them.
 struct FakeTable final : morvo::seams::PokerTable {
+    virtual ~FakeTable() = default;
     int getMyPos() const override { return myPos; }
     int sngTransform(int position) const override {
         const auto mapped = chairs.find(position);

@@ -55,7 +55,7 @@ protected:
 
 TEST_F(BonusPlayersLayerTest, SeatsFillTheFivePlacesInOrderAndASixthIsNotShown) {
     EXPECT_EQ(seats->getUserPlayer(), nullptr);
-    for (int i = 0; i < 6; ++i) seats->addPlayer(record(fmt::format("p{}", i), 1000 * (i + 1)));
+    for (int i = 0; i < 6; ++i) seats->addPlayer(record(fmt::format("p{}", i), Money{1000} * (i + 1)));
     ASSERT_EQ(seats->getPlayerCount(), 5);
     EXPECT_EQ(seats->getChildren().size(), 5u);
     for (int i = 0; i < 5; ++i) {

@@ -17,6 +17,7 @@ namespace {
 
 /// Hears what the bridges pass on, as the scenes and the signal bars do.
 struct Listener final : TargetNotifier {
+    virtual ~Listener() = default;
     void notifySocketResult(const char* text) override {
         heard.push_back(fmt::format("socket {}", text ? text : "null"));
     }

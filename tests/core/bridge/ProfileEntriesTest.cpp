@@ -16,6 +16,7 @@ using ::testing::IsEmpty;
 namespace {
 
 struct SocketListener final : TargetNotifier {
+    virtual ~SocketListener() = default;
     void notifySocketResult(const char* text) override { heard.emplace_back(text); }
     std::vector<std::string> heard;
 };

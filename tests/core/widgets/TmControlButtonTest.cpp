@@ -38,7 +38,7 @@ protected:
 
 TEST_F(TmControlButtonTest, AMoveAlongTheScrollTurnsThePressIntoAScroll) {
     struct Case {
-        ButtonScroll direction;
+        ButtonScroll direction{};
         Point shift;
         bool pressed{};
     };

@@ -208,7 +208,7 @@ TEST_F(ContestTest, StandingUpGivesTheSitAndGoUpAtThePlaceHeldAndLeavingReturnsN
 
     say("joinSitAndGoP 2000");
     say("toLobby");
-    EXPECT_EQ(coins(), kGuestCoins - 2 * 2'200) << "the chips of a contest stay there";
+    EXPECT_EQ(coins(), kGuestCoins - 2 * 2'200L) << "the chips of a contest stay there";
     EXPECT_EQ(state.player()->tableChips, 0);
 }
 

@@ -52,16 +52,18 @@ inline Json::Value parsedJson(const std::string& text) {
 
 /// A server on a data folder of its own, which outlives restarts of the server and goes with the test.
 class ServerTest : public ::testing::Test {
+public:
+    ~ServerTest() override {
+        server_.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
 protected:
     ServerTest() {
         std::string pattern = (std::filesystem::temp_directory_path() / "morvo-server-XXXXXX").string();
         folder_ = mkdtemp(pattern.data()) ? pattern : std::string();
         restart();
-    }
-    ~ServerTest() override {
-        server_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
     }
 
     void restart(std::uint64_t seed = kSeed) {

@@ -21,8 +21,9 @@ Bytes generalDecoding(const Bytes& jpeg) {
     SDL_Surface* rgba = decoded ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     Bytes pixels;
     for (int row = 0; rgba && row < rgba->h; ++row) {
-        const auto* from = static_cast<const std::uint8_t*>(rgba->pixels) + row * rgba->pitch;
-        pixels.insert(pixels.end(), from, from + rgba->w * 4);
+        const auto* from =
+            static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(row) * rgba->pitch;
+        pixels.insert(pixels.end(), from, from + static_cast<std::ptrdiff_t>(rgba->w) * 4);
     }
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(decoded);

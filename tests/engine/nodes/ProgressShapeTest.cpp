@@ -21,7 +21,7 @@ TEST(ProgressShape, BarsGrowFromTheirEdge) {
     using enum ProgressDirection;
     constexpr Size kSize{40, 20};
     struct Case {
-        ProgressDirection direction;
+        ProgressDirection direction{};
         float share{};
         Rect area;
     };

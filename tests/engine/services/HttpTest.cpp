@@ -21,10 +21,11 @@ public:
     LocalServer() : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
         sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
         socklen_t size = sizeof address;
-        ::bind(socket_, reinterpret_cast<sockaddr*>(&address), size);
-        ::listen(socket_, 8);
-        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size);
-        port_ = ntohs(address.sin_port);
+        // A socket that cannot listen leaves port 0, which no request reaches: the test then fails plainly.
+        const bool listening = ::bind(socket_, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
+                               ::listen(socket_, 8) == 0 &&
+                               ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size) == 0;
+        port_ = listening ? ntohs(address.sin_port) : 0;
         thread_ = std::thread([this] { serve(); });
     }
 

@@ -53,6 +53,7 @@ Ref<Node> box(Size size) {
 }
 
 struct Ends final : ScrollViewDelegate {
+    virtual ~Ends() = default;
     void scrollViewDidEndScroll(ScrollView&) override { ++count; }
     int count = 0;
 };

@@ -15,6 +15,7 @@ constexpr Point kTop{0, -300};
 constexpr Point kInView{150, 100};
 
 struct Recorder final : ScrollViewDelegate {
+    virtual ~Recorder() = default;
     void scrollViewDidScroll(ScrollView&) override { ++scrolls; }
     void scrollViewDidEndScroll(ScrollView& view) override { ends.push_back(view.getContentOffset()); }
 
@@ -50,7 +51,7 @@ protected:
 
 TEST_F(ScrollViewTest, FollowsTheFingerAlongItsDirection) {
     struct Case {
-        ScrollDirection direction;
+        ScrollDirection direction{};
         Point moved;
     };
     const Case cases[] = {{ScrollDirection::Vertical, {0, 40}},

@@ -21,6 +21,7 @@ struct Row : TableViewCell {
 };
 
 struct Rows final : TableViewDataSource, TableViewDelegate {
+    virtual ~Rows() = default;
     int numberOfCellsInTableView(TableView&) override { return count; }
     Size tableCellSizeForIndex(TableView&, int index) override { return {kTableSize.width, rowHeight(index)}; }
 

@@ -20,6 +20,7 @@ namespace {
 
 /// A poker table with the seated accounts that the test gives.
 struct SeatedTable final : seams::PokerTable {
+    virtual ~SeatedTable() = default;
     int getMyPos() const override { return 0; }
     int sngTransform(int position) const override { return position; }
     void setIsReplaceRoomFlag(bool) override {}

@@ -18,6 +18,7 @@ namespace controls_test {
 
 /// The table controller and the chips as the control bar sees them: set figures, and a record of what was asked.
 struct StandInTable final : morvo::ControlLinks {
+    virtual ~StandInTable() = default;
     bool replacing = false;
     bool chipsShown = true;
     bool spent = false;
@@ -27,7 +28,7 @@ struct StandInTable final : morvo::ControlLinks {
     bool getIsReplaceRoomFlag() const override { return replacing; }
     void leaveProcess() override { asked.emplace_back("leaveProcess"); }
     void replaceProcess() override { asked.emplace_back("replaceProcess"); }
-    void setWasClickStand(bool clicked) override { asked.push_back(clicked ? "wasClickStand" : "notClickStand"); }
+    void setWasClickStand(bool clicked) override { asked.emplace_back(clicked ? "wasClickStand" : "notClickStand"); }
     void setTipStatus(morvo::GameTipsType status) override {
         asked.push_back("tipStatus " + std::to_string(static_cast<int>(status)));
     }

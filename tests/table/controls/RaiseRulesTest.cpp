@@ -35,7 +35,7 @@ TEST(RaiseRules, StepsFollowTheStackWithFloors) {
 TEST(RaiseRules, TurnOffersCheckCallOrAllInOnly) {
     const struct {
         TurnFigures figures;
-        MenuTags state;
+        MenuTags state{};
         Money upper{}, lower{};
         std::optional<Money> call;
     } cases[] = {

@@ -14,6 +14,7 @@ namespace profiledata_test {
 
 /// The login scene as far as `ProfileData` sees it: the login results, null written as "(null)".
 struct LoginResults final : morvo::TargetNotifier {
+    virtual ~LoginResults() = default;
     void notifyLoginResult(const char* text) override { told.emplace_back(text ? text : "(null)"); }
     std::vector<std::string> told;
 };

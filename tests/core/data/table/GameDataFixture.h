@@ -15,6 +15,7 @@ namespace gamedata_test {
 
 /// A screen that writes down what `GameData` tells it of queued messages.
 struct RecordingTarget final : morvo::TargetNotifier {
+    virtual ~RecordingTarget() = default;
     void notifyNewMessage(int value) override {
         told.push_back(value);
         if (morvo::MusicUtility::bReconnectNotPlayAnything) toldSilently.push_back(value);
@@ -26,6 +27,7 @@ struct RecordingTarget final : morvo::TargetNotifier {
 
 /// A table whose own seat the test chooses; sit-and-go chairs are the display positions plus 10, to tell them apart.
 struct FakeTable final : morvo::seams::PokerTable {
+    virtual ~FakeTable() = default;
     int getMyPos() const override { return myPos; }
     int sngTransform(int position) const override { return position + 10; }
     void setIsReplaceRoomFlag(bool replacing) override { replacingRoom = replacing; }

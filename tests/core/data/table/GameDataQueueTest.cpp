@@ -48,6 +48,7 @@ TEST_F(GameDataQueue, AMessageWithoutATargetWaitsAndIsPoppedFirstOnceThereIsOne)
 
 TEST_F(GameDataQueue, APumpMayTakeTheMessageBeforeTheEntryReturns) {
     struct Pump final : TargetNotifier {
+        virtual ~Pump() = default;
         void notifyNewMessage(int) override {
             KeyValueParam message;
             while (GameGlobal::dataModal->gameData->popQueuedMessage(&message)) taken.push_back(message.value);

@@ -60,6 +60,7 @@ using GameDataRobustness = GameDataTest;
 TEST_F(GameDataRobustness, EveryKeySurvivesEveryHostileValue) {
     // A pump that takes every message at once, as the table's does.
     struct Pump final : TargetNotifier {
+        virtual ~Pump() = default;
         void notifyNewMessage(int) override {
             while (GameGlobal::dataModal->gameData->popQueuedMessage(nullptr)) {
             }
