@@ -9,7 +9,7 @@ namespace {
 constexpr Point kCloseAt{380, 242};
 
 /// The picture stretched over a face of the picture's size.
-Ref<Node> face(Ref<Sprite> picture) {
+Ref<Node> face(const Ref<Sprite>& picture) {
     Ref<Node> holder = Node::create();
     holder->setContentSize(PromotionDialog::kPictureSize);
     holder->setCascadeOpacity(true);

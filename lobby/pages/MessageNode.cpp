@@ -305,7 +305,7 @@ void MessageNode::show(float duration, bool removeWhenDone) {
     if (duration == 0) return runAction(popIn, kPopAction);
     act::Actions steps{popIn, act::delay(duration), act::easeBackIn(act::scaleTo(kPopSeconds, 0))};
     if (removeWhenDone) steps.push_back(act::removeSelf());
-    runAction(act::sequence(std::move(steps)), kPopAction);
+    runAction(act::sequence(steps), kPopAction);
 }
 
 void MessageNode::close() {
@@ -316,7 +316,7 @@ void MessageNode::popOut(bool remove) {
     act::Actions steps{act::easeBackIn(act::scaleTo(kPopSeconds, 0))};
     if (remove) steps.push_back(act::removeSelf());
     stopActionByTag(kPopAction);
-    runAction(act::sequence(std::move(steps)), kPopAction);
+    runAction(act::sequence(steps), kPopAction);
 }
 
 }  // namespace morvo

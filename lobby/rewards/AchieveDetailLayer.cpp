@@ -55,8 +55,8 @@ Ref<Node> progressNode(const AchieveParam& record) {
     return node;
 }
 
-Ref<NineSlice> buttonFace(std::string_view frame, Ref<Node> content) {
-    return BvScale9Sprite::createWithSpriteFrameNameNode(frame, std::move(content), {}, AchieveDetailCell::kButtonSize);
+Ref<NineSlice> buttonFace(std::string_view frame, const Ref<Node>& content) {
+    return BvScale9Sprite::createWithSpriteFrameNameNode(frame, content, {}, AchieveDetailCell::kButtonSize);
 }
 
 const std::vector<Ref<AchieveParam>>& listOf(std::uint8_t type) {

@@ -51,7 +51,7 @@ std::string_view boldFont() {
 }
 
 /// The button's face: the frame with its title over it.
-Ref<Node> buttonFace(std::string_view frame, Ref<Label> title, bool pressed) {
+Ref<Node> buttonFace(std::string_view frame, const Ref<Label>& title, bool pressed) {
     Ref<NineSlice> face = NineSlice::create(frame, kButton);
     face->setCascadeColor(true);
     face->setCascadeOpacity(true);

@@ -56,10 +56,10 @@ Ref<PageControl> pageDots(int pages) {
     return dots;
 }
 
-Ref<TmControlButton> slotButton(Ref<NineSlice> picture, std::function<void(TmControlButton&)> tapped) {
+Ref<TmControlButton> slotButton(const Ref<NineSlice>& picture, std::function<void(TmControlButton&)> tapped) {
     Ref<NineSlice> pressed = NineSlice::create(picture->getName(), picture->getContentSize());
     pressed->setColor(Buttons::kPressedTint);
-    Ref<TmControlButton> button = TmControlButton::create(std::move(picture));
+    Ref<TmControlButton> button = TmControlButton::create(picture);
     button->setBackground(ControlState::Highlighted, pressed);
     button->setDirection(ButtonScroll::Horizontal);
     button->setZoomOnTouchDown(false);

@@ -39,7 +39,7 @@ Ref<PagedScrollView> pagedView(PagedScrollViewDelegate* delegate, int pages, Rec
 Ref<PageControl> pageDots(int pages);
 
 /// A grid button on a page: the picture, darker while pressed, that a drag of the page cancels.
-Ref<TmControlButton> slotButton(Ref<NineSlice> picture, std::function<void(TmControlButton&)> tapped);
+Ref<TmControlButton> slotButton(const Ref<NineSlice>& picture, std::function<void(TmControlButton&)> tapped);
 Ref<TmControlButton> slotButton(std::string_view frame, std::function<void(TmControlButton&)> tapped);
 
 /// Where a grid button stands on its page, counted left to right and top to bottom from the top row's height: five
