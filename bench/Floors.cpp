@@ -410,6 +410,7 @@ std::optional<host::Options> journeyOptions(const std::filesystem::path& journey
     if (std::ranges::find(words, "--seed") == words.end()) words.insert(words.end(), {"--seed", "1"});
     words.insert(words.end(), {"--script", journey.string()});
     std::vector<const char*> argv;
+    argv.reserve(words.size());
     for (const std::string& word : words) argv.push_back(word.c_str());
     host::ParsedOptions parsed = host::parseOptions(static_cast<int>(argv.size()), argv.data());
     if (auto* options = std::get_if<host::Options>(&parsed)) return *options;

@@ -24,6 +24,7 @@ void refitMoneyLabel(benchmark::State& state) {
     runtime::start(host, {.frameSize = {1280, 720}, .audible = false}, std::make_unique<Application>());
     {
         std::vector<std::string> amounts;
+        amounts.reserve(kAmounts);
         for (int i = 0; i < kAmounts; ++i) amounts.push_back(moneyText(1'234'567 + std::int64_t{i} * 7'919'001));
         const Ref<Label> label = Label::create("0", {.size = 12, .font = kBoldFont});
 

@@ -17,13 +17,16 @@ constexpr float kFrame = 1.0f / 60;
 std::vector<Ref<SpriteFrame>> makeSheet() {
     constexpr int kPageSide = 4 * kFrameSide;
     const Ref<Texture> page = Texture::createFromPixels(
-        "bench sheet", {kPageSide, kPageSide, std::vector<std::uint8_t>(kPageSide * kPageSide * 4, 255)}, 1);
+        "bench sheet", {kPageSide, kPageSide, std::vector<std::uint8_t>(std::size_t{kPageSide} * kPageSide * 4, 255)},
+        1);
     std::vector<Ref<SpriteFrame>> frames;
     for (int i = 0; i < kFramesOnThePage; ++i) {
         Ref<SpriteFrame> frame = make<SpriteFrame>();
         frame->name = fmt::format("frame{}.png", i);
         frame->texture = page;
-        frame->rect = {static_cast<float>(i % 4 * kFrameSide), static_cast<float>(i / 4 * kFrameSide), kFrameSide,
+        const int column = i % 4;
+        const int row = i / 4;
+        frame->rect = {static_cast<float>(column * kFrameSide), static_cast<float>(row * kFrameSide), kFrameSide,
                        kFrameSide};
         frames.push_back(std::move(frame));
     }
@@ -70,7 +73,8 @@ private:
 };
 
 void countBatch(benchmark::State& state, const CommandList& batch) {
-    state.counters["sprites"] = static_cast<double>(batch.vertices().size() / 4);
+    const std::size_t sprites = batch.vertices().size() / 4;  // four vertices a sprite
+    state.counters["sprites"] = static_cast<double>(sprites);
     state.counters["drawCalls"] = static_cast<double>(batch.commands().size());
 }
 

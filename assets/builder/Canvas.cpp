@@ -52,7 +52,7 @@ void moveToInkCentre(cairo_t* cr, PangoLayout* layout, double cx, double cy) {
 }
 
 // One pass of a running box sum over a row or column of `count` bytes spaced `stride` apart.
-void boxPass(unsigned char* data, int count, int stride, int radius, std::vector<int>& scratch) {
+void boxPass(unsigned char* data, int count, std::ptrdiff_t stride, int radius, std::vector<int>& scratch) {
     scratch.assign(static_cast<std::size_t>(count), 0);
     for (int i = 0; i < count; ++i) scratch[static_cast<std::size_t>(i)] = data[i * stride];
     const int window = 2 * radius + 1;
@@ -180,8 +180,8 @@ void blurSurface(cairo_surface_t* surface, int radius) {
     unsigned char* data = cairo_image_surface_get_data(surface);
     const int width = cairo_image_surface_get_width(surface);
     const int height = cairo_image_surface_get_height(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    const int channels = cairo_image_surface_get_format(surface) == CAIRO_FORMAT_A8 ? 1 : 4;
+    const std::ptrdiff_t stride = cairo_image_surface_get_stride(surface);
+    const std::ptrdiff_t channels = cairo_image_surface_get_format(surface) == CAIRO_FORMAT_A8 ? 1 : 4;
     std::vector<int> scratch;
     constexpr int kPasses = 3;
     for (int pass = 0; pass < kPasses; ++pass) {

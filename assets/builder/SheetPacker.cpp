@@ -137,11 +137,11 @@ std::optional<Packing> packFrames(std::span<const PointSize> sizes, int maxSide)
 void repeatEdges(cairo_surface_t* page, std::span<const cairo_rectangle_int_t> frames, int border) {
     cairo_surface_flush(page);
     auto* data = cairo_image_surface_get_data(page);
-    const int stride = cairo_image_surface_get_stride(page);
+    const std::ptrdiff_t stride = cairo_image_surface_get_stride(page);
     const int width = cairo_image_surface_get_width(page);
     const int height = cairo_image_surface_get_height(page);
     const auto pixel = [&](int x, int y) -> std::uint32_t& {
-        return *reinterpret_cast<std::uint32_t*>(data + y * stride + x * 4);
+        return *reinterpret_cast<std::uint32_t*>(data + y * stride + std::ptrdiff_t{x} * 4);
     };
     for (const cairo_rectangle_int_t& frame : frames) {
         const int right = frame.x + frame.width - 1, bottom = frame.y + frame.height - 1;

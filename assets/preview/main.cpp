@@ -60,15 +60,16 @@ public:
             if (argb) {
                 // Premultiply, as Cairo wants it.
                 auto* out = cairo_image_surface_get_data(page);
-                const int stride = cairo_image_surface_get_stride(page);
+                const std::ptrdiff_t stride = cairo_image_surface_get_stride(page);
                 for (int y = 0; y < argb->h; ++y) {
+                    const auto* row = static_cast<const std::uint8_t*>(argb->pixels) + y * std::ptrdiff_t{argb->pitch};
                     for (int x = 0; x < argb->w; ++x) {
                         std::uint32_t p;
-                        std::memcpy(&p, static_cast<std::uint8_t*>(argb->pixels) + y * argb->pitch + x * 4, 4);
+                        std::memcpy(&p, row + std::ptrdiff_t{x} * 4, 4);
                         const std::uint32_t a = p >> 24;
                         const auto mul = [&](int shift) { return (((p >> shift) & 0xff) * a + 127) / 255 << shift; };
                         const std::uint32_t q = (a << 24) | mul(16) | mul(8) | mul(0);
-                        std::memcpy(out + y * stride + x * 4, &q, 4);
+                        std::memcpy(out + y * stride + std::ptrdiff_t{x} * 4, &q, 4);
                     }
                 }
                 cairo_surface_mark_dirty(page);

@@ -36,9 +36,7 @@ public:
 
     /// `bridge` must stay until it is replaced or uninstalled (null).
     static void install(HostBridge* bridge) { current_ = bridge; }
-
-protected:
-    ~HostBridge() = default;
+    virtual ~HostBridge() = default;
 
 private:
     static inline HostBridge* current_ = nullptr;

@@ -18,7 +18,7 @@ public:
 
 private:
     struct Stamp {
-        std::uintmax_t size;
+        std::uintmax_t size = 0;
         std::filesystem::file_time_type written;
         bool operator==(const Stamp&) const = default;
     };

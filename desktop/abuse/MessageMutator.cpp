@@ -30,7 +30,7 @@ constexpr std::array<int, 4> kDepths{64, 1000, 10000, 100000};
 /// Keys that no message has: below, between and far above the wire's numbers.
 constexpr std::array<int, 5> kStrangeKeys{0, -1, 1000, 65535, 2147483647};
 /// Grown values stop at this size, but for one in a hundred, which may be sixteen times as large.
-constexpr std::size_t kGrownSize = 64 * 1024;
+constexpr std::size_t kGrownSize = std::size_t{64} * 1024;
 
 std::optional<Json::Value> parsed(std::string_view value) {
     Json::CharReaderBuilder builder;

@@ -31,7 +31,7 @@ constexpr int kSoakLevel = 3;
 // pages.
 constexpr int kObjectSlack = 16;
 constexpr int kTextureSlack = 2;
-constexpr std::int64_t kResidentSlackKib = 16 * 1024;
+constexpr std::int64_t kResidentSlackKib = std::int64_t{16} * 1024;
 #if defined(__SANITIZE_ADDRESS__)
 // The address sanitizer holds freed memory back in its quarantine for a while, so the resident set of a sanitizer build
 // swings by hundreds of MiB between trips; there it is printed, and only the objects and textures are judged.

@@ -68,7 +68,7 @@ private:
     /// earlier ones: what grows a little on every trip and never comes back down.
     void judgeLevels();
 
-    bool run(std::string_view line);
+    bool run(std::string_view text);
     bool tapIfShown(std::string_view text);
     /// Tops the coins up on the server when they run low between hands; true when it did.
     bool keepCoins();

@@ -31,9 +31,7 @@ public:
     virtual void commandSent(std::string_view line) = 0;
     /// The core called a host method.
     virtual void hostCalled(std::string_view method, std::span<const HostArgument> arguments) = 0;
-
-protected:
-    ~CoreListener() = default;
+    virtual ~CoreListener() = default;
 };
 
 /// The game core's entry points, which the host calls on the frame thread, never inside a call of the core's.

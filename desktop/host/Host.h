@@ -34,7 +34,7 @@ class Host final : public CoreListener {
 public:
     /// Starts the engine and the game. `report` may be null; it must outlive the host.
     Host(const HostSetup& setup, HostReport* report, const GameFactory& makeGame = createGame);
-    ~Host();
+    ~Host() override;
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
 

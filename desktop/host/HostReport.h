@@ -19,9 +19,7 @@ public:
     virtual void secret(std::string_view text) = 0;
     virtual void sent(std::string_view line) = 0;
     virtual void hostCall(std::string_view method, std::span<const HostArgument> arguments) = 0;
-
-protected:
-    ~HostReport() = default;
+    virtual ~HostReport() = default;
 };
 
 }  // namespace desktop::host

@@ -21,7 +21,7 @@ namespace desktop::host {
 class HostServices final : public morvo::HostBridge {
 public:
     HostServices(CoreListener& listener, const std::filesystem::path& packageFolder);
-    ~HostServices();
+    ~HostServices() override;
     HostServices(const HostServices&) = delete;
     HostServices& operator=(const HostServices&) = delete;
 

@@ -9,10 +9,13 @@ namespace desktop::server {
 namespace {
 
 constexpr std::array kCampEmoticons{OwnEmoticon{"301", "1", "加油"}, OwnEmoticon{"302", "2", "讚"}};
+constexpr std::int64_t kMinute = 60;
+constexpr std::int64_t kHour = 60 * kMinute;
+constexpr std::int64_t kDay = 24 * kHour;
 // One for a month, one for a few days and one that runs out within the hour.
-constexpr std::array kStoreEmoticons{OwnEmoticon{"201", "1", "得意", 30 * 86400},
-                                     OwnEmoticon{"202", "2", "大哭", 3 * 86400 + 5 * 3600},
-                                     OwnEmoticon{"203", "3", "生氣", 45 * 60}};
+constexpr std::array kStoreEmoticons{OwnEmoticon{"201", "1", "得意", 30 * kDay},
+                                     OwnEmoticon{"202", "2", "大哭", 3 * kDay + 5 * kHour},
+                                     OwnEmoticon{"203", "3", "生氣", 45 * kMinute}};
 
 constexpr std::string_view kMoodPrefix = "mood";
 

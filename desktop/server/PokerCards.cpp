@@ -99,7 +99,7 @@ HandValue bestHand(std::span<const Card> cards) {
 }
 
 std::optional<HandValue> handOfCodes(std::string_view codes) {
-    if (codes.size() != 2 * kHandSize) return std::nullopt;
+    if (codes.size() != std::size_t{2} * kHandSize) return std::nullopt;
     std::array<Card, kHandSize> cards{};
     for (std::size_t i = 0; i < kHandSize; ++i) {
         cards[i] = cardOfCode(codes.substr(2 * i, 2));

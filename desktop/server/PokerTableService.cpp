@@ -775,8 +775,9 @@ void PokerTableService::openContest(ContestTable rules) {
     time_ = state_.clock.now();
     if (!state_.player()) return;
     leaveTable();
-    table_.emplace();
-    Contest& contest = table_->contest.emplace();
+    table_ = Table{};
+    table_->contest = Contest{};
+    Contest& contest = *table_->contest;
     contest.rules = std::move(rules);
     contest.level = RoomLevel{.name = contest.rules.roomName,
                               .smallBlind = contest.rules.smallBlinds.empty() ? 1 : contest.rules.smallBlinds.front()};
@@ -883,6 +884,7 @@ void PokerTableService::endContest() {
         return seat && inHand(*seat) ? table_->hand->seat(*seat)->stack : o->chips;
     });
     std::vector<std::string> ranking;
+    ranking.reserve(standing.size() + 1 + contest.out.size());
     for (const SeatOccupant* occupant : standing) ranking.push_back(occupant->nickname);
     const int place = static_cast<int>(ranking.size()) + 1;
     if (const Player* player = state_.store.find(playerId_)) ranking.push_back(player->nickname);

@@ -141,7 +141,7 @@ void SessionService::loginWithAccount(std::string_view account, std::string_view
         Json::Value refusal = reply(kFailed, "帳號或密碼錯誤");
         refusal.append("請確認後再試一次");
         refusal.append("");
-        refuseLogin(SocketKey::LoginResult, std::move(refusal));
+        refuseLogin(SocketKey::LoginResult, refusal);
         return;
     }
     login(*player, LoginRoute::Account);

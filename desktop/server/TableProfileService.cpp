@@ -37,7 +37,7 @@ CardFigures opponentFigures(const SeatOccupant& seated) {
     figures.experiencePercent = static_cast<int>(hash % 100);
     figures.rounds = 60 * seated.level + hash % 300;
     figures.wins = figures.rounds * (30 + hash % 20) / 100;
-    figures.bestWin = 1000 * seated.level * (1 + hash % 9);
+    figures.bestWin = std::int64_t{1000} * seated.level * (1 + hash % 9);
     figures.bestCard = std::string(kBestHands[hash % kBestHands.size()]);
     figures.location = kPlaces[(hash >> 8) % kPlaces.size()];
     return figures;

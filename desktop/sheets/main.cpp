@@ -195,7 +195,7 @@ int main(int argc, char** argv) {
         std::cerr << kUsage;
         return 2;
     }
-    constexpr std::size_t kPerSheet = kColumns * kRows;
+    constexpr std::size_t kPerSheet = std::size_t{kColumns} * kRows;
     const int sheets = std::max<int>(1, static_cast<int>((request->shots.size() + kPerSheet - 1) / kPerSheet));
     const Thumb thumb = thumbFor(request->shots);
     bool written = true;

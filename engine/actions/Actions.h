@@ -84,7 +84,7 @@ Ref<Action> after(float seconds, std::function<void()> function);
 // Eases
 
 Ref<Action> easeIn(const Ref<Action>& action, float rate);
-Ref<Action> easeOut(Ref<Action> action, float rate);
+Ref<Action> easeOut(const Ref<Action>& action, float rate);
 Ref<Action> easeInOut(const Ref<Action>& action, float rate);
 Ref<Action> easeBackIn(const Ref<Action>& action);
 Ref<Action> easeBackOut(const Ref<Action>& action);

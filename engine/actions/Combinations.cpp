@@ -192,8 +192,8 @@ Ref<Action> easeIn(const Ref<Action>& action, float rate) {
     return make<Ease>(action, [rate](float t) { return std::pow(t, rate); });
 }
 
-Ref<Action> easeOut(Ref<Action> action, float rate) {
-    return easeIn(std::move(action), 1 / rate);
+Ref<Action> easeOut(const Ref<Action>& action, float rate) {
+    return easeIn(action, 1 / rate);
 }
 
 Ref<Action> easeInOut(const Ref<Action>& action, float rate) {

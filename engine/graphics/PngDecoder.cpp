@@ -40,7 +40,7 @@ struct Header {
 /// The header, when it describes a picture that this decoder takes.
 std::optional<Header> readHeader(std::span<const std::uint8_t> data) {
     if (data.size() != kHeaderBytes) return std::nullopt;
-    const Header header{bigEndian(&data[0]), bigEndian(&data[4]), data[9] == kColourRgba ? 4 : 3};
+    const Header header{bigEndian(data.data()), bigEndian(&data[4]), data[9] == kColourRgba ? 4 : 3};
     const int depth = data[8];
     const int colour = data[9];
     const bool plain = depth == 8 && (colour == kColourRgb || colour == kColourRgba) && data[10] == 0 &&

@@ -67,7 +67,7 @@ void Texture::updatePixels(int x, int y, const Bitmap& block) {
     const std::size_t rowBytes = static_cast<std::size_t>(block.width) * kBytesPerPixel;
     for (int row = 0; row < block.height; ++row) {
         const auto from = block.pixels.begin() + static_cast<std::ptrdiff_t>(row * rowBytes);
-        const auto to = pixels_.pixels.begin() + static_cast<std::ptrdiff_t>(((y + row) * width_ + x) * kBytesPerPixel);
+        const auto to = pixels_.pixels.begin() + (static_cast<std::ptrdiff_t>(y + row) * width_ + x) * kBytesPerPixel;
         std::copy_n(from, rowBytes, to);
     }
     if (!deviceName_ || generation_ != gl::generation()) return;

@@ -11,9 +11,10 @@ constexpr float kFullPercentage = 100;
 constexpr auto kFanIndices = [] {
     std::array<std::uint16_t, 3 * (SectorOutline::kMostPoints - 2)> indices{};
     for (std::uint16_t triangle = 0; triangle < SectorOutline::kMostPoints - 2; ++triangle) {
-        indices[3 * triangle] = 0;
-        indices[3 * triangle + 1] = triangle + 1;
-        indices[3 * triangle + 2] = triangle + 2;
+        const std::size_t first = std::size_t{3} * triangle;
+        indices[first] = 0;
+        indices[first + 1] = triangle + 1;
+        indices[first + 2] = triangle + 2;
     }
     return indices;
 }();

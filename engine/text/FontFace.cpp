@@ -50,7 +50,8 @@ Bitmap shrinkColour(const FT_Bitmap& source, float scale) {
             const int right = std::max(left + 1, std::min(sourceWidth, static_cast<int>((x + 1) * stepX)));
             std::array<unsigned, 4> sum{};
             for (int sy = top; sy < bottom; ++sy) {
-                const unsigned char* pixel = source.buffer + static_cast<std::ptrdiff_t>(sy) * source.pitch + left * 4;
+                const unsigned char* pixel =
+                    source.buffer + static_cast<std::ptrdiff_t>(sy) * source.pitch + std::ptrdiff_t{left} * 4;
                 for (int sx = left; sx < right; ++sx, pixel += 4) {
                     for (int channel = 0; channel < 4; ++channel) sum[channel] += pixel[channel];
                 }
@@ -186,7 +187,7 @@ std::optional<GlyphImage> FontFace::renderColour(GlyphIndex glyph, float pixelSi
     // Pictures are only ever shrunk; a larger glyph is drawn magnified.
     const float scale = pixelSize / strikeSize_;
     const float shrink = std::min(1.0f, scale);
-    const FT_GlyphSlot slot = face_->glyph;
+    FT_GlyphSlot slot = face_->glyph;
     return GlyphImage{shrinkColour(slot->bitmap, shrink),
                       static_cast<int>(std::lround(static_cast<float>(slot->bitmap_left) * scale)),
                       static_cast<int>(std::lround(static_cast<float>(slot->bitmap_top) * scale)), true,

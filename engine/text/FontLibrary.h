@@ -8,7 +8,7 @@
 
 #include "engine/text/Font.h"
 
-struct _FcFontSet;
+struct _FcFontSet;  // NOLINT(bugprone-reserved-identifier): Fontconfig's own name, declared to keep its header out
 
 namespace engine {
 

@@ -20,9 +20,7 @@ public:
     /// The keyboard has gone, by the enter key, the back key or another box; the return follows at once.
     virtual void editBoxEditingDidEnd(EditBox&) {}
     virtual void editBoxReturn(EditBox&) {}
-
-protected:
-    ~EditBoxDelegate() = default;
+    virtual ~EditBoxDelegate() = default;
 };
 
 /// What may be typed, and which keyboard the host shows for it. Line breaks and other control characters never go in.

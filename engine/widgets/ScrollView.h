@@ -14,9 +14,7 @@ public:
 
     /// The content has come to rest after a drag or an animation; every such scroll ends with exactly one call.
     virtual void scrollViewDidEndScroll(ScrollView&) {}
-
-protected:
-    ~ScrollViewDelegate() = default;
+    virtual ~ScrollViewDelegate() = default;
 };
 
 enum class ScrollDirection { Horizontal, Vertical, Both };

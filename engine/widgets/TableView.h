@@ -33,9 +33,7 @@ public:
     /// The size of every row, unless `tableCellSizeForIndex` says otherwise.
     virtual Size cellSizeForTable(TableView&) { return {}; }
     virtual Size tableCellSizeForIndex(TableView& table, int) { return cellSizeForTable(table); }
-
-protected:
-    ~TableViewDataSource() = default;
+    virtual ~TableViewDataSource() = default;
 };
 
 /// Hears what happens to the rows, besides how the table scrolls. Each call has an empty default.
@@ -47,9 +45,6 @@ public:
 
     /// A tap on the cell that did not scroll.
     virtual void tableCellTouched(TableView&, TableViewCell&) {}
-
-protected:
-    ~TableViewDelegate() = default;
 };
 
 /// A vertical list of rows, the first at the top, each as high as the data source says. Only the rows in sight have

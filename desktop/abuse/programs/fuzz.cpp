@@ -26,7 +26,7 @@ std::optional<abuse::Route> route(const std::string& file) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape): an unforeseen failure aborts loudly, as a crash
     CLI::App app{"Feeds the game spoilt server messages in every scene, or kills it while it writes its files.",
                  "morvo-fuzz"};
     abuse::FuzzPlan plan;

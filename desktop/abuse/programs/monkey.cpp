@@ -70,7 +70,7 @@ bool playSeed(std::uint64_t seed, const MonkeyOptions& options, engine::Size siz
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape): an unforeseen failure aborts loudly, as a crash
     CLI::App app{"Plays the game by a seeded monkey and prints the places that it reached.", "morvo-monkey"};
     MonkeyOptions options;
     app.add_option("--seed", options.firstSeed, "The first run's seed; each further run takes the next")

@@ -27,7 +27,8 @@ bool readNumber(std::string_view text, Number& number) {
 int main(int argc, char** argv) {
     abuse::AbuseSetup setup;
     abuse::SoakCounts counts;
-    for (int i = 1; i < argc; ++i) {
+    // Each option takes the word after it as its value.
+    for (int i = 1; i < argc; i += 2) {
         const std::string_view option = argv[i];
         const std::string_view value = i + 1 < argc ? argv[i + 1] : "";
         const bool read = (option == "--seed" && readNumber(value, setup.seed)) ||
@@ -37,7 +38,6 @@ int main(int argc, char** argv) {
             std::cerr << kUsage;
             return option == "--help" ? 0 : 2;
         }
-        ++i;
     }
     std::string error;
     const std::unique_ptr<abuse::AbuseRun> run = abuse::AbuseRun::open(setup, error);
