@@ -203,7 +203,7 @@ void drawStacks(Canvas& canvas, Atlas& atlas) {
 /// The control bar: option and hand-rank buttons, and the three action buttons.
 void drawControls(Canvas& canvas, Atlas& atlas) {
     cairo_t* cr = canvas.cr();
-    place(cr, atlas.frame("btn_back_on.png"), 18.5, H - 18.5);
+    place(cr, atlas.frame("game_btn_back_on.png"), 18.5, H - 18.5);
     slice(cr, atlas.frame("btn_square_up.png"), 49, H - 18.5, 28, 28);
     place(cr, atlas.frame("pic_poker.png"), 49, H - 18.5);
     slice(cr, atlas.frame("btn_square_up.png"), 34.75, 13, 67.5, 28);

@@ -51,7 +51,7 @@ constexpr float kMarkerStay = 3;
 
 // The winner ring.
 constexpr const char* kWinRing = "bet_winning_card_circle.png";
-constexpr const char* kWinWord = "line_winner_word.png";
+constexpr const char* kWinWord = "bonus_line_winner_word.png";
 constexpr float kWinRingScale = 0.99f;
 constexpr float kWinWordStay = 2;
 constexpr float kWinWordFade = 0.5f;

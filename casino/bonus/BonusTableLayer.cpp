@@ -251,7 +251,7 @@ void BonusTableLayer::buildBetPanel() {
 void BonusTableLayer::buildButtons() {
     const Size emoSize{screen().width * kEmoWidth, kButtonHeight};
     const Size betSize{screen().width * kBetWidth, kButtonHeight};
-    emoButton_ = rowButton(emoSize, Sprite::create("pic_emoticons.png"), [](MenuItem&) { post(FaceOpen); });
+    emoButton_ = rowButton(emoSize, Sprite::create("bonus_pic_emoticons.png"), [](MenuItem&) { post(FaceOpen); });
     passLabel_ = Label::create(bonusText("清除"), boldText(kButtonTextSize));
     passButton_ = rowButton(betSize, passLabel_, [](MenuItem&) { post(PassClick); });
     betLabel_ = Label::create(bonusText("下注"), boldText(kButtonTextSize));

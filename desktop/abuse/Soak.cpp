@@ -44,6 +44,8 @@ constexpr bool kJudgeResident = true;
 /// The lobby's home page, with no dialog over it.
 constexpr std::string_view kLobbyPlace = "LobbyScene/LobbyLayer";
 constexpr std::string_view kLobbyScene = "LobbyScene/";
+/// The poker table's option menu, which offers the way back to the lobby, and the casino games' back button.
+constexpr std::string_view kTableMenuButton = "game_btn_back_on.png";
 constexpr std::string_view kBackButton = "btn_back_on.png";
 constexpr std::string_view kBringIn = "攜 入";
 constexpr std::string_view kFold = "pic_fold.png";
@@ -51,7 +53,8 @@ constexpr std::string_view kCheck = "pic_check.png";
 constexpr std::string_view kCall = "pic_call.png";
 constexpr std::string_view kRaise = "pic_raise.png";
 /// The taps that lead out of a game, the surest first.
-constexpr std::array<std::string_view, 4> kWaysOut{"離開", "返回大廳", "btn_close_on.png", kBackButton};
+constexpr std::array<std::string_view, 5> kWaysOut{"離開", "返回大廳", "btn_close_on.png", kTableMenuButton,
+                                                   kBackButton};
 
 std::string seatText(const std::string& user, std::int64_t chips) {
     return user.empty() ? std::string("empty") : fmt::format("{} with {}", user, chips);

@@ -107,7 +107,7 @@ bool ShopDialogLayer::init(Ref<ShopDialogParam> param) {
     Ref<Sprite> light = Sprite::create("bg_light.png");
     light->setScale(kLightScale);
     panel.addChild(light, centre, kBackgroundZ);
-    panel.addChild(NineSlice::create("bg_white_02.png", kCardFrame), onPanel(kCardAt), kBackgroundZ);
+    panel.addChild(NineSlice::create("shop_bg_white_02.png", kCardFrame), onPanel(kCardAt), kBackgroundZ);
 
     Ref<Sprite> chip = Sprite::create("chip_pic.png");
     chip->setScale(kChipScale);

@@ -198,9 +198,9 @@ void UILayer::buildCornerButtons() {
     cornerMenu_ = Menu::create();
     cornerMenu_->setPosition({});
     addChild(cornerMenu_, kButtonsZ);
-    optionButton_ = MenuButton::create({.normal = Sprite::create("btn_back_on.png"),
-                                        .pressed = Sprite::create("btn_back_down.png"),
-                                        .disabled = greyed("btn_back_on.png")},
+    optionButton_ = MenuButton::create({.normal = Sprite::create("game_btn_back_on.png"),
+                                        .pressed = Sprite::create("game_btn_back_down.png"),
+                                        .disabled = greyed("game_btn_back_on.png")},
                                        [this](MenuItem&) { openMainOption(); });
     cornerMenu_->addChild(optionButton_, fromScreen(anchor::TopLeft, kOptionButtonFromTopLeft));
     const Ref<MenuButton> handRank = MenuButton::create({.normal = handRankFace("btn_square_up.png", false),

@@ -65,7 +65,7 @@ constexpr float kSlideSeconds = 0.2f;
 constexpr Opacity kPressedOpacity = Buttons::kPressedLabelOpacity;
 
 constexpr std::string_view kPhotoKey = "PlayerProfileLayerPhoto";
-constexpr std::string_view kDefaultPhoto = "Tollumar.png";
+constexpr std::string_view kDefaultPhoto = "game_Tollumar.png";
 constexpr std::string_view kNoRecord = "目前無記錄";
 
 /// Analysis states that the table controller reports.

@@ -84,7 +84,7 @@ constexpr const char* kWinnerAnimation = "SuperAnim/winner_animation.sam";
 constexpr const char* kFirework = "firework";
 constexpr float kFireworkFade = 0.5f;
 
-constexpr const char* kDefaultPhoto = "Tollumar.png";
+constexpr const char* kDefaultPhoto = "game_Tollumar.png";
 constexpr const char* kGiftFrame = "game_users_gift.png";
 constexpr const char* kGreyProgram = "kBWShaderGrayProgram";
 constexpr const char* kGreyShader = "Shaders/GrayColor.fsh";

@@ -186,13 +186,13 @@ TEST_F(Package, TheTableFindsItsFramesOnTheSheetsItLoads) {
     const std::map<std::string, std::vector<std::string>> wanted{
         {"game/cards.plist", cards},
         {"game/gameLayer.plist",
-         {"chair_basic_01.png", "chair_basic_02.png",    "chair_vip.png",     "chair_red.png",
-          "chair_orange.png",   "chair_sng.png",         "table_label_0.png", "table_label_1.png",
-          "focus.png",          "game_line_timeing.png", "chips_white.png",   "chips_red.png",
-          "chips_blue.png",     "chips_green.png",       "chips_black.png",   "chips_purple.png",
-          "money_box.png",      "btn_back_on.png",       "btn_back_down.png", "pic_fold.png",
-          "pic_check.png",      "pic_call.png",          "pic_raise.png",     "pic_poker.png",
-          "game_ui_box_on.png", "game_ui_box_down.png",  "line_teach.png",    "teach_light.png"}},
+         {"chair_basic_01.png", "chair_basic_02.png",    "chair_vip.png",          "chair_red.png",
+          "chair_orange.png",   "chair_sng.png",         "table_label_0.png",      "table_label_1.png",
+          "focus.png",          "game_line_timeing.png", "chips_white.png",        "chips_red.png",
+          "chips_blue.png",     "chips_green.png",       "chips_black.png",        "chips_purple.png",
+          "money_box.png",      "game_btn_back_on.png",  "game_btn_back_down.png", "pic_fold.png",
+          "pic_check.png",      "pic_call.png",          "pic_raise.png",          "pic_poker.png",
+          "game_ui_box_on.png", "game_ui_box_down.png",  "line_teach.png",         "teach_light.png"}},
         {"game/game_words.plist", {"result_01.png", "result_10.png"}},
         {"game/emoticons.plist", {"emoticons_n_00.png", "emoticons_n_09.png", "emoticons_v_09.png"}},
         {"common/common.plist",
@@ -215,22 +215,25 @@ TEST_F(Package, TheTableFindsItsFramesOnTheSheetsItLoads) {
     EXPECT_THAT(login->textures, testing::ElementsAre("login.png"));
 }
 
-// A frame that two loaded sheets both hold is drawn from whichever came last: the lobby, which loads the login's sheet
-// for its account pages, would show the login's pictures for its own. So the login's frames lie on its sheet alone,
-// and those that both scenes draw on the sheet that every scene shares.
-TEST_F(Package, TheLoginsFramesAndThoseItSharesWithTheLobbyLieOnOneSheetEach) {
+// The engine keeps one frame for each name, so a frame that two loaded sheets both hold is drawn from whichever came
+// last: the lobby, which loads the login's sheet for its account pages, would take the login's pictures, and the bonus
+// table, which loads the poker table's sheet, the poker table's. So every frame lies on one sheet, and those that
+// several scenes draw on the sheet that every scene shares. An animation's sheet keeps its frames to itself.
+TEST_F(Package, EveryFrameLiesOnOneSheetAndThoseOfSeveralScenesOnTheSharedOne) {
     std::map<std::string, std::vector<std::string>> sheetsOfFrame;
     for (const fs::path& plist : filesUnder(kPackage / "SD", ".plist")) {
+        if (fs::exists(kPackage / "SD" / fs::path(plist).replace_extension(".sam"))) continue;
         const auto sheet = readSheet(kPackage / "SD" / plist);
         if (!sheet) continue;
         for (const auto& [frame, placed] : sheet->frames) sheetsOfFrame[frame].push_back(plist.string());
     }
+    ASSERT_TRUE(sheetsOfFrame.contains("logo.png") && sheetsOfFrame.contains("1T.png"));
     for (const auto& [frame, sheets] : sheetsOfFrame) {
-        if (std::ranges::find(sheets, "login/login.plist") == sheets.end()) continue;
         EXPECT_EQ(sheets.size(), 1u) << frame << " lies on " << testing::PrintToString(sheets);
     }
     for (const char* frame : {"logo.png", "BT_back.png", "select_01.png", "select_02.png", "tollumar_logo.png",
-                              "loading_bar_bg.png", "loading_bar.png"}) {
+                              "loading_bar_bg.png", "loading_bar.png", "btn_back_on.png", "chip_pic.png", "bg_slim.png",
+                              "face_bg_1.png", "shop_btn_off.png", "shop_btn_on.png", "badge.png", "diamond_pic.png"}) {
         EXPECT_THAT(sheetsOfFrame[frame], testing::ElementsAre("common/common.plist")) << frame;
     }
 }
