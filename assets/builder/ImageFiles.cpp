@@ -11,6 +11,7 @@ namespace {
 constexpr int kJpegQuality = 90;
 
 bool makeFolder(const std::filesystem::path& file) {
+    if (!file.has_parent_path()) return true;  // the working folder
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
     if (error) engine::logWarning("cannot create {}: {}", file.parent_path().string(), error.message());
