@@ -106,6 +106,11 @@ bool paintPanel(Canvas& canvas, const Options& options) {
         cairo_set_line_width(cr, 0.75);
         cairo_stroke(cr);
     }
+    // A mark on the face, as the tick of a chosen box.
+    if (options.has("glyph")) {
+        return drawGlyph(canvas, options.text("glyph"), m + w / 2, m + h / 2, std::min(w, h) * 0.7,
+                         options.color("ink", kNavyDeep));
+    }
     return true;
 }
 
