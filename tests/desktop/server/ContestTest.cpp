@@ -10,66 +10,33 @@
 #include "desktop/server/ServerState.h"
 #include "desktop/server/SessionService.h"
 #include "desktop/server/WireJson.h"
-#include "tests/desktop/server/ServerFixture.h"
+#include "tests/desktop/server/TableServiceFixture.h"
 
 namespace {
 
 using namespace desktop::server;
-using server_test::DataFolder;
+using server_test::keyOf;
 using server_test::parsedJson;
 using ::testing::ElementsAre;
 
-constexpr double kFrame = 0.05;
 /// A new guest's coins: the welcome gift.
 constexpr std::int64_t kGuestCoins = 20'000;
 
-int keyOf(const Message& message) {
-    return static_cast<int>(message.key);
-}
-
 /// Sit-and-go and tournaments against the poker table, with a signed-in guest and the clock in the test's hand.
-class ContestTest : public ::testing::Test {
+class ContestTest : public server_test::TableServiceTest {
 protected:
-    explicit ContestTest(std::uint64_t seed = 42)
-        : state({.dataFolder = folder.path, .seed = seed, .wallClock = [] { return 1798761600.0; }}),
-          session(state, commands),
-          table(state, commands),
-          contests(state, commands, table) {
-        session.loginAsGuest();
-        state.clock.advance(2);
-        state.outbox.takeDue();
-    }
-
-    void say(std::string_view line) { commands.run(Command::parse(line)); }
-
-    std::vector<Message> answered(std::string_view line) {
-        say(line);
-        return state.outbox.takeDue();
-    }
-
     /// Plays until `look` says stop or the time is up; the player's own turns run out by themselves. Checks at every
     /// message that every chip at the table is accounted for.
     template <typename Look>
     void play(double seconds, Look&& look) {
-        for (double t = 0; t < seconds; t += kFrame) {
-            state.clock.advance(kFrame);
-            table.update();
-            for (const Message& message : state.outbox.takeDue()) {
-                EXPECT_EQ(table.chipsOnTable(), table.chipsBroughtIn()) << "after key " << keyOf(message);
-                if (message.key == SocketKey::TableBigBlind) say("ClientReady 11");
-                if (!look(message)) return;
-            }
-        }
+        TableServiceTest::play(seconds, [&](const Message& message) {
+            EXPECT_EQ(table.chipsOnTable(), table.chipsBroughtIn()) << "after key " << keyOf(message);
+            if (message.key == SocketKey::TableBigBlind) say("ClientReady 11");
+            return look(message);
+        });
     }
 
-    std::int64_t coins() const { return state.player()->coins; }
-
-    DataFolder folder;
-    ServerState state;
-    CommandTable commands;
-    SessionService session;
-    PokerTableService table;
-    ContestService contests;
+    ContestService contests{state, commands, table};
 };
 
 TEST_F(ContestTest, TheSitAndGoListOffersWhatTheCoinsPayFor) {

@@ -10,80 +10,23 @@
 #include "desktop/server/PokerTableService.h"
 #include "desktop/server/ServerState.h"
 #include "desktop/server/SessionService.h"
-#include "tests/desktop/server/ServerFixture.h"
+#include "tests/desktop/server/TableServiceFixture.h"
 
 namespace {
 
 using namespace desktop::server;
-using server_test::DataFolder;
+using server_test::keyOf;
+using server_test::keysOf;
+using server_test::kFrame;
+using server_test::kSeed;
+using server_test::messageOf;
 using server_test::parsedJson;
+using server_test::tokensOf;
 using ::testing::ElementsAre;
 
-constexpr std::uint64_t kSeed = 42;
-constexpr double kFrame = 0.05;
-
-std::vector<std::string> tokensOf(const std::string& text) {
-    std::vector<std::string> tokens;
-    std::istringstream in(text);
-    std::string token;
-    while (in >> token) tokens.push_back(token);
-    return tokens;
-}
-
-int keyOf(const Message& message) {
-    return static_cast<int>(message.key);
-}
-
-std::vector<int> keysOf(const std::vector<Message>& messages) {
-    std::vector<int> keys;
-    std::transform(messages.begin(), messages.end(), std::back_inserter(keys), keyOf);
-    return keys;
-}
-
-const Message& messageOf(const std::vector<Message>& messages, SocketKey key) {
-    static const Message kNone{};
-    const auto found =
-        std::find_if(messages.begin(), messages.end(), [&](const Message& message) { return message.key == key; });
-    EXPECT_NE(found, messages.end()) << "no message of key " << static_cast<int>(key);
-    return found == messages.end() ? kNone : *found;
-}
-
 /// The table service with the session beside it, a signed-in guest, and the clock in the test's hand.
-class TableTest : public ::testing::Test {
+class TableTest : public server_test::TableServiceTest {
 protected:
-    TableTest()
-        : state({.dataFolder = folder.path, .seed = kSeed, .wallClock = [] { return 1798761600.0; }}),
-          session(state, commands),
-          table(state, commands) {
-        session.loginAsGuest();
-        play(2);
-    }
-
-    void say(std::string_view line) { commands.run(Command::parse(line)); }
-
-    /// The messages that went out at once.
-    std::vector<Message> answered(std::string_view line) {
-        say(line);
-        return state.outbox.takeDue();
-    }
-
-    /// Lets the game's clock run frame by frame, handing each frame's messages to `look`, which may answer them.
-    template <typename Look>
-    void play(double seconds, Look&& look) {
-        for (double t = 0; t < seconds; t += kFrame) {
-            state.clock.advance(kFrame);
-            table.update();
-            for (const Message& message : state.outbox.takeDue()) {
-                if (!look(message)) return;
-            }
-        }
-    }
-    void play(double seconds) {
-        play(seconds, [](const Message&) { return true; });
-    }
-
-    std::int64_t coins() const { return state.player()->coins; }
-
     /// Joins the cheapest table and brings 2,000 chips to it.
     void sitDown() {
         say("quickJoin_casualP 10");
@@ -91,19 +34,11 @@ protected:
         say("bring_in 2000");
         state.outbox.takeDue();
     }
-
-    DataFolder folder;
-    ServerState state;
-    CommandTable commands;
-    SessionService session;
-    PokerTableService table;
 };
 
 TEST_F(TableTest, EntrySeatsThePlayerShowsTheRunningHandAndAsksForHisBringIn) {
     const std::vector<Message> entry = answered("quickJoin_casualP 10");
-    std::vector<int> keys;
-    std::transform(entry.begin(), entry.end(), std::back_inserter(keys), keyOf);
-    ASSERT_THAT(keys, ElementsAre(77, 76, 78, 79, 80, 83, 84, 85, 88, 109, 108));
+    ASSERT_THAT(keysOf(entry), ElementsAre(77, 76, 78, 79, 80, 83, 84, 85, 88, 109, 108));
 
     EXPECT_EQ(entry[1].value, "15 0") << "turn seconds and a basic table";
     EXPECT_EQ(entry[6].value, "10 0 400 4000") << "blind and bring-in limits";

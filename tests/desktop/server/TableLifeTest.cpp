@@ -17,28 +17,21 @@
 #include "desktop/server/TableRewardService.h"
 #include "desktop/server/TableTalkService.h"
 #include "desktop/server/WireJson.h"
-#include "tests/desktop/server/ServerFixture.h"
+#include "tests/desktop/server/TableServiceFixture.h"
 
 namespace {
 
 using namespace desktop::server;
 using server_test::DataFolder;
+using server_test::kFrame;
 using server_test::parsedJson;
+using server_test::tokensOf;
 using ::testing::ElementsAre;
 
 constexpr std::uint64_t kSeed = 7;
-constexpr double kFrame = 0.05;
 constexpr std::int64_t kBringIn = 2000;
 // The cheapest table's big blind, which a tip to the dealer costs.
 constexpr std::int64_t kBigBlind = 20;
-
-std::vector<std::string> tokensOf(const std::string& text) {
-    std::vector<std::string> tokens;
-    std::istringstream in(text);
-    std::string token;
-    while (in >> token) tokens.push_back(token);
-    return tokens;
-}
 
 const Message* find(const std::vector<Message>& messages, SocketKey key) {
     const auto found = std::find_if(messages.begin(), messages.end(), [&](const Message& m) { return m.key == key; });
