@@ -15,16 +15,14 @@
 #include "desktop/server/CommandTable.h"
 #include "desktop/server/ServerState.h"
 #include "desktop/server/SessionService.h"
-#include "tests/desktop/server/ServerFixture.h"
+#include "tests/desktop/server/TableServiceFixture.h"
 
 namespace {
 
 using namespace desktop::server;
-using server_test::DataFolder;
+using server_test::kFrame;
 using server_test::parsedJson;
 using ::testing::ElementsAre;
-
-constexpr double kFrame = 0.05;
 
 /// The keys, less the other players' money, which comes whenever they bet.
 std::vector<int> ownKeysOf(const std::vector<Message>& messages) {
@@ -69,21 +67,11 @@ struct Answers {
 
 /// The bonus table with the session beside it, a signed-in guest, and the clock in the test's hand. The test plays
 /// the game: it answers each countdown by the question that came before it.
-class BonusTableTest : public ::testing::Test {
+class BonusTableTest : public server_test::ServiceTest {
 protected:
-    BonusTableTest()
-        : state({.dataFolder = folder.path, .seed = server_test::kSeed, .wallClock = [] { return 1798761600.0; }}),
-          session(state, commands),
-          table(state, commands) {
+    BonusTableTest() : ServiceTest(server_test::kSeed), table(state, commands) {
         session.loginAsGuest();
         run(2);
-    }
-
-    void say(std::string_view line) { commands.run(Command::parse(line)); }
-
-    std::vector<Message> answered(std::string_view line) {
-        say(line);
-        return state.outbox.takeDue();
     }
 
     /// Lets the clock run frame by frame; `look` sees each message and returns false to stop.
@@ -97,7 +85,6 @@ protected:
         }
     }
 
-    std::int64_t coins() const { return state.player()->coins; }
     const std::string& account() const { return state.player()->account; }
     void giveCoins(std::int64_t total) {
         if (total > coins()) state.store.credit(state.player()->id, total - coins());
@@ -155,10 +142,6 @@ protected:
     }
 
     std::vector<Message> pending_;
-    DataFolder folder;
-    ServerState state;
-    CommandTable commands;
-    SessionService session;
     BonusTableService table;
 };
 

@@ -65,11 +65,10 @@ std::vector<Message> only(const std::vector<Message>& messages, SocketKey key) {
 
 /// The ring table with everything that adds to it, as the offline server puts it together, a signed-in guest at
 /// the cheapest table with 2,000 chips, and the clock in the test's hand.
-class TableLifeTest : public ::testing::Test {
+class TableLifeTest : public server_test::ServiceTest {
 protected:
     TableLifeTest()
-        : state({.dataFolder = folder.path, .seed = kSeed, .wallClock = [] { return 1798761600.0; }}),
-          session(state, commands),
+        : ServiceTest(kSeed),
           table(state, commands),
           bonusTable(state, commands),
           rewards(state, commands, table),
@@ -81,13 +80,6 @@ protected:
         table.addListener(talk);
         session.loginAsGuest();
         play(2);
-    }
-
-    void say(std::string_view line) { commands.run(Command::parse(line)); }
-
-    std::vector<Message> answered(std::string_view line) {
-        say(line);
-        return state.outbox.takeDue();
     }
 
     /// Lets the clock run frame by frame and gathers what goes out; the player checks or calls on his turns.
@@ -136,7 +128,6 @@ protected:
 
     int ownSeat() const { return *table.ownSeat(); }
     const Player& player() const { return *state.player(); }
-    std::int64_t coins() const { return player().coins; }
     /// An opponent's seat at the table.
     int opponentSeat() const {
         for (int seat = 0; seat < kTableSeats; ++seat) {
@@ -151,10 +142,6 @@ protected:
         return -1;
     }
 
-    DataFolder folder;
-    ServerState state;
-    CommandTable commands;
-    SessionService session;
     PokerTableService table;
     BonusTableService bonusTable;
     TableRewardService rewards;

@@ -54,17 +54,13 @@ inline const Message& messageOf(const std::vector<Message>& messages, SocketKey 
     return found == messages.end() ? kNone : *found;
 }
 
-/// The poker table's service with the session beside it on a state of its own, a signed-in guest, and the clock in
-/// the test's hand.
-class TableServiceTest : public ::testing::Test {
+/// The server's state on a data folder of its own, with its commands and the session, and the clock in the test's
+/// hand; a fixture adds the services that it tries, and signs a player in.
+class ServiceTest : public ::testing::Test {
 protected:
-    explicit TableServiceTest(std::uint64_t seed = kSeed)
+    explicit ServiceTest(std::uint64_t seed)
         : state({.dataFolder = folder.path, .seed = seed, .wallClock = [] { return kNewYear2027; }}),
-          session(state, commands),
-          table(state, commands) {
-        session.loginAsGuest();
-        play(2);
-    }
+          session(state, commands) {}
 
     void say(std::string_view line) { commands.run(Command::parse(line)); }
 
@@ -72,6 +68,22 @@ protected:
     std::vector<Message> answered(std::string_view line) {
         say(line);
         return state.outbox.takeDue();
+    }
+
+    std::int64_t coins() const { return state.player()->coins; }
+
+    DataFolder folder;
+    ServerState state;
+    CommandTable commands;
+    SessionService session;
+};
+
+/// The poker table's service beside the session, with a signed-in guest.
+class TableServiceTest : public ServiceTest {
+protected:
+    explicit TableServiceTest(std::uint64_t seed = kSeed) : ServiceTest(seed), table(state, commands) {
+        session.loginAsGuest();
+        play(2);
     }
 
     /// Lets the clock run frame by frame, handing each frame's messages to `look`, which may answer them and returns
@@ -90,12 +102,6 @@ protected:
         play(seconds, [](const Message&) { return true; });
     }
 
-    std::int64_t coins() const { return state.player()->coins; }
-
-    DataFolder folder;
-    ServerState state;
-    CommandTable commands;
-    SessionService session;
     PokerTableService table;
 };
 
