@@ -85,8 +85,9 @@ private:
     void addDialog(Ref<Layer> dialog, int zOrder);
     /// Opens the announcement, when there is one.
     void showAnnouncement();
-    /// An announcement, a notice or the daily award is open: the queued news waits until it has gone.
-    bool isShowingNewsOrAward() const;
+    /// An announcement, a notice, the daily award or the question whether to leave is open: the queued news waits
+    /// until it has gone.
+    bool keepsNewsWaiting() const;
     void startAnnouncementQueue();
     void startNoticeQueue();
     void showNextNotice();

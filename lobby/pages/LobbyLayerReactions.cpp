@@ -31,6 +31,7 @@
 #include "lobby/news/LobbyDailyLayer.h"
 #include "lobby/news/LobbyNotifyLayer.h"
 #include "lobby/pages/CasinoGate.h"
+#include "lobby/pages/LobbyBackDialogLayer.h"
 #include "lobby/pages/LobbyClipLayer.h"
 #include "lobby/pages/LobbyLayer.h"
 #include "lobby/pages/LobbySmallBanners.h"
@@ -271,7 +272,7 @@ bool LobbyLayer::mayShowPopUp() const {
 
 void LobbyLayer::startAnnouncementQueue() {
     const auto tick = [this] {
-        if (!mayShowPopUp() || isShowingNewsOrAward()) return;
+        if (!mayShowPopUp() || keepsNewsWaiting()) return;
         unschedule(kAnnouncementQueue);
         showAnnouncement();
     };
@@ -283,11 +284,14 @@ void LobbyLayer::showAnnouncement() {
     addDialog(LobbyAnnounceLayer::create(), LobbyAnnounceLayer::kZOrder);
 }
 
-bool LobbyLayer::isShowingNewsOrAward() const {
-    // One announcement or notice at a time, and none over the daily award's boxes, which would hide them.
+bool LobbyLayer::keepsNewsWaiting() const {
+    // One announcement or notice at a time, and none over the daily award's boxes, which would hide them. Nor under
+    // the question whether to leave: that dialog takes every touch first, so the news could not be closed, and its web
+    // view would stop the engine under the page that the question's advert opens.
     return std::ranges::any_of(getChildren(), [](const Ref<Node>& child) {
         const ModalDialog* dialog = dynamic_cast<const WebNewsDialog*>(child.get());
         if (!dialog) dialog = dynamic_cast<const LobbyDailyLayer*>(child.get());
+        if (!dialog) dialog = dynamic_cast<const LobbyBackDialogLayer*>(child.get());
         return dialog && !dialog->isClosing();
     });
 }
@@ -302,7 +306,7 @@ void LobbyLayer::showNextNotice() {
         unschedule(kNoticeQueue);
         return;
     }
-    if (!mayShowPopUp() || isShowingNewsOrAward()) return;
+    if (!mayShowPopUp() || keepsNewsWaiting()) return;
     const Ref<LobbyNotifyParam> notice = notices.front();
     notices.erase(notices.begin());
     addDialog(LobbyNotifyLayer::create(notice), LobbyNotifyLayer::kZOrder);

@@ -1,7 +1,10 @@
 #include "core/app/SceneTag.h"
 #include "core/data/lobby/LobbyInfo.h"
+#include "core/toolbox/NativeViewPause.h"
+#include "lobby/news/LobbyNotifyLayer.h"
 #include "lobby/pages/LobbyBackDialogLayer.h"
 #include "lobby/pages/LobbyLayer.h"
+#include "lobby/shop/PurchaseLayer.h"
 #include "tests/lobby/LobbyFixture.h"
 #include "tests/support/GraphicsTest.h"
 
@@ -152,6 +155,40 @@ TEST_F(LobbyBackDialogLayerTest, TheCasinoAdvertWithTooFewCoinsShowsTheBoxAndThe
     wait(ModalDialog::kCloseSeconds + 0.1f);
     EXPECT_EQ(dialog(), nullptr);
     EXPECT_EQ(lobby->getPageCount(), 1u);
+}
+
+TEST_F(LobbyBackDialogLayerTest, ANoticeWaitsForTheQuestionSoThatItsAdvertLeadsToThePurchasePageAndBack) {
+    receiveAdverts(R"([{"id":"p","pic":"https://p/p","type":1}])", {"p"});
+    enterLobby();
+    LobbyBackDialogLayer* layer = open();
+    ASSERT_TRUE(layer->isShowingAd());
+    GameGlobal::dataModal->lobbyInfo->processKeyValue(SocketKey::LobbyNotices, R"(["n1","title","content"])");
+    const auto notice = [this] {
+        for (const Ref<Node>& child : lobby->getHomePage()->getChildren()) {
+            if (const auto* open = dynamic_cast<const LobbyNotifyLayer*>(child.get()); open && !open->isClosing()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    wait(2);
+    // Under the question the notice's web view would stop the engine, and the advert's page could never slide in.
+    EXPECT_FALSE(notice()) << "no notice under the question";
+    EXPECT_FALSE(director().isPaused());
+
+    layer->onClickBackAdDone();
+    wait(PageStackScene::kSlideSeconds + 0.5f);
+    ASSERT_EQ(lobby->getPageCount(), 2u);
+    EXPECT_NE(dynamic_cast<PurchaseLayer*>(lobby->getTopPage()), nullptr);
+    EXPECT_TRUE(lobby->isSlideIdle());
+    EXPECT_TRUE(CodeUtility::havePauseByWebView()) << "the purchase page's web view covers the engine";
+    EXPECT_FALSE(notice()) << "nor over the purchase page";
+
+    runtime::pressKey(Key::Back);
+    wait(PageStackScene::kSlideSeconds + 0.1f);
+    EXPECT_EQ(lobby->getPageCount(), 1u);
+    wait(1);
+    EXPECT_TRUE(notice()) << "its turn comes at the home page";
 }
 
 TEST_F(LobbyBackDialogLayerTest, LoggingOutForgetsThePasswordOnlyWhenItIsNotKept) {
