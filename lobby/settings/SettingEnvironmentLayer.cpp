@@ -68,7 +68,11 @@ DealerParam& dealerList() {
 }
 
 Size pageSize() {
-    return Sprite::create(SettingEnvironmentLayer::dealerPicture(0))->getContentSize() * DealerScrollView::kPageScale;
+    const Size picture = Sprite::create(SettingEnvironmentLayer::dealerPicture(0))->getContentSize();
+    // Without its dealer pictures a damaged package still gets pages to turn, each as wide as the view.
+    if (picture.width <= 0 || picture.height <= 0)
+        return {SettingEnvironmentLayer::kViewWidth, SettingEnvironmentLayer::kViewHeight};
+    return picture * DealerScrollView::kPageScale;
 }
 
 /// The view's outline with its bottom corners rounded: full-width bands, each bottom one a little narrower.
@@ -112,7 +116,6 @@ Ref<DealerScrollView> DealerScrollView::create() {
 
 bool DealerScrollView::init() {
     pageSize_ = pageSize();
-    if (pageSize_.width <= 0) return false;
     const Size viewSize{kViewWidth, pageSize_.height};
     setContentSize(viewSize);
     Ref<Layer> strip = Layer::create();

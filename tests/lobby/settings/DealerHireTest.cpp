@@ -151,4 +151,16 @@ TEST_F(DealerHireTest, OnlyTheCloseButtonTheBackKeyOrTheTableCloseIt) {
     }
 }
 
+TEST_F(DealerHireTest, APackageWithoutItsDealerPicturesStillGivesPagesToTurn) {
+    const support::TemporaryFolder emptyPackage;
+    engine::files().setFolders(emptyPackage.path().string(), engine::files().getWritablePath());
+    SettingEnvironmentLayer& hire = open(12001);
+    EXPECT_GT(hire.getScrollView()->getPageWidth(), 0);
+    hire.switchToOtherDealer(1);
+    wait(SettingEnvironmentLayer::kMoveSeconds + support::kFrame);
+    EXPECT_EQ(hire.getSelectedIndex(), 1);
+    platform.missing.clear();
+    engine::files().setFolders(support::packageFolder().string(), engine::files().getWritablePath());
+}
+
 }  // namespace
