@@ -17,9 +17,6 @@ public:
 
     /// A page scroll that changed the page has ended on this page.
     virtual void scrollViewScrollEnd(Node* /*page*/, int /*index*/) {}
-
-protected:
-    ~PagedScrollViewDelegate() = default;
 };
 
 /// A horizontal row of equal pages that snaps to a page when the finger lifts: a drag past a fifth of the view turns

@@ -50,7 +50,7 @@ public:
     enum class Methods { VoidOnes, None };
 
     explicit RecordingHost(Methods methods = Methods::VoidOnes);
-    virtual ~RecordingHost();
+    ~RecordingHost() override;
     RecordingHost(const RecordingHost&) = delete;
     RecordingHost& operator=(const RecordingHost&) = delete;
 

@@ -15,7 +15,7 @@ namespace morvo::java {
 class JavaHost : public HostBridge {
 public:
     explicit JavaHost(JavaVM* vm) : vm_(vm) {}
-    virtual ~JavaHost() = default;
+    ~JavaHost() override = default;
     JavaHost(const JavaHost&) = delete;
     JavaHost& operator=(const JavaHost&) = delete;
 

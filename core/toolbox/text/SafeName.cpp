@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <ranges>
 
 namespace morvo {
 namespace {
@@ -48,8 +47,10 @@ bool isSafeDownloadAddress(std::string_view address) {
     if (rest.empty() || rest.front() == '/') return false;
     if (rest.find_first_of(" \\") != std::string_view::npos || std::ranges::any_of(rest, isControl)) return false;
     const std::string_view path = rest.substr(0, rest.find_first_of("?#"));
-    for (const auto step : std::views::split(path, '/')) {
-        if (isDotStep(std::string_view(step.begin(), step.end()))) return false;
+    for (std::size_t start = 0; start <= path.size();) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        if (isDotStep(path.substr(start, end - start))) return false;
+        start = end + 1;
     }
     return true;
 }

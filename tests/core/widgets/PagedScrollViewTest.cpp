@@ -12,7 +12,6 @@ constexpr Point kViewAt{20, 40};
 constexpr Point kInside{180, 140};
 
 struct RecordingPages final : PagedScrollViewDelegate {
-    virtual ~RecordingPages() = default;
     void scrollViewInitPage(Node& page, int index) override {
         page.addChild(Sprite::createSolid({10, 10}));
         built.push_back(index);

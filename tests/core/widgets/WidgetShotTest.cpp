@@ -32,7 +32,6 @@ constexpr Size kDialogPanel{280, 170};
 
 /// Three pages of a paged view, each a framed card with its number.
 struct ShotPages final : PagedScrollViewDelegate {
-    virtual ~ShotPages() = default;
     void scrollViewInitPage(Node& page, int index) override {
         page.addChild(NineSlice::create("bg_thick.png", {kPagerPage.width - 10, kPagerPage.height - 6}),
                       kPagerPage.center());
