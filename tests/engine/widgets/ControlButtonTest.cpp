@@ -134,7 +134,6 @@ TEST_F(ControlButtonTest, SwellsUnderAFingerWhenItZooms) {
 
 TEST_F(ControlButtonTest, ButtonsOnAScrollViewFireAndTheViewStillHearsTheTouch) {
     struct Ends final : ScrollViewDelegate {
-        virtual ~Ends() = default;
         void scrollViewDidEndScroll(ScrollView&) override { ++count; }
         int count = 0;
     } ends;

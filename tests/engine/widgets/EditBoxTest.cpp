@@ -17,7 +17,6 @@ Ref<Node> box() {
 }
 
 struct Events final : EditBoxDelegate {
-    virtual ~Events() = default;
     void editBoxEditingDidBegin(EditBox& box) override { add(box, "begin"); }
     void editBoxTextChanged(EditBox& box, const std::string& text) override { add(box, "text " + text); }
     void editBoxEditingDidEnd(EditBox& box) override { add(box, "end"); }

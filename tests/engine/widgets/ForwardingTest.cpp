@@ -53,7 +53,6 @@ Ref<Node> box(Size size) {
 }
 
 struct Ends final : ScrollViewDelegate {
-    virtual ~Ends() = default;
     void scrollViewDidEndScroll(ScrollView&) override { ++count; }
     int count = 0;
 };

@@ -15,7 +15,6 @@ constexpr Point kTop{0, -300};
 constexpr Point kInView{150, 100};
 
 struct Recorder final : ScrollViewDelegate {
-    virtual ~Recorder() = default;
     void scrollViewDidScroll(ScrollView&) override { ++scrolls; }
     void scrollViewDidEndScroll(ScrollView& view) override { ends.push_back(view.getContentOffset()); }
 

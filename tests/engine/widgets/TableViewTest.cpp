@@ -21,7 +21,6 @@ struct Row : TableViewCell {
 };
 
 struct Rows final : TableViewDataSource, TableViewDelegate {
-    virtual ~Rows() = default;
     int numberOfCellsInTableView(TableView&) override { return count; }
     Size tableCellSizeForIndex(TableView&, int index) override { return {kTableSize.width, rowHeight(index)}; }
 
