@@ -61,6 +61,22 @@ std::vector<std::string> passwordsIn(std::string_view line) {
     return passwords;
 }
 
+#if defined(__GLIBC__)
+/// How the C library's heap serves the game, set as the program starts, before the first thread. Decoded pictures are
+/// megabytes, made on the worker threads and let go once the device has them: the C library would raise its threshold
+/// for mapping such blocks of their own to the size of the first one freed, and keep the later ones in its pools,
+/// where the freed pages stay resident; mapped, they go back to the system when freed. And the game allocates on its
+/// frame thread, while the other threads (the decoding workers, the transfers, the driver's) allocate little beside
+/// those large blocks: a pool for each thread, as the library would make, would only keep their freed small blocks
+/// resident, so they all share the one.
+[[maybe_unused]] const bool kHeapSetUp = [] {
+    constexpr int kMappedBlockBytes = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
+    mallopt(M_ARENA_MAX, 1);
+    return true;
+}();
+#endif
+
 std::unique_ptr<ServerLink> chooseServer(const HostSetup& setup) {
     if (setup.server == ServerChoice::None) return nullptr;
     return connectOfflineServer({.dataFolder = setup.dataFolder,
@@ -75,14 +91,6 @@ Host::Host(const HostSetup& setup, HostReport* report, const GameFactory& makeGa
       report_(report),
       services_(*this, setup.packageFolder),
       watchMessages_(setup.watchMessages) {
-#if defined(__GLIBC__)
-    // Decoded pictures are megabytes, made on the worker threads and let go once the device has them. The C library
-    // would raise its threshold for mapping such blocks of their own to the size of the first one freed, and keep
-    // the later ones in its pools, each thread's apart, where the freed pages stay resident: mapped, they go back to
-    // the system when freed.
-    constexpr int kMappedBlockBytes = 256 * 1024;
-    mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
-#endif
     if (setup.seed) engine::seedRandom(*setup.seed);
     if (setup.wallClock) engine::setWallClock(setup.wallClock);
     server_ = chooseServer(setup);

@@ -18,7 +18,7 @@ Ref<RenderTarget> RenderTarget::create(Size size, float pixelsPerPoint) {
         return nullptr;
     }
     return make<RenderTarget>(
-        size, make<Texture>(Texture::Source::Target, "render target", Bitmap{width, height, {}}, pixelsPerPoint));
+        size, make<Texture>(Texture::Source::Target, "render target", TexturePixels{width, height}, pixelsPerPoint));
 }
 
 RenderTarget::~RenderTarget() {

@@ -1,5 +1,6 @@
 #include "engine/graphics/Texture.h"
 
+#include "engine/base/Color.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Gl.h"
 #include "engine/graphics/Picture.h"
@@ -15,15 +16,60 @@ bool isWhole(const Bitmap& bitmap) {
            bitmap.pixels.size() == static_cast<std::size_t>(bitmap.width) * bitmap.height * kBytesPerPixel;
 }
 
+GLenum deviceFormat(PixelFormat format) {
+    switch (format) {
+    case PixelFormat::Rgba: return GL_RGBA;
+    case PixelFormat::GreyAlpha: return GL_LUMINANCE_ALPHA;
+    case PixelFormat::Grey: return GL_LUMINANCE;
+    }
+    return GL_RGBA;
+}
+
+/// Four-byte pixels in a format of fewer bytes: the red stands for the grey.
+std::vector<std::uint8_t> narrowed(std::span<const std::uint8_t> rgba, PixelFormat format) {
+    if (format == PixelFormat::Rgba) return {rgba.begin(), rgba.end()};
+    const int bytes = bytesPerPixel(format);
+    std::vector<std::uint8_t> narrow(rgba.size() / kBytesPerPixel * bytes);
+    auto to = narrow.begin();
+    for (std::size_t from = 0; from < rgba.size(); from += kBytesPerPixel) {
+        *to++ = rgba[from];
+        if (format == PixelFormat::GreyAlpha) *to++ = rgba[from + 3];
+    }
+    return narrow;
+}
+
 }  // namespace
 
-Texture::Texture(Source source, std::string_view name, Bitmap pixels, float pixelsPerPoint)
+int bytesPerPixel(PixelFormat format) {
+    switch (format) {
+    case PixelFormat::Rgba: return 4;
+    case PixelFormat::GreyAlpha: return 2;
+    case PixelFormat::Grey: return 1;
+    }
+    return 4;
+}
+
+TexturePixels leanPixels(Bitmap picture) {
+    bool grey = true;
+    bool opaque = true;
+    const std::vector<std::uint8_t>& rgba = picture.pixels;
+    for (std::size_t i = 0; grey && i + 3 < rgba.size(); i += kBytesPerPixel) {
+        grey = rgba[i] == rgba[i + 1] && rgba[i] == rgba[i + 2];
+        opaque = opaque && rgba[i + 3] == kOpaque;
+    }
+    if (!grey) return {picture.width, picture.height, PixelFormat::Rgba, std::move(picture.pixels)};
+    const PixelFormat format = opaque ? PixelFormat::Grey : PixelFormat::GreyAlpha;
+    return {picture.width, picture.height, format, narrowed(rgba, format)};
+}
+
+Texture::Texture(Source source, std::string_view name, TexturePixels pixels, float pixelsPerPoint)
     : source_(source),
       name_(name),
       width_(pixels.width),
       height_(pixels.height),
+      format_(pixels.format),
       pixelsPerPoint_(pixelsPerPoint > 0 ? pixelsPerPoint : 1),
-      pixels_(std::move(pixels)) {
+      pixels_(std::move(pixels.bytes)) {
     ++liveCount_;
 }
 
@@ -38,17 +84,18 @@ Ref<Texture> Texture::createFromPixels(std::string_view name, Bitmap pixels, flo
                    pixels.pixels.size());
         return nullptr;
     }
-    return make<Texture>(Source::Pixels, name, std::move(pixels), pixelsPerPoint);
+    return make<Texture>(Source::Pixels, name,
+                         TexturePixels{pixels.width, pixels.height, PixelFormat::Rgba, std::move(pixels.pixels)},
+                         pixelsPerPoint);
 }
 
-Ref<Texture> Texture::createBlank(std::string_view name, int width, int height, float pixelsPerPoint) {
+Ref<Texture> Texture::createBlank(std::string_view name, int width, int height, float pixelsPerPoint,
+                                  PixelFormat format) {
     if (width <= 0 || height <= 0) {
         logWarning("the picture {} cannot be {} x {} pixels", name, width, height);
         return nullptr;
     }
-    Ref<Texture> texture = make<Texture>(Source::Pixels, name, Bitmap{width, height, {}}, pixelsPerPoint);
-    texture->pixels_.height = 0;
-    return texture;
+    return make<Texture>(Source::Pixels, name, TexturePixels{width, height, format, {}}, pixelsPerPoint);
 }
 
 void Texture::updatePixels(int x, int y, const Bitmap& block) {
@@ -59,29 +106,28 @@ void Texture::updatePixels(int x, int y, const Bitmap& block) {
                    name_);
         return;
     }
-    const int keptRows = pixels_.height;
-    if (y + block.height > keptRows) {
-        pixels_.height = y + block.height;
-        pixels_.pixels.resize(static_cast<std::size_t>(width_) * pixels_.height * kBytesPerPixel);
-    }
-    const std::size_t rowBytes = static_cast<std::size_t>(block.width) * kBytesPerPixel;
+    const int keptRows = getKeptRows();
+    if (y + block.height > keptRows) pixels_.resize(rowBytes() * (y + block.height));
+    const std::vector<std::uint8_t> narrow = narrowed(block.pixels, format_);
+    const auto bytes = static_cast<std::size_t>(bytesPerPixel(format_));
+    const std::size_t blockRowBytes = static_cast<std::size_t>(block.width) * bytes;
     for (int row = 0; row < block.height; ++row) {
-        const auto from = block.pixels.begin() + static_cast<std::ptrdiff_t>(row * rowBytes);
-        const auto to = pixels_.pixels.begin() + (static_cast<std::ptrdiff_t>(y + row) * width_ + x) * kBytesPerPixel;
-        std::copy_n(from, rowBytes, to);
+        const auto from = narrow.begin() + static_cast<std::ptrdiff_t>(row * blockRowBytes);
+        const auto to = pixels_.begin() + static_cast<std::ptrdiff_t>((y + row) * rowBytes() + x * bytes);
+        std::copy_n(from, blockRowBytes, to);
     }
     if (!deviceName_ || generation_ != gl::generation()) return;
     glBindTexture(GL_TEXTURE_2D, deviceName_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (pixels_.height == keptRows) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, block.width, block.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                        block.pixels.data());
+    const GLenum format = deviceFormat(format_);
+    if (getKeptRows() == keptRows) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, block.width, block.height, format, GL_UNSIGNED_BYTE, narrow.data());
         return;
     }
     // The rows newly kept reach the device whole, blanks beside the block included, so that it holds what is kept.
     const int top = std::min(y, keptRows);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width_, pixels_.height - top, GL_RGBA, GL_UNSIGNED_BYTE,
-                    pixels_.pixels.data() + static_cast<std::size_t>(top) * width_ * kBytesPerPixel);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width_, getKeptRows() - top, format, GL_UNSIGNED_BYTE,
+                    pixels_.data() + top * rowBytes());
 }
 
 Size Texture::getContentSize() const {
@@ -93,14 +139,17 @@ void Texture::bind() const {
     glBindTexture(GL_TEXTURE_2D, deviceName_);
 }
 
-Bitmap Texture::decodeAgain() const {
+std::vector<std::uint8_t> Texture::decodeAgain() const {
     std::optional<Bitmap> again;
     if (source_ == Source::Memory) {
         again = decodePicture(encoded_, name_);
     } else if (const auto bytes = files().readBytes(name_)) {
         again = decodePicture(*bytes, name_);
     }
-    if (again && again->width == width_ && again->height == height_) return std::move(*again);
+    if (again && again->width == width_ && again->height == height_) {
+        TexturePixels lean = leanPixels(std::move(*again));
+        if (lean.format == format_) return std::move(lean.bytes);
+    }
     logWarning("the picture {} could not be sent to the device again", name_);
     return {};
 }
@@ -109,8 +158,10 @@ void Texture::send() const {
     // A decoded picture is sent once and then let go; after a lost context it is decoded again.
     const bool keepsPixels = source_ == Source::Pixels;
     const bool decoded = source_ == Source::File || source_ == Source::Memory;
-    const Bitmap pixels = decoded ? (pixels_.pixels.empty() ? decodeAgain() : std::exchange(pixels_, {})) : Bitmap{};
-    const Bitmap& sent = keepsPixels ? pixels_ : pixels;
+    const std::vector<std::uint8_t> pixels =
+        decoded ? (pixels_.empty() ? decodeAgain() : std::exchange(pixels_, {})) : std::vector<std::uint8_t>{};
+    const std::vector<std::uint8_t>& sent = keepsPixels ? pixels_ : pixels;
+    const int sentRows = static_cast<int>(sent.size() / rowBytes());
 
     glGenTextures(1, &deviceName_);
     generation_ = gl::generation();
@@ -121,12 +172,13 @@ void Texture::send() const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // Row 0 is the top row, which texture coordinate v = 0 reads. A render target's pixels start out undefined.
-    const bool whole = sent.height == height_;
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 whole && !sent.pixels.empty() ? sent.pixels.data() : nullptr);
+    const bool whole = sentRows == height_;
+    const GLenum format = deviceFormat(format_);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width_, height_, 0, format, GL_UNSIGNED_BYTE,
+                 whole ? sent.data() : nullptr);
     // A blank picture's rows below those kept are never drawn, so the device need not be told that they are blank.
-    if (!whole && sent.height > 0) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, sent.height, GL_RGBA, GL_UNSIGNED_BYTE, sent.pixels.data());
+    if (!whole && sentRows > 0) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, sentRows, format, GL_UNSIGNED_BYTE, sent.data());
     }
 }
 

@@ -15,6 +15,31 @@
 
 namespace engine {
 
+/// What a texture's pixels hold on the device. A grey picture needs no more than its grey and its alpha, and draws the
+/// same from one or two bytes a pixel as from four.
+enum class PixelFormat : std::uint8_t {
+    /// Red, green, blue and alpha: four bytes a pixel.
+    Rgba,
+    /// Grey and alpha, drawn as red, green and blue alike: two bytes.
+    GreyAlpha,
+    /// Grey alone, drawn opaque: one byte.
+    Grey,
+};
+
+int bytesPerPixel(PixelFormat format);
+
+/// Pixels in a texture's format, top row first.
+struct TexturePixels {
+    int width = 0;
+    int height = 0;
+    PixelFormat format = PixelFormat::Rgba;
+    std::vector<std::uint8_t> bytes;
+};
+
+/// A decoded picture in the fewest bytes a pixel that draw it the same: grey when every pixel is an opaque grey, grey
+/// and alpha when every pixel is a grey (its alpha multiplied in), else all four channels.
+TexturePixels leanPixels(Bitmap picture);
+
 /// A picture that can be drawn. It reaches the device when it is first drawn, and again after a lost context.
 class Texture : public Object {
 public:
@@ -23,16 +48,21 @@ public:
 
     /// A picture made in memory that starts blank and is filled in blocks, such as a page of glyphs. It keeps only the
     /// rows down to the lowest block written, and the device holds nothing defined below them.
-    static Ref<Texture> createBlank(std::string_view name, int width, int height, float pixelsPerPoint);
+    static Ref<Texture> createBlank(std::string_view name, int width, int height, float pixelsPerPoint,
+                                    PixelFormat format = PixelFormat::Rgba);
 
-    /// Replaces a block of the pixels, `x` and `y` counting from the upper left corner. A block that does not fit is
-    /// logged and skipped.
+    /// Replaces a block of the pixels, `x` and `y` counting from the upper left corner. A texture of greys takes the
+    /// block's red for its grey. A block that does not fit is logged and skipped.
     void updatePixels(int x, int y, const Bitmap& block);
 
     /// How many rows of its pixels, from the top, the texture keeps in memory: a picture made in memory all of them (a
     /// blank one those down to its lowest block); a decoded one all until it reaches the device, or until it has long
     /// waited undrawn, and then none.
-    int getKeptRows() const { return pixels_.height; }
+    int getKeptRows() const { return static_cast<int>(pixels_.size() / rowBytes()); }
+    /// The memory that those rows take, in bytes.
+    std::size_t getKeptBytes() const { return pixels_.capacity(); }
+
+    PixelFormat getFormat() const { return format_; }
 
     /// In points: the pixels divided by the content scale.
     Size getContentSize() const;
@@ -62,7 +92,7 @@ public:
     };
 
     /// Use the cache, `createFromPixels` or a render target.
-    Texture(Source source, std::string_view name, Bitmap pixels, float pixelsPerPoint);
+    Texture(Source source, std::string_view name, TexturePixels pixels, float pixelsPerPoint);
     ~Texture() override;
 
 private:
@@ -70,17 +100,21 @@ private:
     friend class RenderTarget;
 
     /// The pixels of a decoded picture, once more.
-    Bitmap decodeAgain() const;
+    std::vector<std::uint8_t> decodeAgain() const;
     void send() const;
+    /// Gives the memory of the kept pixels back, not only their rows.
+    void letPixelsGo() const { std::vector<std::uint8_t>().swap(pixels_); }
+    std::size_t rowBytes() const { return static_cast<std::size_t>(width_) * bytesPerPixel(format_); }
 
     Source source_;
     std::string name_;
     int width_ = 0;
     int height_ = 0;
+    PixelFormat format_ = PixelFormat::Rgba;
     float pixelsPerPoint_ = 1;
-    /// Pixels that have not reached the device yet, or, for the source `Pixels`, always: all rows but for a blank
-    /// picture's, which keeps those down to its lowest block.
-    mutable Bitmap pixels_;
+    /// Pixels in the texture's format that have not reached the device yet, or, for the source `Pixels`, always: all
+    /// rows but for a blank picture's, which keeps those down to its lowest block.
+    mutable std::vector<std::uint8_t> pixels_;
     std::vector<std::uint8_t> encoded_;
     mutable unsigned deviceName_ = 0;
     mutable std::uint64_t generation_ = 0;
@@ -105,8 +139,8 @@ public:
 
     /// Starts decoding pictures that are about to be loaded, each on a worker thread of its own, so that a scene that
     /// loads several waits for the slowest rather than for all in turn, and one asked for early does not hold up the
-    /// frame that loads it. PNGs and JPEGs that the quick decoders take go to a worker; the files are read here.
-    /// Pictures loaded or already on their way are skipped.
+    /// frame that loads it. PNGs and JPEGs that the quick decoders take go to a worker, which also narrows a grey one
+    /// to its lean pixels; the files are read here. Pictures loaded or already on their way are skipped.
     void prefetch(std::span<const std::string> paths);
 
     /// How many prefetched pictures have not been loaded yet.
@@ -129,7 +163,7 @@ public:
 
 private:
     std::unordered_map<std::string, Ref<Texture>> textures_;
-    std::unordered_map<std::string, std::future<std::optional<Bitmap>>> prefetched_;
+    std::unordered_map<std::string, std::future<std::optional<TexturePixels>>> prefetched_;
     std::uint64_t frames_ = 0;
 };
 

@@ -21,16 +21,21 @@ bool startsWith(const Bytes& bytes, std::span<const std::uint8_t> start) {
 }
 
 /// False, with a log line, for a picture larger than the device's textures.
-bool fitsDevice(const Bitmap& pixels, std::string_view name) {
+bool fitsDevice(const TexturePixels& pixels, std::string_view name) {
     if (std::max(pixels.width, pixels.height) <= maxTextureSize()) return true;
     logWarning("the picture {} of {} x {} pixels is larger than the device's textures", name, pixels.width,
                pixels.height);
     return false;
 }
 
+std::optional<TexturePixels> lean(std::optional<Bitmap> picture) {
+    if (!picture) return std::nullopt;
+    return leanPixels(std::move(*picture));
+}
+
 /// Decodes a picture that the device can hold; anything else is logged and gives nothing.
-std::optional<Bitmap> decodeForDevice(std::span<const std::uint8_t> bytes, std::string_view name) {
-    std::optional<Bitmap> pixels = decodePicture(bytes, name);
+std::optional<TexturePixels> decodeForDevice(std::span<const std::uint8_t> bytes, std::string_view name) {
+    std::optional<TexturePixels> pixels = lean(decodePicture(bytes, name));
     if (pixels && !fitsDevice(*pixels, name)) return std::nullopt;
     return pixels;
 }
@@ -51,7 +56,7 @@ void TextureCache::prefetch(std::span<const std::string> paths) {
         // The worker only reads its own bytes and writes its own pixels, which the future hands over.
         try {
             prefetched_.emplace(path, std::async(std::launch::async, [png, bytes = std::move(*bytes)] {
-                                    return png ? decodePlainPng(bytes) : decodeJpeg(bytes);
+                                    return lean(png ? decodePlainPng(bytes) : decodeJpeg(bytes));
                                 }));
         } catch (const std::system_error& error) {
             // No thread to be had: the picture is decoded when it is loaded, as it would be without a prefetch.
@@ -63,7 +68,7 @@ void TextureCache::prefetch(std::span<const std::string> paths) {
 
 Ref<Texture> TextureCache::load(std::string_view path) {
     if (Ref<Texture> known = find(path)) return known;
-    std::optional<Bitmap> pixels;
+    std::optional<TexturePixels> pixels;
     if (const auto prefetched = prefetched_.find(std::string(path)); prefetched != prefetched_.end()) {
         pixels = prefetched->second.get();
         prefetched_.erase(prefetched);
@@ -84,7 +89,7 @@ Ref<Texture> TextureCache::load(std::string_view path) {
 }
 
 Ref<Texture> TextureCache::load(std::string_view key, std::span<const std::uint8_t> bytes) {
-    std::optional<Bitmap> pixels = decodeForDevice(bytes, key);
+    std::optional<TexturePixels> pixels = decodeForDevice(bytes, key);
     if (!pixels) return nullptr;
 
     Ref<Texture> texture =
@@ -107,8 +112,8 @@ void TextureCache::frameDrawn() {
     if (frames_ % kLookEvery != 0) return;
     for (auto& [name, texture] : textures_) {
         if (texture->source_ == Texture::Source::Pixels || texture->source_ == Texture::Source::Target) continue;
-        if (texture->pixels_.pixels.empty() || frames_ - texture->loadedFrame_ < kUndrawnFrames) continue;
-        texture->pixels_ = {};
+        if (texture->pixels_.empty() || frames_ - texture->loadedFrame_ < kUndrawnFrames) continue;
+        texture->letPixelsGo();
     }
 }
 

@@ -7,6 +7,7 @@
 #include FT_STROKER_H
 
 #include <cmath>
+#include <cstdio>
 
 #include "engine/base/Log.h"
 
@@ -74,11 +75,47 @@ struct StrokerDeleter {
     void operator()(FT_Stroker stroker) const { FT_Stroker_Done(stroker); }
 };
 
+// A font file is read a piece at a time, as FreeType asks for them, rather than mapped whole: the game's fonts are
+// collections of tens of megabytes, and a mapping would keep resident every page that the glyphs drawn so far touched.
+unsigned long readFont(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
+    auto* file = static_cast<std::FILE*>(stream->descriptor.pointer);
+    const bool found = offset <= stream->size && std::fseek(file, static_cast<long>(offset), SEEK_SET) == 0;
+    // Asked for no bytes, FreeType only seeks, and takes anything but 0 for a failure.
+    if (count == 0) return found ? 0 : 1;
+    return found ? std::fread(buffer, 1, count, file) : 0;
+}
+
+void closeFont(FT_Stream stream) {
+    std::fclose(static_cast<std::FILE*>(stream->descriptor.pointer));
+    delete stream;
+}
+
+/// A stream of the file for FreeType, which closes it when it is done with the face or fails to open one.
+FT_Stream openFontStream(const std::string& file) {
+    std::FILE* opened = std::fopen(file.c_str(), "rb");
+    if (!opened) return nullptr;
+    long size = -1;
+    if (std::fseek(opened, 0, SEEK_END) == 0) size = std::ftell(opened);
+    if (size <= 0) {
+        std::fclose(opened);
+        return nullptr;
+    }
+    auto* stream = new FT_StreamRec{};
+    stream->descriptor.pointer = opened;
+    stream->size = static_cast<unsigned long>(size);
+    stream->read = readFont;
+    stream->close = closeFont;
+    return stream;
+}
+
 }  // namespace
 
 std::unique_ptr<FontFace> FontFace::open(FT_Library library, const std::string& file, int index) {
     FT_Face face = nullptr;
-    if (FT_New_Face(library, file.c_str(), index, &face) != 0) {
+    FT_Open_Args arguments{};
+    arguments.flags = FT_OPEN_STREAM;
+    arguments.stream = openFontStream(file);
+    if (!arguments.stream || FT_Open_Face(library, &arguments, index, &face) != 0) {
         logWarning("cannot read the font {} (face {})", file, index);
         return nullptr;
     }

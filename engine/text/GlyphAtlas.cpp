@@ -1,5 +1,6 @@
 #include "engine/text/GlyphAtlas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/Log.h"
@@ -69,8 +70,9 @@ AtlasGlyph GlyphAtlas::place(const GlyphImage& image) {
         return placed;
     }
 
-    Page* page = pages_.empty() ? nullptr : &pages_.back();
-    if (!page || !fits(*page, width, height)) page = &openPage();
+    const auto newest = std::ranges::find(pages_.rbegin(), pages_.rend(), image.coloured, &Page::coloured);
+    Page* page = newest == pages_.rend() ? nullptr : &*newest;
+    if (!page || !fits(*page, width, height)) page = &openPage(image.coloured);
     if (!page->texture) return placed;
     if (page->rowEnd + width + 2 * kPadding > pageWidth_) {
         page->rowTop += page->rowHeight;
@@ -99,11 +101,12 @@ bool GlyphAtlas::fits(const Page& page, int width, int height) const {
     return top + height + 2 * kPadding <= pageHeight_;
 }
 
-GlyphAtlas::Page& GlyphAtlas::openPage() {
+GlyphAtlas::Page& GlyphAtlas::openPage(bool coloured) {
     // A page maps pixels to points one to one; labels scale its glyphs themselves.
-    Ref<Texture> texture = Texture::createBlank(fmt::format("glyphs/{}", pages_.size()), pageWidth_, pageHeight_, 1);
+    Ref<Texture> texture = Texture::createBlank(fmt::format("glyphs/{}", pages_.size()), pageWidth_, pageHeight_, 1,
+                                                coloured ? PixelFormat::Rgba : PixelFormat::GreyAlpha);
     if (!texture) logWarning("no page of glyphs can be made: text is not drawn");
-    return pages_.emplace_back(Page{std::move(texture)});
+    return pages_.emplace_back(Page{std::move(texture), coloured});
 }
 
 GlyphAtlas& glyphAtlas() {

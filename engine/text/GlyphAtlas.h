@@ -59,6 +59,8 @@ private:
     };
     struct Page {
         Ref<Texture> texture;
+        /// Colour glyphs have pages of their own; the others are white in their coverage, and their pages grey.
+        bool coloured = false;
         /// Glyphs go in rows from the top; a row is as tall as its tallest glyph.
         int rowTop = 0;
         int rowHeight = 0;
@@ -67,7 +69,7 @@ private:
 
     AtlasGlyph place(const GlyphImage& image);
     bool fits(const Page& page, int width, int height) const;
-    Page& openPage();
+    Page& openPage(bool coloured);
 
     int pageWidth_;
     int pageHeight_;

@@ -156,6 +156,48 @@ TEST_F(SpriteDrawingTest, PicturesAreToldByContentFromFilesAndFromMemory) {
     EXPECT_TRUE(pixelAt({100, 20}).isNear(kRed, 4)) << pixelAt({100, 20});
 }
 
+TEST_F(SpriteDrawingTest, GreyPicturesTakeFewerBytesAPixelAndDrawTheSame) {
+    Bitmap tinged = filledBitmap(8, 8, {90, 90, 90, 255});
+    fillRect(tinged, 7, 7, 1, 1, {90, 91, 90, 255});
+    struct Case {
+        std::string name;
+        std::string bytes;
+        PixelFormat format;
+        Pixel drawn;
+    };
+    const Case cases[] = {
+        {"backdrop.jpg", encodeJpeg(filledBitmap(8, 8, {90, 90, 90, 255})), PixelFormat::Grey, {90, 90, 90, 255}},
+        // Half of it over the blue behind them.
+        {"glow.png", encodePng(filledBitmap(8, 8, {200, 200, 200, 128})), PixelFormat::GreyAlpha, {100, 100, 227, 255}},
+        {"tinged.png", encodePng(tinged), PixelFormat::Rgba, {90, 90, 90, 255}},
+    };
+    std::vector<std::string> names;
+    for (const Case& each : cases) {
+        writePackageFile(each.name, each.bytes);
+        names.push_back(each.name);
+    }
+    // The first is narrowed on a worker, the others when they are loaded.
+    textures().prefetch(std::span(names).first(1));
+    scene().addChild(Sprite::createFromTexture(Texture::createFromPixels("blue", filledBitmap(80, 20, kBlue), 1)),
+                     Point{40, 20});
+    std::vector<const Texture*> loaded;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        loaded.push_back(addSprite(cases[i].name, {20 + 20.0f * i, 20})->getTexture());
+        EXPECT_EQ(loaded.back()->getFormat(), cases[i].format) << cases[i].name;
+    }
+    const auto expectDrawn = [&](std::string_view when) {
+        render();
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            const Pixel drawn = pixelAt({20 + 20.0f * i, 20});
+            EXPECT_TRUE(drawn.isNear(cases[i].drawn, 2)) << cases[i].name << " " << when << ": " << drawn;
+            EXPECT_EQ(loaded[i]->getKeptBytes(), 0u) << cases[i].name << " " << when;
+        }
+    };
+    expectDrawn("first");
+    loseContext();
+    expectDrawn("after a lost context");
+}
+
 TEST_F(SpriteDrawingTest, TheCacheSharesTexturesAndDropsOnlyUnusedOnes) {
     writePackageFile("used.png", encodePng(filledBitmap(4, 4, kRed)));
     writePackageFile("unused.png", encodePng(filledBitmap(4, 4, kBlue)));
@@ -288,6 +330,7 @@ TEST_F(SpriteDrawingTest, APictureLongUndrawnLetsItsPixelsGoAndIsDecodedAgainWhe
     EXPECT_EQ(early->getKeptRows(), 8) << "not long enough";
     for (int frame = 0; frame < 60; ++frame) runtime::draw();
     EXPECT_EQ(early->getKeptRows(), 0);
+    EXPECT_EQ(early->getKeptBytes(), 0u);
     EXPECT_EQ(late->getKeptRows(), 8) << "loaded later";
 
     scene().addChild(Sprite::createFromTexture(early), Point{40, 40});

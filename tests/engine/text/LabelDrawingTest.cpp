@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/graphics/Graphics.h"
+#include "engine/graphics/Texture.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/Label.h"
 #include "tests/support/GraphicsTest.h"
@@ -143,6 +144,13 @@ TEST_F(LabelDrawingTest, AGlyphThatTheFontLacksIsDrawnFromAnother) {
     const Ink colour = ink(isColourful, emOf(*label, emoji));
     EXPECT_GT(colour.bounds.size.width, 0.7f * kEm);
     EXPECT_EQ(ink(isColourful, emOf(*label, label->getLayout().glyphs.at(0))).pixels, 0);
+
+    // Colour glyphs have pages of their own: white ones need only a grey and an alpha.
+    const auto pageOf = [](const PlacedGlyph& placed) {
+        return glyphAtlas().find(*placed.glyph->face, placed.glyph->index, 2 * kEm, 0).page;
+    };
+    EXPECT_EQ(pageOf(label->getLayout().glyphs.at(0))->getFormat(), PixelFormat::GreyAlpha);
+    EXPECT_EQ(pageOf(emoji)->getFormat(), PixelFormat::Rgba);
 }
 
 TEST_F(LabelDrawingTest, GlyphsOfOnePageGoOutInOneCall) {

@@ -1,5 +1,8 @@
+#include <ft2build.h>
+#include FT_FREETYPE_H
 #include <gmock/gmock.h>
 
+#include "engine/text/FontFace.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/Label.h"
 #include "tests/support/EngineTest.h"
@@ -199,6 +202,25 @@ TEST_F(LabelLayoutTest, TheGameFontsAreTraditionalChineseInTwoWeights) {
     // Other names go to Fontconfig; one that matches nothing particular still gives a font.
     EXPECT_GT(fontLibrary().find("DejaVu Serif:Bold").glyph(U'A').advance, 0);
     EXPECT_GT(Label::create("A", {.font = "Helvetica"})->getContentSize().width, 0);
+}
+
+TEST_F(LabelLayoutTest, AFaceReadsItsGlyphsFromTheFileAndAFileThatIsNoFontGivesNone) {
+    FT_Library freetype = nullptr;
+    ASSERT_EQ(FT_Init_FreeType(&freetype), 0);
+    {
+        const std::unique_ptr<FontFace> face = FontFace::open(freetype, regular().glyph(U'確').face->getFile(), 0);
+        ASSERT_NE(face, nullptr);
+        const GlyphIndex glyph = face->findGlyph(U'確');
+        EXPECT_NE(glyph, 0u);
+        EXPECT_GT(face->advance(glyph), 0.9f);
+        const std::optional<GlyphImage> image = face->render(glyph, 2 * kSize, 1);
+        ASSERT_TRUE(image);
+        EXPECT_GT(image->pixels.height, kSize);
+    }
+    EXPECT_EQ(FontFace::open(freetype, folder.write("words.ttf", "not a font at all"), 0), nullptr);
+    EXPECT_EQ(FontFace::open(freetype, (folder.path() / "absent.ttf").string(), 0), nullptr);
+    EXPECT_EQ(logLines.size(), 2u);
+    FT_Done_FreeType(freetype);
 }
 
 }  // namespace
