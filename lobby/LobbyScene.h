@@ -69,7 +69,7 @@ private:
     void notifyShowSNGTournamentDialog(const RacePrizeParam* prize);
     void notifyShowSNGDialog();
     /// A result or sit-and-go dialog goes on the home page, wherever the stack stands.
-    void addToHomePage(Ref<Layer> dialog);
+    void addToHomePage(const Ref<Layer>& dialog);
     Ref<Layer> casinoPage(Ref<Layer> (*create)());
 
     void disconnect();

@@ -291,7 +291,7 @@ void StepUpRewardLayer::splitRows() {
         strip->paint(inside);
         const float away = index % 2 == 0 ? -visible.width : visible.width;
         strip->runAction(act::moveBy(kSplashCloseSeconds, {away, 0}));
-        rows_.push_back(addChild(strip, Point{row.width / 2, bottom + row.height / 2}));
+        rows_.emplace_back(addChild(strip, Point{row.width / 2, bottom + row.height / 2}));
     }
     frame.setPosition(frameAt);
     inside.setPosition(insideAt);

@@ -54,7 +54,7 @@ private:
     void loadSheets();
     void buildLayers();
     /// Adds a pop-up at the visible origin.
-    void addPopUp(Ref<Node> popUp, int zOrder);
+    void addPopUp(const Ref<Node>& popUp, int zOrder);
     /// Leaves for the login once the app is in front again, checking every little while until then.
     void returnToLogin(std::string_view timer, bool tellPlayer);
 
