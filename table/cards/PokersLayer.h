@@ -70,7 +70,7 @@ public:
     void setRiver(std::string_view code);
     /// The own player stood up: the own cards go back to the dealer.
     void myPokerBack();
-    void playerFold(int display);
+    void playerFold(int display) const;
     void offNowCard();
     /// Hides the hand-type box.
     void hideHandType();

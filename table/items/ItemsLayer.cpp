@@ -139,7 +139,7 @@ void ItemsLayer::initItemLayer() {
     effects_->removeAllChildren();
 }
 
-void ItemsLayer::allinMotionProcess(int display) {
+void ItemsLayer::allinMotionProcess(int display) const {
     const seams::PokerTable* table = seams::PokerTable::current();
     const TableLinks* links = TableLinks::current();
     if (!table || !links) return;

@@ -560,7 +560,7 @@ void GameLayer::getBuyInObj(const BuyInParam* choice) {
     post(OpenSitLock);
 }
 
-void GameLayer::getBringInObj(const BringMoneyParam* choice) {
+void GameLayer::getBringInObj(const BringMoneyParam* choice) const {
     if (choice) {
         DataProcess::sendString(fmt::format("bring_in {}", choice->amount));
         gameData().setAutoBringInMoney(choice->autoBringIn ? choice->amount : 0);

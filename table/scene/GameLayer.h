@@ -112,7 +112,7 @@ public:
     // Observers
 
     void getBuyInObj(const BuyInParam* choice);
-    void getBringInObj(const BringMoneyParam* choice);
+    void getBringInObj(const BringMoneyParam* choice) const;
     void notifyGameSuccess();
     void notifySNGRestartProcess();
     void notifyShowRewardLayer(RewardLayerParam* reward);

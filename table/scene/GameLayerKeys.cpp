@@ -457,6 +457,7 @@ Ending GameLayer::preShowdown(const KeyValueParam& message) {
 
 // Chips, snapshots and standing up
 
+// NOLINTNEXTLINE(readability-make-member-function-const): a handler, of the one type the pump's table holds.
 Ending GameLayer::bringInRequest(const KeyValueParam&) {
     if (hadShowNeedPay_) return Ending::GoOn;
     const Money automatic = gameData().getAutoBringInMoney();

@@ -156,7 +156,7 @@ void PreShowDownNode::showCT() {
     arrow_->setVisible(true);
 }
 
-void PreShowDownNode::playPreVoice() {
+void PreShowDownNode::playPreVoice() const {
     if (!isCategory(category_) || std::exchange(sounds().voice, true)) return;
     const DealerParam* dealer = GameGlobal::dataModal ? GameGlobal::dataModal->settingData->getDealerParam() : nullptr;
     MusicUtility::playMusicVoice(kVoices[category_], dealer ? dealer->getVoiceType().c_str() : "female");
