@@ -38,7 +38,7 @@ public:
     void onExit() override;
     void keyBackClicked() override;
 
-    void notifySocketResult(const char* text) override;
+    void notifySocketResult(const char* result) override;
     void disconnect();
     void disconnectButNoMessage();
     /// The own profile and the emoticon and item lists are fetched again, as after a purchase.
