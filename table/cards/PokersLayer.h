@@ -135,7 +135,7 @@ private:
     std::array<Ref<PokerCard>, kBoardCount> board_;
     Ref<PokerCard> ownLeft_;
     Ref<PokerCard> ownRight_;
-    std::array<Ref<PokerCard>, 2 * kSeatCount> seatCards_;
+    std::array<Ref<PokerCard>, 2 * std::size_t{kSeatCount}> seatCards_;
     Ref<Node> handTypeBox_;
     Ref<AutoSizeLabel> handTypeLabel_;
 

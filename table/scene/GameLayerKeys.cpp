@@ -52,7 +52,6 @@ constexpr float kFinishCardsDelay = 1;
 constexpr float kHandFinishResume = 0.5f;
 constexpr float kPayoutResume = 2;
 constexpr float kYourTurnDelay = 0.5f;
-constexpr int kTurnVibration = 200;
 
 std::vector<std::string> tokensOf(const KeyValueParam& message) {
     return CodeUtility::splitString(message.value, ' ');
