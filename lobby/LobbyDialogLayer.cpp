@@ -144,7 +144,7 @@ void LobbyDialogLayer::buildTitle() {
                          kTitleAt);
 }
 
-void LobbyDialogLayer::addMessage(Ref<Node> message, Point at, Point anchorPoint) {
+void LobbyDialogLayer::addMessage(const Ref<Node>& message, Point at, Point anchorPoint) {
     getPanel()->addChild(message, at, anchorPoint);
 }
 

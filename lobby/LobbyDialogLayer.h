@@ -52,7 +52,7 @@ private:
     void buildMaintenance(std::string_view text);
     void buildPointsOffer();
     void buildCouponOffer();
-    void addMessage(Ref<Node> message, Point at, Point anchorPoint);
+    void addMessage(const Ref<Node>& message, Point at, Point anchorPoint);
 
     void run(DialogAction action);
     void finish();

@@ -233,7 +233,7 @@ void LobbyScene::leaveForTable(std::string_view event, Ref<Scene> table) {
         profile.setIsFirstTrial(false);
     }
     CodeUtility::removeLoadingView();
-    if (table) director().replaceScene(table);
+    if (table) director().replaceScene(std::move(table));
 }
 
 void LobbyScene::notifyShowLobbyDialog(const LobbyDialogParam* param) {
@@ -262,7 +262,7 @@ void LobbyScene::notifyShowSNGDialog() {
     addToHomePage(SNGDialogLayer::create());
 }
 
-void LobbyScene::addToHomePage(Ref<Layer> dialog) {
+void LobbyScene::addToHomePage(const Ref<Layer>& dialog) {
     LobbyLayer* home = homePage_.get();
     if (!home || !dialog) return;
     addAtVisibleOrigin(*home, dialog, LobbyDialogLayer::kZOrder);

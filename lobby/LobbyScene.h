@@ -40,7 +40,7 @@ public:
     void onExit() override;
     void keyBackClicked() override;
 
-    void notifySocketResult(const char* text) override;
+    void notifySocketResult(const char* result) override;
 
     /// The page that the home page is, once the lobby has entered.
     LobbyLayer* getHomePage() const { return homePage_; }
@@ -64,12 +64,12 @@ private:
     void goBonus();
     void leaveForTable(std::string_view event, Ref<Scene> table);
     void notifyShowLobbyDialog(const LobbyDialogParam* param);
-    void notifyWebViewAction(const Text* text);
+    void notifyWebViewAction(const Text* link);
     void notifyShowTournamentDialog(const RacePrizeParam* prize);
     void notifyShowSNGTournamentDialog(const RacePrizeParam* prize);
     void notifyShowSNGDialog();
     /// A result or sit-and-go dialog goes on the home page, wherever the stack stands.
-    void addToHomePage(Ref<Layer> dialog);
+    void addToHomePage(const Ref<Layer>& dialog);
     Ref<Layer> casinoPage(Ref<Layer> (*create)());
 
     void disconnect();

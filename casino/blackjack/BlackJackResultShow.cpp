@@ -118,7 +118,7 @@ void BlackJackLayer::riseIn(Node& node, float hold, std::function<void()> done) 
     node.runAction(act::scaleTo(1, 1));
     act::Actions steps{act::easeInOut(act::fadeTo(2, kOpaque), 2), act::delay(hold), act::fadeTo(kFadeOut, 0)};
     if (done) steps.push_back(act::call(std::move(done)));
-    node.runAction(act::sequence(std::move(steps)));
+    node.runAction(act::sequence(steps));
 }
 
 void BlackJackLayer::dimTable(float hold) {

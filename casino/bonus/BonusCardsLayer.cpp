@@ -58,8 +58,8 @@ constexpr int kTurnCode = 3;
 constexpr int kRiverCode = 4;
 constexpr int kDealerCode = 5;
 
-Ref<Action> eased(Ref<Action> action) {
-    return act::easeExponentialOut(std::move(action));
+Ref<Action> eased(const Ref<Action>& action) {
+    return act::easeExponentialOut(action);
 }
 
 bool isPlayerCard(int card) {

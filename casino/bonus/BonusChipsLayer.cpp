@@ -57,8 +57,8 @@ Point onScreen(Point fraction) {
     return {screen.width * fraction.x, screen.height * fraction.y};
 }
 
-Ref<Action> eased(Ref<Action> action) {
-    return act::easeExponentialOut(std::move(action));
+Ref<Action> eased(const Ref<Action>& action) {
+    return act::easeExponentialOut(action);
 }
 
 /// What the bet chips show: a chip that was never placed counts 0.

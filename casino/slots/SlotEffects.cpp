@@ -116,7 +116,7 @@ void animate(Sprite& sprite, const std::vector<std::string>& names, float second
         steps.push_back(act::call([&sprite, name] { sprite.setPicture(name); }));
         steps.push_back(act::delay(seconds));
     }
-    sprite.runAction(act::forever(act::sequence(std::move(steps))));
+    sprite.runAction(act::forever(act::sequence(steps)));
 }
 
 void playEffect(std::string_view sound) {

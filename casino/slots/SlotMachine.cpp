@@ -454,7 +454,7 @@ void SlotMachine::poleBack() {
                                     act::scaleTo(kPoleBackSeconds, 1, kPoleBounceScale)}));
     steps.push_back(
         act::spawn({act::moveTo(kPoleBackSeconds, {x, cy + kPoleRestY}), act::scaleTo(kPoleBackSeconds, 1, 1)}));
-    pole_->runAction(act::easeInOut(act::sequence(std::move(steps)), kLeverEase));
+    pole_->runAction(act::easeInOut(act::sequence(steps), kLeverEase));
 }
 
 // The spin

@@ -58,7 +58,7 @@ std::string_view common(std::string_view key) {
 }
 
 /// Adds a label whose left end is at the point, and returns it.
-Label* addLeft(Node& page, Ref<Label> label, Point at) {
+Label* addLeft(Node& page, const Ref<Label>& label, Point at) {
     return page.addChild(label, at, anchor::Left);
 }
 
@@ -149,7 +149,7 @@ void LobbyInviteDialogLayer::buildInvitePage(Node& page, Menu& menu) {
 
     // "您已成功邀請" N "/M位好友", laid from its right end leftwards.
     float right = kBottomLineRight;
-    const auto addFromRight = [&](Ref<Label> piece) {
+    const auto addFromRight = [&](const Ref<Label>& piece) {
         page.addChild(piece, Point{right, kBottomLineY}, anchor::Right);
         right -= piece->getContentSize().width;
     };

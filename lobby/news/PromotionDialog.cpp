@@ -21,7 +21,7 @@ Ref<Node> face(const Ref<Sprite>& picture) {
 
 }  // namespace
 
-bool PromotionDialog::initWithPicture(Ref<Sprite> normal, Ref<Sprite> pressed) {
+bool PromotionDialog::initWithPicture(const Ref<Sprite>& normal, const Ref<Sprite>& pressed) {
     if (!normal || !pressed || !ModalDialog::init(kBaseSize)) return false;
     pressed->setColor(Buttons::kPressedTint);
     addButton(

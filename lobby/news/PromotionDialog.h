@@ -14,7 +14,7 @@ public:
 
 protected:
     /// Fails when the picture cannot be shown: a file that never arrived or does not decode.
-    bool initWithPicture(Ref<Sprite> normal, Ref<Sprite> pressed);
+    bool initWithPicture(const Ref<Sprite>& normal, const Ref<Sprite>& pressed);
 
     /// The tap on the picture: runs the action once, and closes.
     void pictureClick();

@@ -39,8 +39,8 @@ Ref<Label> boldLabel(std::string_view text, float size, Color color = kWhite) {
 bool WebNewsDialog::initWithRecord(Record record, bool titleShadow) {
     if (!ModalDialog::init(kBaseSize, CloseOn::Buttons, kTouchPriority)) return false;
     showAtOnce();
-    title_ = record.title;
-    url_ = record.url;
+    title_ = std::move(record.title);
+    url_ = std::move(record.url);
     type_ = record.type;
 
     Node& panel = *getPanel();

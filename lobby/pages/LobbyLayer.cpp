@@ -330,7 +330,7 @@ void LobbyLayer::showBackAd() {
     addDialog(LobbyBackDialogLayer::create(), LobbyBackDialogLayer::kZOrder);
 }
 
-void LobbyLayer::addDialog(Ref<Layer> dialog, int zOrder) {
+void LobbyLayer::addDialog(const Ref<Layer>& dialog, int zOrder) {
     if (!dialog) return;
     addAtVisibleOrigin(*this, dialog, zOrder);
 }

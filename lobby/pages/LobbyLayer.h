@@ -82,7 +82,7 @@ private:
     /// Pop-ups wait while another page or a web view covers the home page.
     bool mayShowPopUp() const;
     /// Adds a dialog built for a layer at the visible origin; nothing for a null one.
-    void addDialog(Ref<Layer> dialog, int zOrder);
+    void addDialog(const Ref<Layer>& dialog, int zOrder);
     /// Opens the announcement, when there is one.
     void showAnnouncement();
     /// An announcement, a notice, the daily award or the question whether to leave is open: the queued news waits

@@ -99,7 +99,7 @@ Ref<BvNumberLabel> amount() {
 }
 
 /// A face of an item slot: a square node that holds its picture stretched over it.
-Ref<Node> slotFace(Ref<Node> picture, Opacity opacity) {
+Ref<Node> slotFace(const Ref<Node>& picture, Opacity opacity) {
     Ref<Node> face = Node::create();
     face->setContentSize(kSlot);
     face->setCascadeOpacity(true);

@@ -186,7 +186,7 @@ void RoomLayer::tableCellTouched(TableView&, TableViewCell& cell) {
     if (auto* room = dynamic_cast<RoomCell*>(&cell)) room->setIsHighted(false);
 }
 
-void RoomLayer::joinRoom(const RegionParam& room) {
+void RoomLayer::joinRoom(const RegionParam& room) const {
     const ProfileParam* own = ownProfileIfAny();
     switch (static_cast<Refusal>(room.cannotSitRes)) {
     case Refusal::None:

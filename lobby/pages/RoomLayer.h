@@ -48,7 +48,7 @@ public:
 
 private:
     void addHeaders(float headerY);
-    void joinRoom(const RegionParam& room);
+    void joinRoom(const RegionParam& room) const;
 
     bool isQuick_ = false;
     int rowCount_ = 0;

@@ -120,7 +120,7 @@ void AchieveDetailCell::refreshCell(AchieveParam* record) {
 void AchieveDetailCell::fillRewardLine(const AchieveParam& record) {
     rewardLine_->removeAllChildren();
     float x = 0;
-    const auto piece = [&](Ref<Label> label) {
+    const auto piece = [&](const Ref<Label>& label) {
         x += rewardLine_->addChild(label, Point{x, 0}, anchor::Left)->getContentSize().width;
     };
     const auto reward = [&](std::string_view kind, std::string_view value) {

@@ -104,7 +104,7 @@ void LobbyActionListLayer::addTile(std::size_t index, float height) {
     button->setZoomOnTouchDown(false);
     button->setTouchPriority(kTouchPriority);
     button->setSwallowTouch(false);
-    const int rowIndex = index / kColumns;
+    const std::size_t rowIndex = index / kColumns;
     const auto column = static_cast<float>(index % kColumns), row = static_cast<float>(rowIndex);
     const Point at{column * kColumnStep + kFirstColumnX, height - kFirstRowFromTop - row * kRowStep};
     scrollView_->getContainer()->addChild(button, at);

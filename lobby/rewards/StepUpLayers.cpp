@@ -86,7 +86,7 @@ Ref<Action> turningForever() {
 
 // What both share.
 
-void StepUpDialog::buildChrome(const LobbyStepUpParam& shown, int insideZ, std::function<void()> closed) {
+void StepUpDialog::buildChrome(const LobbyStepUpParam& streak, int insideZ, std::function<void()> closed) {
     const Point centre = screenCenter();
     frame_ = addChild(NineSlice::create("step_bg.png", kFrameSize), centre, 0);
     clip_ = ClippingNode::createWithStencil(NineSlice::create("step_bg.png", kInsideSize));
@@ -106,7 +106,7 @@ void StepUpDialog::buildChrome(const LobbyStepUpParam& shown, int insideZ, std::
         }
     }
     clip_->addChild(Sprite::create("step_message_time.png"), centered(kPeriodAt), kPeriodBoxZ);
-    clip_->addChild(boldLabel(fmt::format("{} - {}", shown.getStartTime(), shown.getEndTime()), kPeriodSize),
+    clip_->addChild(boldLabel(fmt::format("{} - {}", streak.getStartTime(), streak.getEndTime()), kPeriodSize),
                     centered(kPeriodAt), kPeriodZ);
     Sprite& title = *clip_->addChild(Sprite::create("step_title.png"), centered(kTitleAt), kTitleZ);
     title.setScale(kTitleScale);
@@ -291,7 +291,7 @@ void StepUpRewardLayer::splitRows() {
         strip->paint(inside);
         const float away = index % 2 == 0 ? -visible.width : visible.width;
         strip->runAction(act::moveBy(kSplashCloseSeconds, {away, 0}));
-        rows_.push_back(addChild(strip, Point{row.width / 2, bottom + row.height / 2}));
+        rows_.emplace_back(addChild(strip, Point{row.width / 2, bottom + row.height / 2}));
     }
     frame.setPosition(frameAt);
     inside.setPosition(insideAt);

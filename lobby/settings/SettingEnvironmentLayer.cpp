@@ -394,7 +394,7 @@ void SettingEnvironmentLayer::updateDealerDescription(int slot) {
     hireButton_->setEnabled(slot != hiredSlot());
 }
 
-void SettingEnvironmentLayer::hireDealerOnClick() {
+void SettingEnvironmentLayer::hireDealerOnClick() const {
     DataProcess::sendString(fmt::format(R"(setGameRoomItems [{{"serial":"{}","type":"dealer"}}])",
                                         DealerParam::getSerialByArrayIndex(selected_)));
 }

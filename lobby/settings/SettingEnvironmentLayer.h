@@ -64,7 +64,7 @@ public:
     bool init(int tab);
 
     void switchToOtherDealer(int step);
-    void hireDealerOnClick();
+    void hireDealerOnClick() const;
     void closeItemOnClick();
     void closeDialog() override { closeItemOnClick(); }
     void notifyDisableHireDealerButton();

@@ -240,7 +240,7 @@ void SettingProfileLayer::addAccountRow(float y, bool accountLogin) {
     recordBox_->setScale(kRecordScale);
     recordBox_->setHandler([this](ControlButton&) { controlRecordPasswordClick(); });
     container_->addChild(recordBox_, Point{kRecordLeft + quarterMargin(), recordY});
-    controls_.push_back(recordBox_);
+    controls_.emplace_back(recordBox_);
     showRecordPassword();
     container_->addChild(
         Label::create(localized("登出後，自動記憶密碼", Table::Settings), {.size = kHintSize, .color = kHintColor}),
@@ -256,7 +256,7 @@ Ref<EditBox> SettingProfileLayer::addBox(Point at, InputMode mode) {
     box->setZoomOnTouchDown(false);
     box->setInputMode(mode);
     container_->addChild(box, at, anchor::Left);
-    controls_.push_back(box);
+    controls_.emplace_back(box);
     return box;
 }
 
@@ -320,7 +320,7 @@ Ref<ControlButton> SettingProfileLayer::addButton(std::string_view title, float 
     button->setDirection(ButtonScroll::Vertical);
     button->setHandler([this, click](ControlButton&) { (this->*click)(); });
     container_->addChild(button, Point{kButtonCentre + 3 * quarterMargin(), y});
-    controls_.push_back(button);
+    controls_.emplace_back(button);
     return button;
 }
 

@@ -126,7 +126,7 @@ void PointToMoneyLayer::refreshSendMenu() {
         sendMenu_->addChild(button, Point{visibleSize().width / 2, CodeUtility::nScreen_Bonus_Height + kSendY});
 }
 
-void PointToMoneyLayer::menuButtonClick() {
+void PointToMoneyLayer::menuButtonClick() const {
     if (chosen_ == kNoChoice) return;
     CodeUtility::addLoadingViewByString(std::string(localized("Tm點兌換德撲幣中 請稍候", Table::Purchase)).c_str(),
                                         true);

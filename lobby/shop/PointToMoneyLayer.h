@@ -26,7 +26,7 @@ public:
     void refreshSegmentMenu();
     void refreshSendMenu();
     void segmentMenuButtonClick(int option);
-    void menuButtonClick();
+    void menuButtonClick() const;
     void notifyRefreshStatus();
 
     int getChosen() const { return chosen_; }

@@ -84,7 +84,7 @@ std::string_view categoryFrame(int index) {
 int ShopLayer::categoryIndexFor(std::string_view filter, std::string_view serverDefault) {
     std::string_view code = filter != ShopItemFilter::None ? filter : serverDefault;
     if (code.empty()) code = ShopItemFilter::Rich;
-    const auto found = std::ranges::find(kCategoryCodes, code);
+    const auto* const found = std::ranges::find(kCategoryCodes, code);
     return found != kCategoryCodes.end() ? static_cast<int>(found - kCategoryCodes.begin()) : 0;
 }
 

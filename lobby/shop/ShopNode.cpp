@@ -172,7 +172,7 @@ void ShopNode::notifyShopPicDownloadDone(const Text* name) {
 void ShopNode::addSticker() {
     const std::string& code = item_->getPromoteType();
     if (code.size() < 2) return;
-    const auto found = std::ranges::find(kStickers, std::string_view(code), &Sticker::code);
+    const auto* const found = std::ranges::find(kStickers, std::string_view(code), &Sticker::code);
     // A code that the table lacks still gets its ribbon, without words.
     const Sticker sticker = found != kStickers.end() ? *found : Sticker{.code = code};
     if (sticker_) sticker_->removeFromParent();

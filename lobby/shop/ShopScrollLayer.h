@@ -32,8 +32,8 @@ public:
     /// Frames the item at the index as worn; the worn one, or a negative index, takes the frame off.
     void updateClickSpirte(int index);
 
-    void scrollViewClick(Point offset, Point location, Node* page, int index) override;
-    void scrollViewScrollEnd(Node* page, int index) override;
+    void scrollViewClick(Point offset, Point location, Node* pageNode, int page) override;
+    void scrollViewScrollEnd(Node* pageNode, int page) override;
     void notifyShopDataDone(const ShopNotifyParam* changed);
 
     /// The shop hands its touches on; only the shown tab's view takes them.

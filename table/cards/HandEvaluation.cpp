@@ -32,7 +32,7 @@ constexpr RankMask bit(int rank) {
 /// The best rank of a mask, the ace above all others.
 int topRank(RankMask ranks) {
     if ((ranks & bit(kAce)) != 0) return kAce;
-    return std::bit_width(static_cast<unsigned>(ranks)) - 1;
+    return static_cast<int>(std::bit_width(static_cast<unsigned>(ranks))) - 1;
 }
 
 /// The highest rank that ends five ranks in a row, the ace counting high and low; 0 when there is none.
@@ -41,7 +41,7 @@ int straightTop(RankMask ranks) {
     if ((held & bit(kAce)) != 0) held |= bit(kHighAce);
     // A bit stays set where it and the four ranks above it are all held.
     const unsigned starts = held & held >> 1 & held >> 2 & held >> 3 & held >> 4;
-    return starts == 0 ? 0 : std::bit_width(starts) - 1 + kStraightLength - 1;
+    return starts == 0 ? 0 : static_cast<int>(std::bit_width(starts)) - 1 + kStraightLength - 1;
 }
 
 /// True when a mask holds two ranks or more: clearing its lowest bit leaves some.

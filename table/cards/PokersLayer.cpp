@@ -456,7 +456,7 @@ void PokersLayer::myPokerBack() {
     }
 }
 
-void PokersLayer::playerFold(int display) {
+void PokersLayer::playerFold(int display) const {
     for (PokerCard* card : {readPokerL(display), readPokerR(display)})
         if (card) card->setFold(true);
 }

@@ -70,7 +70,7 @@ public:
     void setRiver(std::string_view code);
     /// The own player stood up: the own cards go back to the dealer.
     void myPokerBack();
-    void playerFold(int display);
+    void playerFold(int display) const;
     void offNowCard();
     /// Hides the hand-type box.
     void hideHandType();
@@ -135,7 +135,7 @@ private:
     std::array<Ref<PokerCard>, kBoardCount> board_;
     Ref<PokerCard> ownLeft_;
     Ref<PokerCard> ownRight_;
-    std::array<Ref<PokerCard>, 2 * kSeatCount> seatCards_;
+    std::array<Ref<PokerCard>, 2 * std::size_t{kSeatCount}> seatCards_;
     Ref<Node> handTypeBox_;
     Ref<AutoSizeLabel> handTypeLabel_;
 

@@ -343,9 +343,9 @@ void ChipsLayer::fadeOutPot() {
     stack->runAction(act::fadeTo(kPotFadeOutSeconds, 0));
 }
 
-void ChipsLayer::distributeChip(int display, Money chips, Money currchips) {
-    ChipSet* stack = addStack(ChipSet::Kind::Payout, display, chips, getChipPosition(Place::Pot, display));
-    stack->setPlayerGotChips(currchips);
+void ChipsLayer::distributeChip(int display, Money amount, Money after) {
+    ChipSet* stack = addStack(ChipSet::Kind::Payout, display, amount, getChipPosition(Place::Pot, display));
+    stack->setPlayerGotChips(after);
     stack->setOpacity(0);
     const Point winner = getChipPosition(Place::Seat, display) - Point{kStackShift, 0};
     stack->runAction(act::sequence({
@@ -367,13 +367,13 @@ void ChipsLayer::noShowDownProcess(std::string_view text) {
     const auto token = [&tokens](std::size_t index) {
         return index < tokens.size() ? gamedata::tokenMoney(tokens[index]) : 0;
     };
-    const Money amount = token(1), chips = token(3);
+    const Money amount = token(1), after = token(3);
     const bool showWinner = token(2) == 0;
     const PlayerData* record = seatRecord(seat);
     links->setScore(record ? record->getNickname() : std::string(), -1);
     if (record && record->getIsMe()) markOwnWin(*links, false);
-    if (amount > 0 && chips > 0) {
-        distributeChip(displayOf(seat), amount, chips);
+    if (amount > 0 && after > 0) {
+        distributeChip(displayOf(seat), amount, after);
     } else {
         links->busydone();
     }

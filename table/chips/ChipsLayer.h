@@ -70,7 +70,8 @@ private:
     ChipSet* addPotStack(Money total);
     /// What every payout starts with; null when there is nothing to pay on screen.
     TableLinks* beginPayout();
-    void distributeChip(int display, Money chips, Money currchips);
+    /// A payout of `amount` flies from the pot to the seat, whose chips are `after` once it lands.
+    void distributeChip(int display, Money amount, Money after);
     /// A pot leaves the total shown.
     void payPot(int poolIndex);
     void fadeOutPot();

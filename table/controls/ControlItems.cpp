@@ -93,16 +93,16 @@ Ref<MenuButton> createUIItemSprite(std::string_view picture, std::string_view te
 Ref<MenuToggle> createUIItemToggle(Size size, std::string_view picture, std::string_view text, MenuHandler handler,
                                    ToggleForm form) {
     if (form == ToggleForm::CheckBox) {
-        const auto box = [&](std::string_view background, std::string_view frame) {
-            return FaceLook{.background = background,
+        const auto look = [&](std::string_view plate, std::string_view box) {
+            return FaceLook{.background = plate,
                             .backgroundOpacity = kCheckBoxFaceOpacity,
-                            .picture = frame,
+                            .picture = box,
                             .text = text,
                             .labelShift = kBoxLabelShift,
                             .gap = kBoxGap};
         };
         return MenuToggle::create(
-            {state(size, box(kUpFrame, kBoxFrame), true), state(size, box(kDownFrame, kTickedBoxFrame), true)},
+            {state(size, look(kUpFrame, kBoxFrame), true), state(size, look(kDownFrame, kTickedBoxFrame), true)},
             std::move(handler));
     }
     const FaceLook up{.background = kUpFrame, .picture = picture, .text = text};

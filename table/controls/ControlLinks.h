@@ -38,13 +38,14 @@ public:
     /// Posts the tip button's new state.
     virtual void showGameTips(GameTipsType type) = 0;
 
-protected:
-    ControlLinks() { service<ControlLinks*>() = this; }
-    ~ControlLinks() {
+    virtual ~ControlLinks() {
         if (current() == this) service<ControlLinks*>() = nullptr;
     }
     ControlLinks(const ControlLinks&) = delete;
     ControlLinks& operator=(const ControlLinks&) = delete;
+
+protected:
+    ControlLinks() { service<ControlLinks*>() = this; }
 };
 
 }  // namespace morvo

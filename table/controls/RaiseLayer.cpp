@@ -82,6 +82,7 @@ void RaiseLayer::openRaiseLayer() {
     setVisible(true);
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): the slider's change event sets the amount.
 void RaiseLayer::resetRaiseLayer() {
     panels_.slider->setValue(0);
 }
@@ -134,7 +135,7 @@ void RaiseLayer::raiseBtnDownAllin() {
     popMoneyLabel(grew);
 }
 
-void RaiseLayer::popMoneyLabel(bool grew) {
+void RaiseLayer::popMoneyLabel(bool grew) const {
     panels_.amount->stopAllActions();
     if (grew) panels_.amount->setScale(kPopScale);
     panels_.amount->runAction(act::scaleTo(kPopSeconds, 1));
@@ -145,7 +146,7 @@ void RaiseLayer::raiseSliderValueChanged() {
     refreshMoneyLabel();
 }
 
-void RaiseLayer::refreshMoneyLabel() {
+void RaiseLayer::refreshMoneyLabel() const {
     const ControlLinks* table = ControlLinks::current();
     if (!table || !table->hasChipsLayer()) return;
     Money toAdd = 0;

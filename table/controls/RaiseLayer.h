@@ -53,7 +53,7 @@ public:
     void raiseBtnDownAllin();
     void raiseSliderValueChanged();
     /// The chips still to be added: the amount less the own bet in front.
-    void refreshMoneyLabel();
+    void refreshMoneyLabel() const;
     /// Sends "raise %lld", or "allin" for the whole stack, and closes.
     void raiseOkTouched();
 
@@ -65,7 +65,7 @@ public:
 private:
     void buildOkButton();
     void step(Money size);
-    void popMoneyLabel(bool grew);
+    void popMoneyLabel(bool grew) const;
 
     bool isListenMoneyChange_ = false;
     Money myMoney_ = 0;

@@ -72,7 +72,7 @@ public:
     void foldTouched();
     void checkTouched();
     void callTouched();
-    void raiseSelectTouched(MenuItem& toggle);
+    void raiseSelectTouched(MenuItem& item);
     void waitFoldTouched();
     void waitCheckTouched();
     void waitCallTouched();

@@ -36,8 +36,8 @@ constexpr Point kOffScreen{-4000, -4000};
 
 struct TableLook {
     Color tint;
-    const char* table;
-    const char* chair;
+    const char* table = nullptr;
+    const char* chair = nullptr;
 };
 constexpr std::array<TableLook, kTableTypes> kLooks{{
     {{0, 90, 158}, "background/table_basic.png", "chair_basic_01.png"},

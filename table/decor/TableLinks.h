@@ -78,11 +78,12 @@ public:
     /// The result text of a hand: the winner's nickname (may be empty) and the hand category, -1 for none.
     virtual void setScore(std::string_view nickname, int category) = 0;
 
-protected:
-    TableLinks() { service<TableLinks*>() = this; }
-    ~TableLinks() {
+    virtual ~TableLinks() {
         if (current() == this) service<TableLinks*>() = nullptr;
     }
+
+protected:
+    TableLinks() { service<TableLinks*>() = this; }
 };
 
 }  // namespace morvo

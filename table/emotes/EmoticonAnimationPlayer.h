@@ -30,7 +30,7 @@ public:
 private:
     std::string file_;
     Ref<AnimationPlayer> animation_;
-    int effectId_ = 0;
+    EffectId effectId_ = 0;
 };
 
 /// The emoticons that the server echoes to a table, one at a time over each seat; a new one replaces the old. Its

@@ -22,7 +22,7 @@ public:
     /// Hidden, on the items tab.
     bool init();
 
-    void tapMenuClick(MenuItem& tab);
+    void tapMenuClick(MenuItem& tapped);
 
     Tab getTab() const { return tab_; }
     SuperMotionScrollLayer* getItemsTab() const { return items_; }

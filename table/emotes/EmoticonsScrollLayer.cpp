@@ -150,7 +150,7 @@ void EmoticonsScrollLayer::controlButtonClick(TmControlButton& button) {
     const int page = scrollView_ ? scrollView_->getCurPage() : 0;
     if (page < 0 || page >= kPageCount) return;
     const auto& slots = buttons_[static_cast<std::size_t>(page)];
-    const auto found =
+    const auto* const found =
         std::ranges::find_if(slots, [&button](const Weak<TmControlButton>& slot) { return slot.get() == &button; });
     // A button of a page that is scrolling away is not one of this page's, and sends nothing.
     if (found == slots.end()) return;

@@ -24,7 +24,7 @@ enum class Side { Left, Right, Below, Above };
 /// under a seat is centred on it while its text fits the plate, and otherwise grows from one edge of the plate (anchor
 /// x 0 grows right, 1 left).
 struct BubblePlace {
-    Side side;
+    Side side = Side::Left;
     Point anchor;
 };
 

@@ -83,7 +83,7 @@ std::string AimNode::targetText() const {
     return CodeUtility::getCurrencyString(links ? links->sngTransformBack(seat) : seat);
 }
 
-void AimNode::aimMenuClick() {
+void AimNode::aimMenuClick() const {
     post(SendMotion, Text::create(targetText()));
 }
 

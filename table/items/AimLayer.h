@@ -28,7 +28,7 @@ public:
     /// Pulses and shows the marker, or stops it and hides it.
     void enableNodeAnimation(bool enabled);
     /// Posts the throw at this target.
-    void aimMenuClick();
+    void aimMenuClick() const;
 
     int getPosition() const { return position_; }
     /// The seat as the server numbers it, "-1" for the top centre.

@@ -88,7 +88,7 @@ void IdentityAnimation::setIdentity(std::string_view code) {
     identity_ = code;
     wingsAni(false);
     birthBallAni(false);
-    const auto look = std::ranges::find(kLooks, code, &Look::code);
+    const auto* const look = std::ranges::find(kLooks, code, &Look::code);
     if (look == kLooks.end()) {
         frame_->setVisible(false);
         return;

@@ -127,7 +127,7 @@ void ItemsLayer::buildAllinMarks() {
         Ref<Sprite> mark = Sprite::create("allin.png");
         mark->setOpacity(0);
         mark->setVisible(false);
-        allinMarks_.push_back(allinSheet_->addChild(mark, allinPoint(display)));
+        allinMarks_.emplace_back(allinSheet_->addChild(mark, allinPoint(display)));
     }
 }
 
@@ -139,7 +139,7 @@ void ItemsLayer::initItemLayer() {
     effects_->removeAllChildren();
 }
 
-void ItemsLayer::allinMotionProcess(int display) {
+void ItemsLayer::allinMotionProcess(int display) const {
     const seams::PokerTable* table = seams::PokerTable::current();
     const TableLinks* links = TableLinks::current();
     if (!table || !links) return;

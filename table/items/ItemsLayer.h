@@ -23,7 +23,7 @@ public:
     /// Removes every floater and flying item.
     void initItemLayer();
     /// The all-in mark over a display position.
-    void allinMotionProcess(int display);
+    void allinMotionProcess(int display) const;
     /// "EXP +%d" over a display position.
     void getExp(int display, int exp);
     /// "Level Up" over a display position.

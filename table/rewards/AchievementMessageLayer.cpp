@@ -81,7 +81,7 @@ bool AchievementMessageLayer::buildToast(const GameAchieveParam& entry) {
             icon->setScale(kIconSize / picture.width, kIconSize / picture.height);
         pieces = {toastLabel(localized("成就達成：", Table::Game)), icon};
     }
-    pieces.push_back(toastLabel(entry.getName()));
+    pieces.emplace_back(toastLabel(entry.getName()));
 
     float width = 0;
     for (const Ref<Node>& piece : pieces) width += piece->getBoundingBox().size.width;

@@ -24,9 +24,9 @@ constexpr int kNumberZ = 1;
 
 struct Star {
     Point offset;
-    float scale;
-    float before;
-    float after;
+    float scale = 1;
+    float before = 0;
+    float after = 0;
 };
 
 constexpr std::array<Star, 18> kStars{{

@@ -111,7 +111,6 @@ constexpr std::string_view kVipMusic = "Music/Background/game_vip.ogg";
 
 constexpr std::string_view kOpenStandTimer = "openStandButton";
 constexpr std::string_view kOpenReplaceTimer = "openReplaceButton";
-constexpr std::string_view kResumeTimer = "busydoneDelay";
 
 /// A finished hand counts towards these events until an account has played this many.
 constexpr int kCountedHands = 5;
@@ -377,29 +376,29 @@ void GameLayer::getMyPosProcess(int seat) {
     }
 }
 
-void GameLayer::placeSeats(PlayersLayer& players, int seat, int previousBase) {
+void GameLayer::placeSeats(PlayersLayer& players, int ownSeat, int previousBase) {
     if (isFirstInTable_) {
         isFirstInTable_ = false;
         postLoadingStep("準備玩家資訊中..", 0.9f, 1);
         if (gameData().getGameType() == GameData::kSitAndGo) {
-            players.firstAdjPlayerPos(seat);
+            players.firstAdjPlayerPos(ownSeat);
             dealerSeat_ = 0;
             dealerProcess();
         } else {
-            players.firstAdjPlayerPos(morvo::displayOf(0, seat));
+            players.firstAdjPlayerPos(morvo::displayOf(0, ownSeat));
         }
     } else if (isReplaceRoomFlag_) {
         // Sitting at the new table after changing tables.
         isReplaceRoomFlag_ = false;
         isFirstInTable_ = false;
-        players.firstAdjPlayerPos(morvo::displayOf(previousBase, seat));
+        players.firstAdjPlayerPos(morvo::displayOf(previousBase, ownSeat));
     } else if (lastSeat_ >= 0) {
         // Sitting down again at the same table, maybe on another seat: the seats turn the shorter way round.
         players.setTurnRightCount(0);
         players.setTurnLeftCount(0);
         players.setTurnRightCountRefence(0);
         players.setTurnLeftCountRefence(0);
-        const Rotation steps = rotationSteps(lastSeat_, seat);
+        const Rotation steps = rotationSteps(lastSeat_, ownSeat);
         if (steps.clockwise > 0) {
             players.setTurnRightCount(steps.clockwise);
             players.setTurnRightCountRefence(steps.clockwise);
@@ -560,7 +559,7 @@ void GameLayer::getBuyInObj(const BuyInParam* choice) {
     post(OpenSitLock);
 }
 
-void GameLayer::getBringInObj(const BringMoneyParam* choice) {
+void GameLayer::getBringInObj(const BringMoneyParam* choice) const {
     if (choice) {
         DataProcess::sendString(fmt::format("bring_in {}", choice->amount));
         gameData().setAutoBringInMoney(choice->autoBringIn ? choice->amount : 0);

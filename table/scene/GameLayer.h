@@ -112,7 +112,7 @@ public:
     // Observers
 
     void getBuyInObj(const BuyInParam* choice);
-    void getBringInObj(const BringMoneyParam* choice);
+    void getBringInObj(const BringMoneyParam* choice) const;
     void notifyGameSuccess();
     void notifySNGRestartProcess();
     void notifyShowRewardLayer(RewardLayerParam* reward);
@@ -165,7 +165,7 @@ private:
     void observeDialogs();
     void postLoadingStep(std::string_view text, float percent, float seconds);
     /// The own player takes a seat: the seats are placed, or turned, for it.
-    void placeSeats(PlayersLayer& players, int seat, int previousBase);
+    void placeSeats(PlayersLayer& players, int ownSeat, int previousBase);
     void enterPlay();
     void scheduleSeatButtons();
     void inGameProcess();

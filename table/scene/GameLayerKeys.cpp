@@ -52,7 +52,6 @@ constexpr float kFinishCardsDelay = 1;
 constexpr float kHandFinishResume = 0.5f;
 constexpr float kPayoutResume = 2;
 constexpr float kYourTurnDelay = 0.5f;
-constexpr int kTurnVibration = 200;
 
 std::vector<std::string> tokensOf(const KeyValueParam& message) {
     return CodeUtility::splitString(message.value, ' ');
@@ -457,6 +456,7 @@ Ending GameLayer::preShowdown(const KeyValueParam& message) {
 
 // Chips, snapshots and standing up
 
+// NOLINTNEXTLINE(readability-make-member-function-const): a handler, of the one type the pump's table holds.
 Ending GameLayer::bringInRequest(const KeyValueParam&) {
     if (hadShowNeedPay_) return Ending::GoOn;
     const Money automatic = gameData().getAutoBringInMoney();

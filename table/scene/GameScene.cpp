@@ -179,7 +179,7 @@ void GameScene::listenToConnection(TargetNotifier* target) {
     model().profileData->target = target;
 }
 
-void GameScene::addPopUp(Ref<Node> popUp, int zOrder) {
+void GameScene::addPopUp(const Ref<Node>& popUp, int zOrder) {
     addChild(popUp, visibleOrigin(), zOrder);
 }
 

@@ -38,7 +38,7 @@ public:
     void onExit() override;
     void keyBackClicked() override;
 
-    void notifySocketResult(const char* text) override;
+    void notifySocketResult(const char* result) override;
     void disconnect();
     void disconnectButNoMessage();
     /// The own profile and the emoticon and item lists are fetched again, as after a purchase.
@@ -54,7 +54,7 @@ private:
     void loadSheets();
     void buildLayers();
     /// Adds a pop-up at the visible origin.
-    void addPopUp(Ref<Node> popUp, int zOrder);
+    void addPopUp(const Ref<Node>& popUp, int zOrder);
     /// Leaves for the login once the app is in front again, checking every little while until then.
     void returnToLogin(std::string_view timer, bool tellPlayer);
 

@@ -25,7 +25,7 @@ constexpr int kSecondsPerMinute = 60;
 
 struct Star {
     Point offset;
-    float scale;
+    float scale = 1;
 };
 
 constexpr std::array<Star, ScratchBtnLayer::kStars> kStarPlaces{{

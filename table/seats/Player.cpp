@@ -406,7 +406,7 @@ void Player::refreshSide() {
 
 // Appearance
 
-void Player::foldSeatCards() {
+void Player::foldSeatCards() const {
     const PokersLayer* cards = PokersLayer::pokersLayer();
     if (!cards) return;
     for (PokerCard* card : {cards->readPokerL(display_), cards->readPokerR(display_)})
@@ -569,7 +569,7 @@ void Player::notifyShopPicDownloadDone() {
 
 // Taps
 
-void Player::playerTouchMenuItemDown() {
+void Player::playerTouchMenuItemDown() const {
     const SeatLinks* links = SeatLinks::current();
     if (!links || !GameGlobal::dataModal) return;
     // Before any seat is held the widgets stand at their own seats' numbers.

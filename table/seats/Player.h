@@ -89,7 +89,7 @@ public:
     void refreshIdentity();
     void getPlayerImageDone();
     void notifyShopPicDownloadDone();
-    void playerTouchMenuItemDown();
+    void playerTouchMenuItemDown() const;
     void playerItemDown();
 
     /// Sets the display position and stands at its place at once; the gift icon and the touch priority follow.
@@ -126,7 +126,7 @@ private:
     void turn(float seconds, int step);
     void showNickname();
     void addStar(SpriteBatchNode& sheet);
-    void foldSeatCards();
+    void foldSeatCards() const;
     void hideDecorations();
 
     int display_ = 0;

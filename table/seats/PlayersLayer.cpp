@@ -226,7 +226,7 @@ void PlayersLayer::playerFold(int seat) {
     player->setFold(true);
 }
 
-void PlayersLayer::throwChipPlayer(int display, Money amount) {
+void PlayersLayer::throwChipPlayer(int display, Money amount) const {
     SeatLinks* links = SeatLinks::current();
     if (!links || !isSeat(links->getMyPos()) || !isSeat(display)) return;
     const int seat = seatAt(display, links->getMyPos());
@@ -240,6 +240,7 @@ void PlayersLayer::throwChipPlayer(int display, Money amount) {
     player.countMyChip();
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): the resumed pump's next handler may change the seats.
 void PlayersLayer::plusPlayerChips(Node* stack, Money gotChips, int display) {
     SeatLinks* links = SeatLinks::current();
     if (!links) return;
@@ -256,7 +257,7 @@ void PlayersLayer::plusPlayerChips(Node* stack, Money gotChips, int display) {
     links->busydone();
 }
 
-void PlayersLayer::startProgressLength(float total, float left, int seat) {
+void PlayersLayer::startProgressLength(float total, float left, int seat) const {
     const SeatLinks* links = SeatLinks::current();
     Player* player = getOnePlayer(seat);
     if (!links || !player || !player->isShown()) return;
@@ -292,13 +293,13 @@ void PlayersLayer::firstAdjPlayerPos(int turn) {
     links->shiftChipSets(turn, 0);
 }
 
-void PlayersLayer::adjustSitAndGo(int ownSeat) {
+void PlayersLayer::adjustSitAndGo(int ownSeat) const {
     for (int seat = 0; seat < kSeatCount; ++seat) adjOnePlayer(seat, seat);
     for (int seat = 0; seat < kSeatCount; seat += 2)
         if (const std::optional<int> display = sitAndGoDisplayOf(seat, ownSeat)) adjOnePlayer(seat, *display);
 }
 
-void PlayersLayer::adjOnePlayer(int seat, int display) {
+void PlayersLayer::adjOnePlayer(int seat, int display) const {
     if (Player* player = getOnePlayer(seat)) player->moveToDisplay(display);
 }
 

@@ -50,10 +50,10 @@ public:
     void offPlayerSTA();
     void playerFold(int seat);
     /// The bet in front of a display position rises to that amount.
-    void throwChipPlayer(int display, Money amount);
+    void throwChipPlayer(int display, Money amount) const;
     /// A payout's stack has landed at a display position, carrying the winner's new chips (0 for none): it is hidden.
     void plusPlayerChips(Node* stack, Money gotChips, int display);
-    void startProgressLength(float total, float left, int seat);
+    void startProgressLength(float total, float left, int seat) const;
     void stopProgress();
     void initCount();
 
@@ -61,7 +61,7 @@ public:
 
     /// Places every widget at once, turned by that many display positions.
     void firstAdjPlayerPos(int turn);
-    void adjOnePlayer(int seat, int display);
+    void adjOnePlayer(int seat, int display) const;
     void setMeIn(int seat, bool clockwise);
     void playersTurnRight();
     void playersTurnLeft();
@@ -81,7 +81,7 @@ public:
     void setTurnLeftCountRefence(int steps) { turnLeftCountRefence_ = steps; }
 
 private:
-    void adjustSitAndGo(int ownSeat);
+    void adjustSitAndGo(int ownSeat) const;
     void turnStep(bool clockwise);
     void offerTips();
     /// The change-table and stand-up buttons, every few seconds while the own player is seated.

@@ -89,13 +89,14 @@ public:
     /// Full again, and stopped.
     virtual void initTurnTimer(Node& timer) = 0;
 
-protected:
-    SeatLinks() { service<SeatLinks*>() = this; }
-    ~SeatLinks() {
+    virtual ~SeatLinks() {
         if (current() == this) service<SeatLinks*>() = nullptr;
     }
     SeatLinks(const SeatLinks&) = delete;
     SeatLinks& operator=(const SeatLinks&) = delete;
+
+protected:
+    SeatLinks() { service<SeatLinks*>() = this; }
 };
 
 }  // namespace morvo

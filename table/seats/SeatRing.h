@@ -35,7 +35,8 @@ struct Rotation {
 constexpr Rotation rotationSteps(int lastSeat, int newSeat) {
     const int clockwise = displayOf(lastSeat, newSeat);
     if (clockwise >= 1 && clockwise <= 4) return {.clockwise = clockwise};
-    return {.anticlockwise = displayOf(newSeat, lastSeat)};
+    // The other way round is the rest of the ring.
+    return {.anticlockwise = (kSeatCount - clockwise) % kSeatCount};
 }
 
 /// Sit-and-go tables seat five players on the even seats, drawn at these display positions.

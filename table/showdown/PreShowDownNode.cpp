@@ -118,7 +118,7 @@ void PreShowDownNode::showAnimation(std::string_view nickname, std::string_view 
 
 void PreShowDownNode::showCard() {
     if (hole_.size() == 4) {
-        for (int i = 0; i < 2; ++i) {
+        for (std::size_t i = 0; i < 2; ++i) {
             const std::string_view code = std::string_view(hole_).substr(2 * i, 2);
             Sprite& card = *cards_[i];
             // A code that names no card draws nothing.
@@ -156,7 +156,7 @@ void PreShowDownNode::showCT() {
     arrow_->setVisible(true);
 }
 
-void PreShowDownNode::playPreVoice() {
+void PreShowDownNode::playPreVoice() const {
     if (!isCategory(category_) || std::exchange(sounds().voice, true)) return;
     const DealerParam* dealer = GameGlobal::dataModal ? GameGlobal::dataModal->settingData->getDealerParam() : nullptr;
     MusicUtility::playMusicVoice(kVoices[category_], dealer ? dealer->getVoiceType().c_str() : "female");

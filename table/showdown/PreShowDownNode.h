@@ -25,7 +25,7 @@ public:
                        bool winner);
     void showCard();
     void showCT();
-    void playPreVoice();
+    void playPreVoice() const;
 
     /// The shared flags of the showdown that is open.
     static ShowdownSounds& sounds();

@@ -75,7 +75,7 @@ void SitBtnLayer::sitBtnAni(bool show) {
     setVisible(show);
 }
 
-void SitBtnLayer::sitBtnDown() {
+void SitBtnLayer::sitBtnDown() const {
     if (SitsLayer* sits = SitsLayer::sitsLayer()) sits->receiveSitDown(display_);
 }
 

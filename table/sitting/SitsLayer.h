@@ -16,7 +16,7 @@ public:
     void setSitBtnPos(int display);
     /// Bobs and shows, or stops and hides.
     void sitBtnAni(bool show);
-    void sitBtnDown();
+    void sitBtnDown() const;
 
     MenuButton* getItem() const { return item_; }
 

@@ -40,9 +40,6 @@ struct FakeTable final : morvo::seams::PokerTable {
 
 /// The rest of the table, writing down each call that changes something, in order, as one line.
 struct FakeLinks : morvo::TableLinks {
-    // The screenshot tests extend it, and the fixture deletes it as a FakeLinks.
-    virtual ~FakeLinks() = default;
-
     bool getRemovedLoadingView() const override { return loaded; }
     bool getIsReplaceRoomFlag() const override { return replacingRoom; }
     void nextCmd() override { calls.emplace_back("nextCmd"); }

@@ -18,7 +18,6 @@ namespace controls_test {
 
 /// The table controller and the chips as the control bar sees them: set figures, and a record of what was asked.
 struct StandInTable final : morvo::ControlLinks {
-    virtual ~StandInTable() = default;
     bool replacing = false;
     bool chipsShown = true;
     bool spent = false;

@@ -20,7 +20,6 @@ namespace seats_test {
 /// The rest of the table as the seats and cards see it: the own seat and the control bar's state are the test's to
 /// choose, and every call that reaches the pump or another layer is written down.
 struct FakeLinks final : morvo::SeatLinks {
-    virtual ~FakeLinks() = default;
     int getMyPos() const override { return myPos; }
     int sngTransform(int display) const override { return display; }
     int sngTransformBack(int display) const override { return display; }
