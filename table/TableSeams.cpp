@@ -8,8 +8,7 @@ Ref<Scene> seams::createGameScene() {
     return GameScene::scene();
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): the seam is declared with the reference taken by value.
-Ref<Layer> seams::createRewardLayer(Ref<RewardLayerParam> reward) {
+Ref<Layer> seams::createRewardLayer(const Ref<RewardLayerParam>& reward) {
     return RewardLayer::createWithParam(reward.get());
 }
 

@@ -35,7 +35,7 @@ void prefetchLobbySheet();
 // Poker table
 
 Ref<Scene> createGameScene();
-Ref<Layer> createRewardLayer(Ref<RewardLayerParam> reward);
+Ref<Layer> createRewardLayer(const Ref<RewardLayerParam>& reward);
 
 /// The poker table that is open, as the floors below it see it.
 class PokerTable {

@@ -28,9 +28,9 @@ Bitmap padded(const Bitmap& glyph) {
     const auto framedRowBytes = static_cast<std::size_t>(framed.width) * 4;
     framed.pixels.resize(framedRowBytes * framed.height);
     for (int row = 0; row < glyph.height; ++row) {
-        std::copy_n(
-            glyph.pixels.begin() + static_cast<std::ptrdiff_t>(row * rowBytes), rowBytes,
-            framed.pixels.begin() + static_cast<std::ptrdiff_t>((row + kPadding) * framedRowBytes + kPadding * 4));
+        std::copy_n(glyph.pixels.begin() + static_cast<std::ptrdiff_t>(row * rowBytes), rowBytes,
+                    framed.pixels.begin() +
+                        static_cast<std::ptrdiff_t>((row + kPadding) * framedRowBytes + std::size_t{kPadding} * 4));
     }
     return framed;
 }
