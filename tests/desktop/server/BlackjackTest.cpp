@@ -12,6 +12,7 @@ namespace {
 
 using namespace desktop::server;
 using server_test::DataFolder;
+using server_test::keysOf;
 using server_test::parsedJson;
 using ::testing::ElementsAre;
 
@@ -80,13 +81,6 @@ protected:
     }
 
     std::int64_t coins() const { return state.player()->coins; }
-
-    static std::vector<int> keysOf(const std::vector<Message>& messages) {
-        std::vector<int> keys;
-        keys.reserve(messages.size());
-        for (const Message& message : messages) keys.push_back(static_cast<int>(message.key));
-        return keys;
-    }
 
     static const Message& last(const std::vector<Message>& messages) { return messages.back(); }
 

@@ -20,6 +20,7 @@
 namespace {
 
 using namespace desktop::server;
+using server_test::keysOf;
 using server_test::kFrame;
 using server_test::parsedJson;
 using ::testing::ElementsAre;

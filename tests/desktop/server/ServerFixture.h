@@ -1,8 +1,11 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -24,6 +27,17 @@ inline constexpr std::uint64_t kSeed = 42;
 // Long enough for any answer of the session and the lobby to fall due.
 inline constexpr double kAnswerTime = 5;
 inline constexpr double kNewYear2027 = 1798761600;
+
+inline int keyOf(const Message& message) {
+    return static_cast<int>(message.key);
+}
+
+inline std::vector<int> keysOf(const std::vector<Message>& messages) {
+    std::vector<int> keys;
+    keys.reserve(messages.size());
+    std::ranges::transform(messages, std::back_inserter(keys), keyOf);
+    return keys;
+}
 
 /// A data folder of its own, which goes with the test.
 struct DataFolder {
@@ -113,13 +127,6 @@ protected:
         std::string errors;
         EXPECT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &value, &errors)) << text;
         return value;
-    }
-
-    static std::vector<int> keysOf(const std::vector<Message>& messages) {
-        std::vector<int> keys;
-        keys.reserve(messages.size());
-        for (const Message& message : messages) keys.push_back(static_cast<int>(message.key));
-        return keys;
     }
 
     std::string fileText(const std::filesystem::path& path) const {

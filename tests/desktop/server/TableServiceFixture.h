@@ -26,17 +26,6 @@ using desktop::server::SessionService;
 /// The game's frame, by which the tests that play the table move the clock.
 inline constexpr double kFrame = 0.05;
 
-inline int keyOf(const Message& message) {
-    return static_cast<int>(message.key);
-}
-
-inline std::vector<int> keysOf(const std::vector<Message>& messages) {
-    std::vector<int> keys;
-    keys.reserve(messages.size());
-    std::ranges::transform(messages, std::back_inserter(keys), keyOf);
-    return keys;
-}
-
 /// The words of a message's value.
 inline std::vector<std::string> tokensOf(const std::string& text) {
     std::vector<std::string> tokens;
